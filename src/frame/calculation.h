@@ -1,0 +1,24 @@
+#pragma once
+// One pass of a section's calculation, guarded by the rule for results that
+// are not finite single-precision numbers.
+
+#include "frame/arithmetic.h"
+#include "frame/console.h"
+
+namespace korvex {
+
+/// Runs `pass`. A step whose result is not a finite single (NumericFault) ends
+/// the pass with the fault's classic message ("Overflow", "Division by zero",
+/// "Illegal function call") on a line of its own; the section then goes on to
+/// its closing question, as after "ABORTED".
+template <class Pass>
+void run_calculation(Console& con, Pass&& pass) {
+  try {
+    pass();
+  } catch (const NumericFault& fault) {
+    if (con.screen().column() != 1) con.line();
+    con.line(fault.message());
+  }
+}
+
+}  // namespace korvex

@@ -1,0 +1,50 @@
+#include "frame/console.h"
+
+#include "frame/number_input.h"
+
+namespace korvex {
+
+Console::Console(Backend& backend, HardCopy& printer)
+    : backend_(backend), printer_(printer), writer_(*this) {
+  screen_.set_observer(&backend_);
+}
+
+void Console::blank_lines(int count) {
+  for (int i = 0; i < count; ++i) line();
+}
+
+std::string Console::read_input_line() {
+  put("? ");
+  std::string text = backend_.read_line(screen_);
+  screen_.end_line();
+  return text;
+}
+
+float Console::ask_number() {
+  for (;;) {
+    if (auto value = parse_number(read_input_line())) return *value;
+    line("Redo from start");
+  }
+}
+
+std::string Console::ask_answer() {
+  for (;;) {
+    if (auto answer = parse_answer(read_input_line())) return *answer;
+    line("Redo from start");
+  }
+}
+
+void Console::warning_beep() { backend_.beep(); }
+
+void setup_screen(Console& con) {
+  con.set_foreground(11);
+  con.set_background(1);
+  con.clear();
+}
+
+void report_invalid_input(Console& con) {
+  con.line("INVALID INPUT");
+  con.warning_beep();
+}
+
+}  // namespace korvex

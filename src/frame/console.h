@@ -1,0 +1,96 @@
+#pragma once
+// The one face every section speaks to: colours, clearing, line items, input
+// lines, the warning beep and the printer. Output goes into the screen model;
+// the backend (terminal or stream) shows it and supplies the typed lines.
+
+#include <string>
+#include <string_view>
+
+#include "frame/hard_copy.h"
+#include "frame/line_writer.h"
+#include "frame/screen.h"
+
+namespace korvex {
+
+/// The terminal or the stream behind a console. It watches the screen model
+/// (ScreenObserver) to show what is written.
+class Backend : public ScreenObserver {
+ public:
+  /// Reads one input line of at most 255 characters. The console has just
+  /// shown "? "; the backend echoes the line into `screen` as it is typed or
+  /// taken and leaves the cursor after it. Throws ProgramStop at end of input,
+  /// on a break and on a terminating signal.
+  virtual std::string read_line(Screen& screen) = 0;
+  /// Sounds the warning tone (600 Hz, about 0.82 s on the old console).
+  virtual void beep() = 0;
+  /// The end of a stop sequence: a short pause, the keyboard buffer emptied,
+  /// then a wait for any key. Returns at end of input too.
+  virtual void wait_for_any_key() = 0;
+  /// Makes everything written so far visible (the program is about to end).
+  virtual void flush() = 0;
+};
+
+class Console : private LineSink {
+ public:
+  static constexpr std::size_t kMaxInputLength = 255;
+
+  Console(Backend& backend, HardCopy& printer);
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
+
+  /// Foreground colour 0-15, plus 16 for blinking; the background stays.
+  void set_foreground(int colour) { screen_.set_foreground(colour); }
+  /// Background colour 0-7; the foreground stays.
+  void set_background(int colour) { screen_.set_background(colour); }
+  /// Fills the screen with blanks in the current colours, cursor at row 1, column 1.
+  void clear() { screen_.clear(); }
+
+  /// Prints the items (texts, float numbers in free format, Column moves)
+  /// joined on one line, then ends the line. With no items it ends the
+  /// current line, which prints a blank line when the cursor is at column 1.
+  template <class... Items>
+  void line(const Items&... items) {
+    writer_.put(items...);
+    writer_.end_line();
+  }
+  /// Prints the items joined, leaving the line open for what follows.
+  template <class... Items>
+  void put(const Items&... items) {
+    writer_.put(items...);
+  }
+  /// `count` blank lines.
+  void blank_lines(int count);
+
+  /// Shows "? ", reads a line and returns it as a number; a line that is not a
+  /// number gets "Redo from start" and a fresh "? " until one is.
+  float ask_number();
+  /// Shows "? ", reads a line and returns it as an answer (see parse_answer).
+  std::string ask_answer();
+
+  /// The warning tone.
+  void warning_beep();
+
+  Screen& screen() { return screen_; }
+  const Screen& screen() const { return screen_; }
+  HardCopy& printer() { return printer_; }
+  Backend& backend() { return backend_; }
+
+ private:
+  int column() const override { return screen_.column(); }
+  void write(char ch) override { screen_.put(ch); }
+  void end_line() override { screen_.end_line(); }
+  std::string read_input_line();
+
+  Backend& backend_;
+  HardCopy& printer_;
+  Screen screen_;
+  LineWriter writer_;
+};
+
+/// Starts a screen: foreground 11 (light cyan) on background 1 (blue), then clear.
+void setup_screen(Console& con);
+
+/// "INVALID INPUT" on a line of its own, then the warning beep.
+void report_invalid_input(Console& con);
+
+}  // namespace korvex

@@ -1,0 +1,70 @@
+#pragma once
+// The printer channel. Hard copies are printed on a device that is opened at
+// the first hard-copy line and kept open; every completed line reaches the
+// device before the program goes on, so a failure loses nothing printed
+// before it. A failure stops the program (ProgramStop) with one of the
+// messages of the old printer port.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "frame/line_writer.h"
+
+namespace korvex {
+
+/// A printer failure, with the message the user sees.
+struct PrinterFault {
+  std::string message;  ///< "Device unavailable", "Device timeout", "Out of paper", ...
+};
+
+/// Where printed lines go. Both operations throw PrinterFault on failure.
+class PrinterDevice {
+ public:
+  virtual ~PrinterDevice() = default;
+  virtual void open() = 0;
+  /// Writes all of `bytes` (one line with its CR LF) before returning.
+  virtual void write(std::string_view bytes) = 0;
+};
+
+/// The printer device named by KORVEX_PRINTER, or the file KORVEX.PRN in the
+/// current directory; opened for appending, never truncated.
+std::string printer_path_from_environment();
+
+/// A printer device, a FIFO or a plain file at `path`.
+std::unique_ptr<PrinterDevice> make_file_printer(std::string path);
+
+/// The message of the old printer port for an error number of open or write.
+std::string printer_message_for_errno(int error_number);
+
+class HardCopy : private LineSink {
+ public:
+  explicit HardCopy(PrinterDevice& device) : device_(device), writer_(*this) {}
+
+  /// Prints the items on one line and ends it (CR LF).
+  template <class... Items>
+  void line(const Items&... items) {
+    writer_.put(items...);
+    writer_.end_line();
+  }
+  /// Prints the items without ending the line.
+  template <class... Items>
+  void put(const Items&... items) {
+    writer_.put(items...);
+  }
+
+ private:
+  int column() const override { return static_cast<int>(pending_.size()) + 1; }
+  void write(char ch) override;
+  void end_line() override;
+  void send_line();
+
+  PrinterDevice& device_;
+  LineWriter writer_;
+  std::string pending_;
+  bool opened_ = false;
+  long lines_sent_ = 0;
+  unsigned long bytes_sent_ = 0;
+};
+
+}  // namespace korvex

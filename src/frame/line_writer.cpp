@@ -1,0 +1,24 @@
+#include "frame/line_writer.h"
+
+#include <algorithm>
+
+#include "frame/number_format.h"
+
+namespace korvex {
+
+void LineWriter::item(std::string_view text) {
+  const int used = sink_.column() - 1;
+  const int left = kWidth - used;
+  if (used > 0 && static_cast<int>(text.size()) > left) sink_.end_line();
+  for (char ch : text) sink_.write(ch);
+}
+
+void LineWriter::item(float number) { item(std::string_view(format_free(number))); }
+
+void LineWriter::item(Column column) {
+  const int target = std::clamp(column.number, 1, kWidth);
+  if (sink_.column() > target) sink_.end_line();
+  while (sink_.column() < target) sink_.write(' ');
+}
+
+}  // namespace korvex

@@ -1,0 +1,102 @@
+#include "frame/main_menu.h"
+
+#include <cmath>
+
+#include "frame/console.h"
+
+namespace korvex {
+namespace {
+
+using Section = void (*)(Console&);
+
+// Choices 1 to 11 and the section each runs; a section not built yet redraws
+// the menu. Every section keeps its working values in its own run, started
+// afresh from zero here, so nothing of one visit survives into the next.
+struct MenuEntry {
+  int choice;
+  Section run;
+};
+
+constexpr MenuEntry kSections[] = {
+    {1, nullptr},   // SecondaryCoilDesign
+    {2, nullptr},   // TransformerMatching
+    {3, nullptr},   // SeriesGaps
+    {4, nullptr},   // CapacitorConstruction
+    {5, nullptr},   // FlatSpiralPrimary
+    {6, nullptr},   // ProgramInformation
+    {7, nullptr},   // ToroidChart
+    {8, nullptr},   // RotaryGap
+    {9, nullptr},   // SphereChart
+    {10, nullptr},  // FormulasMenu
+    {11, nullptr},  // SparkChart
+};
+
+constexpr int kExitChoice = 12;
+
+const char* const kMenuLines[] = {
+    "      Secondary coil design - 1            Toroid chart - 7",
+    "      Trans/Capac. matching - 2            Rotary gap design - 8",
+    "      Series stationary gaps - 3           Sphere Capacitance - 9",
+    "      Capacitor constr/calc. - 4           Formulas + wire chart - 10",
+    "      Flat spiral pri. calc. - 5           Spark vrs. power chart - 11",
+    "      Program information - 6              Exit to Operating Sys. - 12",
+};
+
+void show_banner(Console& con) {
+  setup_screen(con);
+  con.set_foreground(30);
+  con.line(Column{33}, "* K O R V E X *");
+  con.line();
+  con.set_foreground(11);
+  con.line(Column{17}, "TESLA COIL RESONANT TRANSFORMER DESIGN PROGRAM");
+  con.line();
+  con.line(Column{22}, "written for the coil builder");
+  con.line();
+  con.line(Column{35}, "version 2.01");
+  con.set_foreground(14);
+  con.line(" ******************************************************************************");
+  con.set_foreground(11);
+}
+
+void show_choices(Console& con) {
+  con.line(" Enter choice:");
+  con.line();
+  bool first = true;
+  for (const char* menu_line : kMenuLines) {
+    if (!first) con.line();
+    first = false;
+    con.line(menu_line);
+  }
+}
+
+}  // namespace
+
+std::int64_t round_choice(float choice) {
+  constexpr double kLimit = 2147483647.0;
+  const double rounded = std::nearbyint(static_cast<double>(choice));
+  if (std::isnan(rounded)) return 0;
+  if (rounded > kLimit) return static_cast<std::int64_t>(kLimit);
+  if (rounded < -kLimit) return -static_cast<std::int64_t>(kLimit);
+  return static_cast<std::int64_t>(rounded);
+}
+
+void MainMenu(Console& con) {
+  for (;;) {
+    show_banner(con);
+    show_choices(con);
+    const float choice = con.ask_number();
+    // The choice is tested before it is rounded: 12.4 is greater than 12 and
+    // redraws the menu, while 11.5 rounds (to even) to 12 and ends the program.
+    if (choice < 1 || choice > kExitChoice) continue;
+    const std::int64_t whole = round_choice(choice);
+    if (whole == kExitChoice) {
+      setup_screen(con);
+      return;
+    }
+    for (const MenuEntry& entry : kSections) {
+      if (entry.choice == whole && entry.run) entry.run(con);
+    }
+  }
+}
+
+}  // namespace korvex

@@ -1,0 +1,127 @@
+#include "frame/stream_backend.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "frame/program_stop.h"
+#include "frame/signals.h"
+
+namespace korvex {
+namespace {
+
+// Output is gathered and written in large blocks; it is always written before
+// the program waits for input and before it ends.
+constexpr std::size_t kFlushThreshold = 1 << 16;
+constexpr std::size_t kReadBlock = 1 << 16;
+
+}  // namespace
+
+bool FdLineSource::fill() {
+  if (ended_) return false;
+  if (start_ > 0) {
+    buffer_.erase(0, start_);
+    start_ = 0;
+  }
+  const std::size_t old_size = buffer_.size();
+  buffer_.resize(old_size + kReadBlock);
+  for (;;) {
+    const ssize_t n = ::read(fd_, buffer_.data() + old_size, kReadBlock);
+    if (n > 0) {
+      buffer_.resize(old_size + static_cast<std::size_t>(n));
+      return true;
+    }
+    if (n < 0 && errno == EINTR) {
+      stop_on_pending_signal();
+      continue;
+    }
+    buffer_.resize(old_size);
+    ended_ = true;
+    return false;
+  }
+}
+
+bool FdLineSource::line_waiting() const {
+  return buffer_.find('\n', start_) != std::string::npos;
+}
+
+std::optional<std::string> FdLineSource::read_line() {
+  for (;;) {
+    stop_on_pending_signal();
+    const std::size_t end = buffer_.find('\n', start_);
+    if (end != std::string::npos) {
+      std::string line = buffer_.substr(start_, end - start_);
+      start_ = end + 1;
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      return line;
+    }
+    if (!fill()) {
+      // A last line without its line end still counts as a line.
+      if (start_ >= buffer_.size()) return std::nullopt;
+      std::string line = buffer_.substr(start_);
+      start_ = buffer_.size();
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      return line;
+    }
+  }
+}
+
+std::optional<char> FdLineSource::read_key() {
+  if (start_ >= buffer_.size() && !fill()) return std::nullopt;
+  return buffer_[start_++];
+}
+
+void FdByteSink::write(std::string_view bytes) {
+  while (!bytes.empty() && !broken_) {
+    const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+    if (n > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else {
+      // Nobody reads the output any more; the dialogue goes on to its end of input.
+      broken_ = true;
+    }
+  }
+}
+
+StreamBackend::~StreamBackend() { flush(); }
+
+void StreamBackend::flush() {
+  if (out_.empty()) return;
+  output_.write(out_);
+  out_.clear();
+}
+
+void StreamBackend::flush_if_large() {
+  if (out_.size() >= kFlushThreshold) flush();
+}
+
+std::string StreamBackend::read_line(Screen& screen) {
+  if (!input_.line_waiting()) flush();
+  std::optional<std::string> line = input_.read_line();
+  if (!line) {
+    flush();
+    throw ProgramStop::end_of_input();
+  }
+  if (line->size() > Console::kMaxInputLength) line->resize(Console::kMaxInputLength);
+  for (char ch : *line) screen.put(ch);
+  return *std::move(line);
+}
+
+void StreamBackend::wait_for_any_key() {
+  // Nothing to pause for or to empty: the keyboard is the rest of the input.
+  flush();
+  (void)input_.read_key();
+}
+
+void StreamBackend::written(char ch) { out_.push_back(ch); }
+
+void StreamBackend::line_advanced() {
+  out_.push_back('\n');
+  flush_if_large();
+}
+
+void StreamBackend::cleared() { out_.push_back('\f'); }
+
+}  // namespace korvex

@@ -1,0 +1,85 @@
+#pragma once
+// Stream mode: the console for scripts and tests. Standard output receives the
+// screen's rows as they are written (each row's text as written, then a
+// newline; a clear as "\f"; the warning tone as "\a"), with no escape
+// sequences; input lines come from standard input, one per question.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "frame/console.h"
+
+namespace korvex {
+
+/// Where stream-mode input lines come from.
+class LineSource {
+ public:
+  virtual ~LineSource() = default;
+  /// The next line without its line end (a CR before the LF is dropped too),
+  /// or nothing at end of input.
+  virtual std::optional<std::string> read_line() = 0;
+  /// One keystroke for the stop sequence; nothing at end of input.
+  virtual std::optional<char> read_key() = 0;
+  /// True when a whole line can be read without waiting.
+  virtual bool line_waiting() const = 0;
+};
+
+/// Where stream-mode output goes.
+class ByteSink {
+ public:
+  virtual ~ByteSink() = default;
+  virtual void write(std::string_view bytes) = 0;
+};
+
+/// Lines from a file descriptor (standard input), read in large blocks.
+class FdLineSource : public LineSource {
+ public:
+  explicit FdLineSource(int fd) : fd_(fd) {}
+  std::optional<std::string> read_line() override;
+  std::optional<char> read_key() override;
+  bool line_waiting() const override;
+
+ private:
+  bool fill();
+
+  int fd_;
+  std::string buffer_;
+  std::size_t start_ = 0;
+  bool ended_ = false;
+};
+
+/// Bytes to a file descriptor (standard output).
+class FdByteSink : public ByteSink {
+ public:
+  explicit FdByteSink(int fd) : fd_(fd) {}
+  void write(std::string_view bytes) override;
+
+ private:
+  int fd_;
+  bool broken_ = false;
+};
+
+class StreamBackend : public Backend {
+ public:
+  StreamBackend(LineSource& input, ByteSink& output) : input_(input), output_(output) {}
+  ~StreamBackend() override;
+
+  std::string read_line(Screen& screen) override;
+  void beep() override { out_.push_back('\a'); }
+  void wait_for_any_key() override;
+  void flush() override;
+
+  void written(char ch) override;
+  void line_advanced() override;
+  void cleared() override;
+
+ private:
+  void flush_if_large();
+
+  LineSource& input_;
+  ByteSink& output_;
+  std::string out_;
+};
+
+}  // namespace korvex
