@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "frame/console.h"
+#include "reference/formulas_menu.h"
 
 namespace korvex {
 namespace {
@@ -27,7 +28,7 @@ constexpr MenuEntry kSections[] = {
     {7, nullptr},   // ToroidChart
     {8, nullptr},   // RotaryGap
     {9, nullptr},   // SphereChart
-    {10, nullptr},  // FormulasMenu
+    {10, FormulasMenu},  // FormulasMenu
     {11, nullptr},  // SparkChart
 };
 
