@@ -9,8 +9,9 @@
 namespace korvex {
 namespace {
 
-// Two pi as the program has always used it; 6.2832 would move the results.
-constexpr float kTwoPi = 6.28f;
+// Two pi as the program has always used it, written into the formula (not a
+// stored value, so not rounded to single); 6.2832 would move the results.
+constexpr double kTwoPi = 6.28;
 
 struct LcValues {
   float capacitance_;  ///< entered in microfarads
@@ -47,7 +48,7 @@ LcResonanceSteps compute_lc_resonance(float capacitance_uf, float inductance_uh)
   s.inductance_ = store(double(inductance_uh) / 1000000);
   s.product_ = store(double(s.inductance_) * s.capacitance_);
   s.product_ = store(square_root(s.product_));
-  s.frequency_ = store(divide(1, double(kTwoPi) * s.product_));
+  s.frequency_ = store(divide(1, kTwoPi * s.product_));
   s.frequency_ = store(double(s.frequency_) / 1000);
   return s;
 }
