@@ -62,13 +62,28 @@ TEST(FormulasMenuDialogue, ChoicesRoundToEvenAndUnlistedOnesRunTheSolenoid) {
     const std::string* tool;  ///< nullptr: straight back to the main menu
   };
   const Case cases[] = {
-      {"1", &kSolenoid},   {"0.3", &kSolenoid},   {"7", &kSolenoid},   {"200", &kSolenoid},
-      {"255", &kSolenoid}, {"2", &kSpiral},       {"1.5", &kSpiral},   {"2.5", &kSpiral},
-      {"3", &kOhmsLaw},    {"3.4", &kOhmsLaw},    {"4", &kWireChart},  {"4.5", &kWireChart},
-      {"5", &kLcResonance}, {"4.6", &kLcResonance}, {"6", nullptr},    {"5.5", nullptr},
+      {"1", &kSolenoid},
+      {"0.3", &kSolenoid},
+      {"7", &kSolenoid},
+      {"200", &kSolenoid},
+      {"255", &kSolenoid},
+      {"2", &kSpiral},
+      {"1.5", &kSpiral},
+      {"2.5", &kSpiral},
+      {"3", &kOhmsLaw},
+      {"3.4", &kOhmsLaw},
+      {"4", &kWireChart},
+      {"4.5", &kWireChart},
+      {"5", &kLcResonance},
+      {"4.6", &kLcResonance},
+      {"6", nullptr},
+      {"5.5", nullptr},
       {"6.5", nullptr},
       // No menu line names these: chosen to run the solenoid like the rest.
-      {"-3", &kSolenoid},  {"256", &kSolenoid},   {"1e30", &kSolenoid}, {"-1e30", &kSolenoid},
+      {"-3", &kSolenoid},
+      {"256", &kSolenoid},
+      {"1e30", &kSolenoid},
+      {"-1e30", &kSolenoid},
   };
   for (const Case& c : cases) {
     // Each tool is left at once: 0 aborts it (Enter alone leaves the chart) and n ends it.
@@ -120,12 +135,12 @@ TEST(FormulasMenuDialogue, EveryToolEndsInTheMainMenu) {
   // Each tool's way out, reached through main-menu choice 10; the main menu
   // follows each time (its banner counted), the sub-menu never.
   const char* const scripts[] = {
-      "10\n1\n0\nn\n12\n",          // solenoid, abort, no
-      "10\n2\n5\n3\n10\nN\n12\n",   // spiral worked example, no
-      "10\n3\n1\n2\n50\n\n12\n",    // Ohm's law, empty answer
-      "10\n4\n\n12\n",              // wire chart, Enter alone
-      "10\n5\n.01\n10000\nn\n12\n", // L-C, no
-      "10\n6\n12\n",                // back at once
+      "10\n1\n0\nn\n12\n",           // solenoid, abort, no
+      "10\n2\n5\n3\n10\nN\n12\n",    // spiral worked example, no
+      "10\n3\n1\n2\n50\n\n12\n",     // Ohm's law, empty answer
+      "10\n4\n\n12\n",               // wire chart, Enter alone
+      "10\n5\n.01\n10000\nn\n12\n",  // L-C, no
+      "10\n6\n12\n",                 // back at once
   };
   for (const char* script : scripts) {
     Session s(script);

@@ -80,7 +80,8 @@ TEST(LcResonanceDialogue, ScreenRows) {
   EXPECT_EQ(screen.row_trimmed(5), " Enter the capacitance in ufd.:");
   EXPECT_EQ(screen.at(5, 2).foreground, 11);
   EXPECT_EQ(screen.row_trimmed(7), " Enter the inductance in uh.:");
-  EXPECT_EQ(screen.row_trimmed(12), "The resonate frequency of this L-C combination is   15.9 khz.");
+  EXPECT_EQ(screen.row_trimmed(12),
+            "The resonate frequency of this L-C combination is   15.9 khz.");
   EXPECT_EQ(screen.row_trimmed(14), "DO MORE? Y OR N");
 }
 
@@ -90,8 +91,8 @@ TEST(LcResonanceDialogue, AbortsAskNothingMore) {
   EXPECT_EQ(first.transcript(), kTitle + kCapacitance + "? 0\nABORTED\n" + kClosing + "? n\n");
   Session second(".01\n0\nno\n");
   LcResonance(second.con());
-  EXPECT_EQ(second.transcript(),
-            kTitle + kCapacitance + "? .01\n" + kInductance + "? 0\nABORTED\n" + kClosing + "? no\n");
+  EXPECT_EQ(second.transcript(), kTitle + kCapacitance + "? .01\n" + kInductance +
+                                     "? 0\nABORTED\n" + kClosing + "? no\n");
 }
 
 TEST(LcResonanceDialogue, OpenCasesShowOneMessageThenTheClosingQuestion) {
@@ -108,8 +109,9 @@ TEST(LcResonanceDialogue, OpenCasesShowOneMessageThenTheClosingQuestion) {
   for (const Case& c : cases) {
     Session s(std::string(c.capacitance) + "\n" + c.inductance + "\nn\n");
     LcResonance(s.con());
-    EXPECT_EQ(s.transcript(), kTitle + kCapacitance + "? " + c.capacitance + "\n" + kInductance + "? " +
-                                  c.inductance + "\n" + c.message + "\n" + kClosing + "? n\n")
+    EXPECT_EQ(s.transcript(), kTitle + kCapacitance + "? " + c.capacitance + "\n" + kInductance +
+                                  "? " + c.inductance + "\n" + c.message + "\n" + kClosing +
+                                  "? n\n")
         << c.message;
   }
 }

@@ -29,10 +29,10 @@ TEST(OhmsLawDialogue, TheThreeWorkedExamplesInOneSession) {
   OhmsLaw(s.con());
   EXPECT_EQ(s.transcript(),
             kMenu + "? 1\n" + kVoltageCase + "? 2\n\nEnter the resistance in ohms\n? 50\n" +
-                "\nThe voltage is 100 volt(s)\n" + kClosing + "? y\n" +
-                kMenu + "? 2\n" + kCurrentCase + "? 120\n\nEnter resistance in ohm(s)\n? .5\n" +
-                "\nThe current level is 240 amp(s)\n" + kClosing + "? y\n" +
-                kMenu + "? 3\n" + kResistanceCase + "? 120\n\nEnter the current level in amp(s)\n? 0.5\n" +
+                "\nThe voltage is 100 volt(s)\n" + kClosing + "? y\n" + kMenu + "? 2\n" +
+                kCurrentCase + "? 120\n\nEnter resistance in ohm(s)\n? .5\n" +
+                "\nThe current level is 240 amp(s)\n" + kClosing + "? y\n" + kMenu + "? 3\n" +
+                kResistanceCase + "? 120\n\nEnter the current level in amp(s)\n? 0.5\n" +
                 "\nThe resistance is 240 ohm(s)\n" + kClosing + "? n\n");
 }
 
@@ -81,12 +81,19 @@ TEST(OhmsLawDialogue, MenuRoundingTiesToEven) {
     const std::string* first_screen;
   };
   const Case cases[] = {
-      {"1", &kVoltageCase},   {"4", &kVoltageCase},   {"0.2", &kVoltageCase},
+      {"1", &kVoltageCase},
+      {"4", &kVoltageCase},
+      {"0.2", &kVoltageCase},
       {"3.5", &kVoltageCase},  // rounded to 4
-      {"1.5", &kCurrentCase},  {"2.5", &kCurrentCase}, {"2", &kCurrentCase},
-      {"3", &kResistanceCase}, {"2.6", &kResistanceCase},
+      {"1.5", &kCurrentCase},
+      {"2.5", &kCurrentCase},
+      {"2", &kCurrentCase},
+      {"3", &kResistanceCase},
+      {"2.6", &kResistanceCase},
       // Chosen for the results no menu line names at all: the first case.
-      {"-2", &kVoltageCase},   {"256", &kVoltageCase}, {"1e30", &kVoltageCase},
+      {"-2", &kVoltageCase},
+      {"256", &kVoltageCase},
+      {"1e30", &kVoltageCase},
   };
   for (const Case& c : cases) {
     Session s(std::string(c.choice) + "\n0\nn\n");
@@ -106,16 +113,16 @@ TEST(OhmsLawDialogue, ChoiceZeroAbortsToTheClosingQuestion) {
 TEST(OhmsLawDialogue, SecondValueZeroAborts) {
   Session s("2\n120\n0\nn\n");
   OhmsLaw(s.con());
-  EXPECT_EQ(s.transcript(),
-            kMenu + "? 2\n" + kCurrentCase + "? 120\n\nEnter resistance in ohm(s)\n? 0\nABORTED\n" + kClosing +
-                "? n\n");
+  EXPECT_EQ(s.transcript(), kMenu + "? 2\n" + kCurrentCase +
+                                "? 120\n\nEnter resistance in ohm(s)\n? 0\nABORTED\n" + kClosing +
+                                "? n\n");
 }
 
 TEST(OhmsLawDialogue, YesShowsItsOwnMenuAgainAndAnythingElseLeaves) {
   Session yes("0\ny\n0\nyes\n");
   OhmsLaw(yes.con());
-  EXPECT_EQ(yes.transcript(),
-            kMenu + "? 0\nABORTED\n" + kClosing + "? y\n" + kMenu + "? 0\nABORTED\n" + kClosing + "? yes\n");
+  EXPECT_EQ(yes.transcript(), kMenu + "? 0\nABORTED\n" + kClosing + "? y\n" + kMenu +
+                                  "? 0\nABORTED\n" + kClosing + "? yes\n");
   Session empty("0\n\n");
   OhmsLaw(empty.con());
   EXPECT_EQ(empty.transcript(), kMenu + "? 0\nABORTED\n" + kClosing + "? \n");
@@ -133,13 +140,15 @@ TEST(OhmsLawDialogue, OverflowEndsTheCaseWithOneMessage) {
     std::string expected;
   };
   const Case cases[] = {
-      {"1\n1e30\n1e30\nn\n", kMenu + "? 1\n" + kVoltageCase + "? 1e30\n\nEnter the resistance in ohms\n" +
-                                 "? 1e30\nOverflow\n" + kClosing + "? n\n"},
-      {"2\n1e30\n1e-30\nn\n", kMenu + "? 2\n" + kCurrentCase + "? 1e30\n\nEnter resistance in ohm(s)\n" +
-                                  "? 1e-30\nOverflow\n" + kClosing + "? n\n"},
+      {"1\n1e30\n1e30\nn\n", kMenu + "? 1\n" + kVoltageCase +
+                                 "? 1e30\n\nEnter the resistance in ohms\n" + "? 1e30\nOverflow\n" +
+                                 kClosing + "? n\n"},
+      {"2\n1e30\n1e-30\nn\n", kMenu + "? 2\n" + kCurrentCase +
+                                  "? 1e30\n\nEnter resistance in ohm(s)\n" + "? 1e-30\nOverflow\n" +
+                                  kClosing + "? n\n"},
       {"3\n1e30\n1e-30\nn\n", kMenu + "? 3\n" + kResistanceCase + "? 1e30\n" +
-                                  "\nEnter the current level in amp(s)\n? 1e-30\nOverflow\n" + kClosing +
-                                  "? n\n"},
+                                  "\nEnter the current level in amp(s)\n? 1e-30\nOverflow\n" +
+                                  kClosing + "? n\n"},
   };
   for (const Case& c : cases) {
     Session s(c.input);

@@ -28,8 +28,8 @@ TEST(SolenoidInductanceDialogue, WorkedExamplesAndAnAbortInOneSession) {
                 // longer than 8 x 2, so the warning and the beep come first.
                 kTitle + kDiameter + "? 4\n" + kTurns + "? 500\n" + kLength + "? 20\n" +
                 "COIL IS TOO LONG, INCREASE DIA. OR SHORTEN\n\a" +
-                "\nThe inductance of this coil is 4587.156 U.H.\n" + kClosing + "? Y\n" +
-                kTitle + kDiameter + "? 0\nABORTED\n" + kClosing + "? n\n");
+                "\nThe inductance of this coil is 4587.156 U.H.\n" + kClosing + "? Y\n" + kTitle +
+                kDiameter + "? 0\nABORTED\n" + kClosing + "? n\n");
   EXPECT_EQ(s.beeps(), 1);
 }
 
@@ -61,9 +61,8 @@ TEST(SolenoidInductanceDialogue, EachAbortAsksNothingMore) {
       {"4\n0\nn\n", kTitle + kDiameter + "? 4\n" + kTurns + "? 0\nABORTED\n" + kClosing + "? n\n"},
       // The length is always asked before it is tested; 0 then aborts with
       // neither the warning nor a result.
-      {"-4\n500\n0\nn\n",
-       kTitle + kDiameter + "? -4\n" + kTurns + "? 500\n" + kLength + "? 0\nABORTED\n" + kClosing +
-           "? n\n"},
+      {"-4\n500\n0\nn\n", kTitle + kDiameter + "? -4\n" + kTurns + "? 500\n" + kLength +
+                              "? 0\nABORTED\n" + kClosing + "? n\n"},
   };
   for (const Case& c : cases) {
     Session s(c.input);
@@ -78,7 +77,8 @@ TEST(SolenoidInductanceDialogue, OnlyYOrSmallYRepeats) {
   for (const char* answer : {"n", "N", "yes", "YES", "", "x"}) {
     Session s(std::string("0\n") + answer + "\n0\nn\n");
     SolenoidInductance(s.con());
-    EXPECT_EQ(s.transcript(), kTitle + kDiameter + "? 0\nABORTED\n" + kClosing + "? " + answer + "\n")
+    EXPECT_EQ(s.transcript(),
+              kTitle + kDiameter + "? 0\nABORTED\n" + kClosing + "? " + answer + "\n")
         << answer;
   }
   for (const char* answer : {"y", "Y", " y "}) {
@@ -96,7 +96,8 @@ TEST(SolenoidInductanceDialogue, NegativeDiameterWarnsAndStillComputes) {
   SolenoidInductance(s.con());
   EXPECT_EQ(s.transcript(), kTitle + kDiameter + "? -2\n" + kTurns + "? 10\n" + kLength + "? 2\n" +
                                 "COIL IS TOO LONG, INCREASE DIA. OR SHORTEN\n\a" +
-                                "\nThe inductance of this coil is 9.090909 U.H.\n" + kClosing + "? n\n");
+                                "\nThe inductance of this coil is 9.090909 U.H.\n" + kClosing +
+                                "? n\n");
 }
 
 TEST(SolenoidInductanceDialogue, ZeroDenominatorAndOverflowEndThePassWithOneMessage) {

@@ -28,9 +28,9 @@ TEST(SpiralInductanceDialogue, WorkedExampleThenAgainWithAnAbort) {
   Session s("5\n3\n10\ny\n5\n0\nn\n");
   SpiralInductance(s.con());
   EXPECT_EQ(s.transcript(), kTitle + kRadius + "? 5\n" + kWidth + "? 3\n" + kTurns + "? 10\n" +
-                                "\nThe inductance of this coil is 34.24657 U.H.\n" + kClosing + "? y\n" +
-                                kTitle + kRadius + "? 5\n" + kWidth + "? 0\nABORTED\n" + kClosing +
-                                "? n\n");
+                                "\nThe inductance of this coil is 34.24657 U.H.\n" + kClosing +
+                                "? y\n" + kTitle + kRadius + "? 5\n" + kWidth + "? 0\nABORTED\n" +
+                                kClosing + "? n\n");
   EXPECT_EQ(s.beeps(), 0);
 }
 
@@ -73,8 +73,8 @@ TEST(SpiralInductanceDialogue, EachAbortAsksNothingMore) {
   const Case cases[] = {
       {"0\nN\n", kTitle + kRadius + "? 0\nABORTED\n" + kClosing + "? N\n"},
       {"5\n0\nN\n", kTitle + kRadius + "? 5\n" + kWidth + "? 0\nABORTED\n" + kClosing + "? N\n"},
-      {"5\n3\n0\nN\n",
-       kTitle + kRadius + "? 5\n" + kWidth + "? 3\n" + kTurns + "? 0\nABORTED\n" + kClosing + "? N\n"},
+      {"5\n3\n0\nN\n", kTitle + kRadius + "? 5\n" + kWidth + "? 3\n" + kTurns + "? 0\nABORTED\n" +
+                           kClosing + "? N\n"},
   };
   for (const Case& c : cases) {
     Session s(c.input);

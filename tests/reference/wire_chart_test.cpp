@@ -77,7 +77,8 @@ TEST(WireChartDialogue, ScreenRowByRow) {
 TEST(WireChartDialogue, WholeTranscript) {
   Session s("\n");
   WireChart(s.con());
-  std::string expected = "\f\n" + std::string(29, ' ') + "ENAMELED WIRE CHART\n\n\n" + kHeading + "\n\n";
+  std::string expected =
+      "\f\n" + std::string(29, ' ') + "ENAMELED WIRE CHART\n\n\n" + kHeading + "\n\n";
   for (const std::string& row : kRows) expected += row + "\n";
   expected += "\n\n\nType <Return> for main menu\n? \n";
   EXPECT_EQ(s.transcript(), expected);
