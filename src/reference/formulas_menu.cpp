@@ -20,6 +20,7 @@ struct FormulaTool {
   void (*run)(Console&);  ///< nullptr: back to the main menu
 };
 
+// "selenoid" is the spelling the screens have always shown; kept as it is.
 constexpr FormulaTool kTools[] = {
     {"Calculate selenoid coil inductance - 1", SolenoidInductance},
     {"Calculate spiral coil inductance - 2", SpiralInductance},
@@ -46,8 +47,8 @@ void show_menu(Console& con) {
 }
 
 // A rounded choice that names no entry runs the first one, as every numbered
-// menu of the program does. Negative results and results beyond 255, which
-// the old console could not dispatch at all, are treated the same way.
+// menu of the program does; negative results and results beyond 255 go the
+// same way.
 const FormulaTool& tool_for(std::int64_t choice) {
   if (choice < 1 || choice > kToolCount) return kTools[0];
   return kTools[choice - 1];
