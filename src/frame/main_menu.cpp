@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "frame/console.h"
+#include "secondary/secondary_coil_design.h"
 
 namespace korvex {
 namespace {
@@ -18,7 +19,7 @@ struct MenuEntry {
 };
 
 constexpr MenuEntry kSections[] = {
-    {1, nullptr},   // SecondaryCoilDesign
+    {1, SecondaryCoilDesign},  // SecondaryCoilDesign
     {2, nullptr},   // TransformerMatching
     {3, nullptr},   // SeriesGaps
     {4, nullptr},   // CapacitorConstruction
