@@ -6,7 +6,6 @@
 #include <sstream>
 #include <string>
 
-#include "frame/program.h"
 #include "frame/program_stop.h"
 #include "support/session.h"
 
@@ -16,7 +15,7 @@ namespace {
 using testing::Session;
 
 std::string example(const std::string& name) {
-  std::ifstream file(std::string(KORVEX_SOURCE_DIR) + "/tests/secondary/examples/" + name, std::ios::binary);
+  std::ifstream file(std::string(KORVEX_SOURCE_DIR) + "/tests/e2e/examples/" + name, std::ios::binary);
   EXPECT_TRUE(file) << name;
   std::ostringstream text;
   text << file.rdbuf();
@@ -74,25 +73,6 @@ TEST(SecondaryCoilDesign, ReproducesTheRecordedDesignSession) {
 
 TEST(SecondaryCoilDesign, ReproducesTheRecordedRefusals) {
   EXPECT_EQ(run_section("20\n4\n16\n4\n2.5\n30\n0\nn\n"), section_part(example("refusals-transcript.txt")));
-}
-
-// The whole program over the recorded input: menu, section, menu, exit.
-TEST(SecondaryCoilDesign, IsMainMenuChoiceOne) {
-  for (const char* name : {"secondary", "refusals"}) {
-    testing::StringLineSource input(example(std::string(name) + "-input.txt"));
-    testing::StringByteSink output;
-    testing::MemoryPrinter printer;
-    int status = -1;
-    {
-      StreamBackend backend(input, output);
-      status = run_program(backend, printer);
-    }
-    EXPECT_EQ(status, 0) << name;
-    EXPECT_EQ(output.text, example(std::string(name) + "-transcript.txt")) << name;
-    if (std::string(name) == "secondary") {
-      EXPECT_EQ(printer.printed, example("secondary-KORVEX.PRN"));
-    }
-  }
 }
 
 TEST(SecondaryCoilDesign, EntryScreenColours) {

@@ -26,7 +26,7 @@ SecondaryCoilValues accepted(float length, float diameter, float gauge, float wi
 }
 
 std::string recorded_sheet() {
-  std::ifstream file(std::string(KORVEX_SOURCE_DIR) + "/tests/secondary/examples/secondary-KORVEX.PRN", std::ios::binary);
+  std::ifstream file(std::string(KORVEX_SOURCE_DIR) + "/tests/e2e/examples/secondary-KORVEX.PRN", std::ios::binary);
   std::ostringstream text;
   text << file.rdbuf();
   return text.str();
