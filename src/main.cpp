@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <memory>
 
 #include "frame/hard_copy.h"
@@ -59,7 +60,15 @@ int main(int argc, char** argv) {
     backend = std::make_unique<StreamBackend>(input, output);
   }
 
-  const int status = run_program(*backend, *printer);
+  int status = 0;
+  try {
+    status = run_program(*backend, *printer);
+  } catch (const std::exception& failure) {
+    // A fault of the program itself: give the terminal back before saying so.
+    backend.reset();
+    std::fprintf(stderr, "korvex: internal error: %s\n", failure.what());
+    return 70;  // EX_SOFTWARE
+  }
   backend.reset();  // gives the terminal back before anything goes to standard error
   if (status == 2) std::fputs("korvex: end of input\n", stderr);
   return status;

@@ -70,6 +70,7 @@ class TerminalBackend final : public Backend {
 
   // The model is painted as a whole when the program waits, so the
   // per-character events are not needed; a scroll moves the input origin.
+  void attached(Screen* screen) override { screen_ = screen; }
   void written(char) override {}
   void line_advanced() override {}
   void cleared() override {}
@@ -86,8 +87,7 @@ class TerminalBackend final : public Backend {
   short colour_pair(int foreground, int background);
 
   SCREEN* terminal_;
-  // The screen model, known from the first input line on (the backend is
-  // not told about it otherwise); everything is painted from it.
+  // The screen model this backend shows; everything is painted from it.
   Screen* screen_ = nullptr;
   // What the terminal shows of the model, cell by cell.
   std::array<std::array<Cell, Screen::kColumns>, Screen::kRows> shadow_{};
@@ -145,7 +145,6 @@ std::optional<int> TerminalBackend::wait_for_code() {
 }
 
 std::string TerminalBackend::read_line(Screen& screen) {
-  screen_ = &screen;
   origin_row_ = screen.row();
   origin_column_ = screen.column();
   end_row_ = origin_row_;
