@@ -13,6 +13,9 @@ constexpr const char* kAsteriskRow =
 
 void show_needs(Console& con, const FlatSpiralValues& values) {
   setup_screen(con);
+  // The unit text has always begun with a blank of its own, so two blanks
+  // follow the number; and a frequency of 999.5 kHz or more overflows the
+  // three-digit field ("%1000"). Both are what users of the sheet know.
   con.line("With a primary capacitance of", values.capacitance_, " u.f.d.");
   con.line(format_masked("you will need ###.# uh. to resonate at ### Khz.",
                          {values.needed_inductance_, values.frequency_}));
@@ -25,6 +28,7 @@ void show_turn_line(Console& con, const SpiralTurn& turn) {
 }
 
 void refuse_first_turns(Console& con) {
+  // One line of 91 characters: it runs on past column 80 as it always has.
   con.line(
       "CANNOT RESONATE WITH AT LEAST 3 TURNS REDUCE CAPACITANCE OR REDUCE SECONDARY COIL "
       "FREQUENCY");
@@ -87,6 +91,7 @@ void spiral_turn_search(Console& con, const FlatSpiralValues& values) {
     case SpiralOutcome::TooMuchAtFirstTurns: refuse_first_turns(con); return;
     case SpiralOutcome::Found: report_coil(con, values, search.last_); return;
     case SpiralOutcome::TooLittleAtLastTurns: refuse_last_turns(con); return;
+    // The fault's message follows the lines computed before it.
     case SpiralOutcome::Fault: throw NumericFault(search.fault_);
   }
 }
