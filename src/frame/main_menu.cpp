@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "frame/console.h"
+#include "primary/flat_spiral_primary.h"
 #include "secondary/secondary_coil_design.h"
 
 namespace korvex {
@@ -23,7 +24,7 @@ constexpr MenuEntry kSections[] = {
     {2, nullptr},   // TransformerMatching
     {3, nullptr},   // SeriesGaps
     {4, nullptr},   // CapacitorConstruction
-    {5, nullptr},   // FlatSpiralPrimary
+    {5, FlatSpiralPrimary},  // FlatSpiralPrimary
     {6, nullptr},   // ProgramInformation
     {7, nullptr},   // ToroidChart
     {8, nullptr},   // RotaryGap
