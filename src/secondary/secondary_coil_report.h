@@ -23,7 +23,7 @@ enum class ReportEnd {
 /// NumericFault (Overflow) before anything is shown.
 ReportEnd show_secondary_report(Console& con, SecondaryCoilValues& values);
 
-/// The seventeen lines of the specification sheet, and nothing else.
+/// The seventeen lines of the printed design sheet, and nothing else.
 void print_secondary_sheet(HardCopy& printer, const SecondaryCoilValues& values);
 
 }  // namespace korvex
