@@ -33,7 +33,7 @@ SecondaryCoilResults compute_secondary_coil(float length, float diameter, float 
   const double l = length;
   const double d = diameter;
   SecondaryCoilResults r{};
-  r.bare_diameter = store(wire_diameter - kEnamelAllowance);
+  r.bare_diameter = store(double(wire_diameter) - kEnamelAllowance);
   r.turns = winding_turns(length, wire_diameter);
   r.frequency_factor = store(power(l / d, 0.2) * 1.175 / (double(r.turns) * d));
   r.resonant_frequency = store(double(r.frequency_factor) * 1000000);
