@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "capacitor/capacitor_construction.h"
 #include "frame/console.h"
 
 namespace korvex {
@@ -21,7 +22,7 @@ constexpr MenuEntry kSections[] = {
     {1, nullptr},   // SecondaryCoilDesign
     {2, nullptr},   // TransformerMatching
     {3, nullptr},   // SeriesGaps
-    {4, nullptr},   // CapacitorConstruction
+    {4, CapacitorConstruction},  // CapacitorConstruction
     {5, nullptr},   // FlatSpiralPrimary
     {6, nullptr},   // ProgramInformation
     {7, nullptr},   // ToroidChart

@@ -1,0 +1,15 @@
+#pragma once
+// The rolled plate capacitor dialogue: two aluminum plates rolled up with low
+// density polyethylene between them. The user changes the plate overlap until
+// its capacitance comes within 10 % of the wanted one.
+
+namespace korvex {
+
+class Console;
+struct CapacitorValues;
+
+/// One rolled calculation on the section's working values. Ends with the blank
+/// line that comes before the section's closing question on this path.
+void RolledPlateCapacitor(Console& con, CapacitorValues& values);
+
+}  // namespace korvex
