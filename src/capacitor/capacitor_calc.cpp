@@ -2,7 +2,7 @@
 
 #include "frame/arithmetic.h"
 
-namespace korvex {
+namespace korvex::capacitor {
 namespace {
 
 // Constants are single-precision values, as the working values are.
@@ -51,4 +51,4 @@ float rated_voltage(float dielectric_thickness, float rating_per_mil) {
   return store(as_double(mils) * rating_per_mil);
 }
 
-}  // namespace korvex
+}  // namespace korvex::capacitor

@@ -4,7 +4,7 @@
 // the voltage rating of the dielectric. Pure; every stored step is rounded to
 // single precision and a result that does not fit raises a NumericFault.
 
-namespace korvex {
+namespace korvex::capacitor {
 
 /// The smallest wanted capacitance a design is made for, in microfarads.
 inline constexpr float kLeastWantedCapacitance = 0.002f;
@@ -38,4 +38,4 @@ Fit fit_to_wanted(float capacitance, float wanted);
 /// The working voltage of a dielectric of the given thickness (inches).
 float rated_voltage(float dielectric_thickness, float rating_per_mil);
 
-}  // namespace korvex
+}  // namespace korvex::capacitor

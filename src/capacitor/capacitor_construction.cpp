@@ -1,8 +1,8 @@
 #include "capacitor/capacitor_construction.h"
 
-#include "capacitor/capacitor_values.h"
 #include "capacitor/flat_plate_capacitor.h"
 #include "capacitor/rolled_plate_capacitor.h"
+#include "capacitor/working_values.h"
 #include "frame/console.h"
 #include "frame/main_menu.h"
 #include "frame/number_input.h"
@@ -33,7 +33,7 @@ void show_entry_screen(Console& con) {
   con.line("A rolled plate capacitor - 2");
 }
 
-void run_chosen_calculation(Console& con, CapacitorValues& values) {
+void run_chosen_calculation(Console& con, capacitor::WorkingValues& values) {
   if (values.type_answer == 0) {
     con.line("ABORTED");
     return;
@@ -50,7 +50,7 @@ void run_chosen_calculation(Console& con, CapacitorValues& values) {
 }  // namespace
 
 void CapacitorConstruction(Console& con) {
-  CapacitorValues values;  // zero on entry from the main menu, kept across passes
+  capacitor::WorkingValues values;  // zero on entry from the main menu, kept across passes
   do {
     show_entry_screen(con);
     values.type_answer = con.ask_number();

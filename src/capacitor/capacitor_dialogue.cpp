@@ -6,7 +6,7 @@
 #include "frame/number_format.h"
 #include "frame/number_input.h"
 
-namespace korvex {
+namespace korvex::capacitor {
 namespace {
 
 float ask(Console& con, std::string_view question) {
@@ -43,4 +43,4 @@ bool hard_copy_wanted(Console& con) {
   return is_yes(con.ask_answer());
 }
 
-}  // namespace korvex
+}  // namespace korvex::capacitor

@@ -5,9 +5,11 @@
 #include <string_view>
 
 namespace korvex {
-
 class Console;
 class HardCopy;
+}  // namespace korvex
+
+namespace korvex::capacitor {
 
 /// The result mask, on the screen and on both printed sheets.
 inline constexpr std::string_view kTotalCapacitanceMask = "The total capacitance of this unit is #.### u.f.d.";
@@ -30,4 +32,4 @@ void print_total_capacitance(HardCopy& printer, float capacitance);
 /// "DO YOU WANT A HARD COPY Y OR N" and a yes to it.
 bool hard_copy_wanted(Console& con);
 
-}  // namespace korvex
+}  // namespace korvex::capacitor

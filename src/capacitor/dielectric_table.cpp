@@ -1,6 +1,6 @@
 #include "capacitor/dielectric_table.h"
 
-namespace korvex {
+namespace korvex::capacitor {
 namespace {
 
 // "polyethlene" is the menu's own spelling and is shown as such.
@@ -24,4 +24,4 @@ const Dielectric* find_dielectric(float choice) {
   return nullptr;
 }
 
-}  // namespace korvex
+}  // namespace korvex::capacitor

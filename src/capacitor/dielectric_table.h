@@ -5,7 +5,7 @@
 
 #include <span>
 
-namespace korvex {
+namespace korvex::capacitor {
 
 struct Dielectric {
   int choice;            ///< the number typed at the dielectric menu
@@ -21,4 +21,4 @@ std::span<const Dielectric> dielectric_table();
 /// 2.5 names no dielectric.
 const Dielectric* find_dielectric(float choice);
 
-}  // namespace korvex
+}  // namespace korvex::capacitor

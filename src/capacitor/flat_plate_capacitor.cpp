@@ -4,13 +4,14 @@
 
 #include "capacitor/capacitor_calc.h"
 #include "capacitor/capacitor_dialogue.h"
-#include "capacitor/capacitor_values.h"
 #include "capacitor/dielectric_table.h"
+#include "capacitor/working_values.h"
 #include "frame/calculation.h"
 #include "frame/console.h"
 #include "frame/number_format.h"
 
 namespace korvex {
+namespace capacitor {
 namespace {
 
 constexpr std::string_view kTooLowMask =
@@ -47,7 +48,7 @@ float ask_wanted_capacitance(Console& con) {
 
 /// The dielectric menu, shown until a listed choice is typed. 0 is no abort
 /// here, and a fraction between 1 and 6 is refused like any unlisted choice.
-const Dielectric& ask_dielectric(Console& con, CapacitorValues& v) {
+const Dielectric& ask_dielectric(Console& con, WorkingValues& v) {
   for (;;) {
     con.line("Enter type of dielectric:   (polyethlene/polypropylene recommended)");
     con.line();
@@ -58,7 +59,7 @@ const Dielectric& ask_dielectric(Console& con, CapacitorValues& v) {
   }
 }
 
-void print_sheet(HardCopy& printer, const CapacitorValues& v) {
+void print_sheet(HardCopy& printer, const WorkingValues& v) {
   printer.line("OIL FILLED FLAT PLATE CAPACITOR SPECIFICATIONS");
   printer.line("THE PLATE OVERLAPPING LENGTH IS", v.overlap_length, "INCHES");
   printer.line("THE PLATE OVERLAPPING WIDTH IS", v.overlap_width, "INCHES");
@@ -69,7 +70,7 @@ void print_sheet(HardCopy& printer, const CapacitorValues& v) {
   printer.line(kSheetEnd);
 }
 
-void show_result(Console& con, CapacitorValues& v) {
+void show_result(Console& con, WorkingValues& v) {
   con.clear();
   show_total_capacitance(con, v.capacitance);
   v.rated_voltage = rated_voltage(v.dielectric_thickness, v.rating_per_mil);
@@ -83,7 +84,7 @@ void show_result(Console& con, CapacitorValues& v) {
   if (hard_copy_wanted(con)) print_sheet(con.printer(), v);
 }
 
-void design_flat_plate(Console& con, CapacitorValues& v) {
+void design_flat_plate(Console& con, WorkingValues& v) {
   v.wanted_capacitance = ask_wanted_capacitance(con);
   if (aborted(con, v.wanted_capacitance)) return;
   v.overlap_length = ask_overlap_length(con);
@@ -122,10 +123,11 @@ void design_flat_plate(Console& con, CapacitorValues& v) {
 }
 
 }  // namespace
+}  // namespace capacitor
 
-void FlatPlateCapacitor(Console& con, CapacitorValues& values) {
-  show_title(con);
-  run_calculation(con, [&] { design_flat_plate(con, values); });
+void FlatPlateCapacitor(Console& con, capacitor::WorkingValues& values) {
+  capacitor::show_title(con);
+  run_calculation(con, [&] { capacitor::design_flat_plate(con, values); });
 }
 
 }  // namespace korvex

@@ -6,11 +6,13 @@
 namespace korvex {
 
 class Console;
-struct CapacitorValues;
+namespace capacitor {
+struct WorkingValues;
+}
 
 /// One flat plate calculation on the section's working values. Ends where the
 /// section's closing question follows: after the hard copy offer, "ABORTED"
 /// or the message of a result that is not a finite number.
-void FlatPlateCapacitor(Console& con, CapacitorValues& values);
+void FlatPlateCapacitor(Console& con, capacitor::WorkingValues& values);
 
 }  // namespace korvex

@@ -4,12 +4,13 @@
 
 #include "capacitor/capacitor_calc.h"
 #include "capacitor/capacitor_dialogue.h"
-#include "capacitor/capacitor_values.h"
+#include "capacitor/working_values.h"
 #include "frame/calculation.h"
 #include "frame/console.h"
 #include "frame/number_format.h"
 
 namespace korvex {
+namespace capacitor {
 namespace {
 
 constexpr std::string_view kTooHighMask = "TOO MUCH CAPACITANCE REDUCE PLATE AREA, PRESENTLY AT #.### UFD.";
@@ -52,7 +53,7 @@ float ask_wanted_capacitance(Console& con) {
   }
 }
 
-void print_sheet(HardCopy& printer, const CapacitorValues& v) {
+void print_sheet(HardCopy& printer, const WorkingValues& v) {
   printer.line("OIL FILLED ROLLED CAPACITOR SPECIFICATIONS:");
   printer.line("THE OVERLAPPING LENGTH OF THE PLATES IS", v.overlap_length, "INCHES");
   printer.line("THE OVERLAPPING WIDTH OF THE PLATES IS", v.overlap_width, "INCHES");
@@ -61,7 +62,7 @@ void print_sheet(HardCopy& printer, const CapacitorValues& v) {
   printer.line(kSheetEnd);
 }
 
-void show_result(Console& con, CapacitorValues& v) {
+void show_result(Console& con, WorkingValues& v) {
   show_total_capacitance(con, v.capacitance);
   v.rated_voltage = rated_voltage(v.dielectric_thickness, kRolledRatingPerMil);
   con.line();
@@ -71,7 +72,7 @@ void show_result(Console& con, CapacitorValues& v) {
   if (hard_copy_wanted(con)) print_sheet(con.printer(), v);
 }
 
-void design_rolled_plate(Console& con, CapacitorValues& v) {
+void design_rolled_plate(Console& con, WorkingValues& v) {
   v.dielectric_thickness = ask_dielectric_thickness(con);
   if (aborted(con, v.dielectric_thickness)) return;
 
@@ -99,10 +100,11 @@ void design_rolled_plate(Console& con, CapacitorValues& v) {
 }
 
 }  // namespace
+}  // namespace capacitor
 
-void RolledPlateCapacitor(Console& con, CapacitorValues& values) {
-  show_introduction(con);
-  run_calculation(con, [&] { design_rolled_plate(con, values); });
+void RolledPlateCapacitor(Console& con, capacitor::WorkingValues& values) {
+  capacitor::show_introduction(con);
+  run_calculation(con, [&] { capacitor::design_rolled_plate(con, values); });
   // This path alone puts a blank line before the closing question, whatever
   // ended the calculation.
   con.line();

@@ -6,10 +6,12 @@
 namespace korvex {
 
 class Console;
-struct CapacitorValues;
+namespace capacitor {
+struct WorkingValues;
+}
 
 /// One rolled calculation on the section's working values. Ends with the blank
 /// line that comes before the section's closing question on this path.
-void RolledPlateCapacitor(Console& con, CapacitorValues& values);
+void RolledPlateCapacitor(Console& con, capacitor::WorkingValues& values);
 
 }  // namespace korvex

@@ -6,7 +6,7 @@
 
 #include "frame/arithmetic.h"
 
-namespace korvex {
+namespace korvex::capacitor {
 namespace {
 
 // The worked stack: 10 by 10 inches of high density polyethylene (2.2),
@@ -106,4 +106,4 @@ TEST(RatedVoltage, ThicknessInThousandthsTimesTheRating) {
 }
 
 }  // namespace
-}  // namespace korvex
+}  // namespace korvex::capacitor

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,7 @@ TEST(CapacitorConstruction, EntryScreenColours) {
 struct TypeCase {
   const char* answer;
   bool rolled;
+  friend void PrintTo(const TypeCase& c, std::ostream* os) { *os << '"' << c.answer << '"'; }
 };
 
 class TypeAnswer : public ::testing::TestWithParam<TypeCase> {};

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace korvex {
+namespace korvex::capacitor {
 namespace {
 
 TEST(DielectricTable, SixRowsInMenuOrder) {
@@ -45,4 +45,4 @@ TEST(DielectricTable, OtherChoicesFindNothing) {
 }
 
 }  // namespace
-}  // namespace korvex
+}  // namespace korvex::capacitor

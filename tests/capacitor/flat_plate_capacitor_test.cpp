@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "capacitor/capacitor_calc.h"
-#include "capacitor/capacitor_values.h"
+#include "capacitor/working_values.h"
 #include "capacitor_screens.h"
 #include "support/session.h"
 
@@ -26,7 +27,7 @@ using testing::Session;
 struct FlatRun {
   explicit FlatRun(std::string input) : session(std::move(input)) { FlatPlateCapacitor(session.con(), values); }
   Session session;
-  CapacitorValues values;
+  capacitor::WorkingValues values;
 };
 
 /// Everything up to the plate question for wanted 0.01, 10 by 10 inches of
@@ -64,7 +65,7 @@ TEST(FlatPlateCapacitor, PlateCountsOutOfToleranceAskOnlyThePlatesAgain) {
 
 TEST(FlatPlateCapacitor, WorkedExampleFillsTheWorkingValues) {
   FlatRun run(std::string(kWorkedInputs) + "13\nn\n");
-  const CapacitorValues& v = run.values;
+  const capacitor::WorkingValues& v = run.values;
   EXPECT_EQ(v.wanted_capacitance, 0.01f);
   EXPECT_EQ(v.overlap_length, 10.f);
   EXPECT_EQ(v.overlap_width, 10.f);
@@ -81,7 +82,7 @@ TEST(FlatPlateCapacitor, WorkedExampleFillsTheWorkingValues) {
 
 TEST(FlatPlateCapacitor, AnAbortKeepsTheValuesOfTheEarlierPass) {
   Session s("0\n");
-  CapacitorValues values;
+  capacitor::WorkingValues values;
   values.dielectric_constant = 5.3f;
   values.plate_count = 7;
   values.rated_voltage = 14000;
@@ -156,6 +157,7 @@ TEST(FlatPlateCapacitor, ZeroAbortsAtEveryQuestionButTheDielectricMenu) {
 struct SheetCase {
   const char* input;
   std::vector<std::string> sheet;
+  friend void PrintTo(const SheetCase& c, std::ostream* os) { *os << ::testing::PrintToString(c.input); }
 };
 
 class FlatPlateSheet : public ::testing::TestWithParam<SheetCase> {};
@@ -195,13 +197,14 @@ struct EndCase {
   float thickness;
   float tolerance_factor;
   const char* shown;
+  friend void PrintTo(const EndCase& c, std::ostream* os) { *os << "thickness " << c.thickness_typed; }
 };
 
 class FlatPlateToleranceEnd : public ::testing::TestWithParam<EndCase> {};
 
 TEST_P(FlatPlateToleranceEnd, IsAccepted) {
   const EndCase& c = GetParam();
-  ASSERT_EQ(static_cast<double>(flat_plate_capacitance(2.2f, 1000000, c.thickness, 2)),
+  ASSERT_EQ(static_cast<double>(capacitor::flat_plate_capacitance(2.2f, 1000000, c.thickness, 2)),
             static_cast<double>(c.tolerance_factor) * 1.0);
   FlatRun run(std::string("1\n1000\n1000\n1\n") + c.thickness_typed + "\n2\nn\n");
   EXPECT_EQ(last_screen_rows(run.session.transcript())[0],

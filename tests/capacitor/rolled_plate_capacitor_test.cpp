@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "capacitor/capacitor_calc.h"
-#include "capacitor/capacitor_values.h"
+#include "capacitor/working_values.h"
 #include "capacitor_screens.h"
 #include "support/session.h"
 
@@ -27,7 +28,7 @@ struct RolledRun {
     RolledPlateCapacitor(session.con(), values);
   }
   Session session;
-  CapacitorValues values;
+  capacitor::WorkingValues values;
 };
 
 long clears(const std::string& text) { return std::count(text.begin(), text.end(), '\f'); }
@@ -93,13 +94,14 @@ struct EndCase {
   float area;
   float tolerance_factor;
   const char* shown;
+  friend void PrintTo(const EndCase& c, std::ostream* os) { *os << "length " << c.length; }
 };
 
 class RolledToleranceEnd : public ::testing::TestWithParam<EndCase> {};
 
 TEST_P(RolledToleranceEnd, IsAccepted) {
   const EndCase& c = GetParam();
-  ASSERT_EQ(static_cast<double>(rolled_plate_capacitance(c.area, 0.9f)), static_cast<double>(c.tolerance_factor));
+  ASSERT_EQ(static_cast<double>(capacitor::rolled_plate_capacitance(c.area, 0.9f)), static_cast<double>(c.tolerance_factor));
   RolledRun run(std::string("0.9\n") + c.length + "\n1000\n1\nn\n");
   const std::vector<std::string> screen = last_screen_rows(run.session.transcript());
   ASSERT_GE(screen.size(), 3u);

@@ -2,9 +2,9 @@
 // The working values of the capacitor section. Zero when the section is
 // entered from the main menu; kept from one pass of the section to the next.
 
-namespace korvex {
+namespace korvex::capacitor {
 
-struct CapacitorValues {
+struct WorkingValues {
   float type_answer = 0;           ///< flat plate (1) or rolled (2), as typed
   float wanted_capacitance = 0;    ///< uF
   float overlap_length = 0;        ///< inch
@@ -19,4 +19,4 @@ struct CapacitorValues {
   float rated_voltage = 0;         ///< volt
 };
 
-}  // namespace korvex
+}  // namespace korvex::capacitor
