@@ -8,6 +8,7 @@
 
 #include "capacitor_screens.h"
 #include "frame/main_menu.h"
+#include "frame/program_stop.h"
 #include "support/session.h"
 
 namespace korvex {
@@ -162,6 +163,15 @@ TEST(CapacitorConstruction, NonFiniteResultsGoToTheClosingQuestion) {
   EXPECT_EQ(text.substr(text.rfind("? 1\n")), "? 1\n" + rows({"\fOverflow", "", "DO MORE Y OR N", "? n"}));
   EXPECT_EQ(text.find("inf"), std::string::npos);
   EXPECT_TRUE(s.printed().empty());
+}
+
+// A printer that fails stops the program; the section does not catch it.
+TEST(CapacitorConstruction, APrinterFailureLeavesTheSection) {
+  Session s("2\n0.0625\n100\n10\n0.015\ny\nn\n");
+  s.printer_device.open_fault = "Device unavailable";
+  EXPECT_THROW(CapacitorConstruction(s.con()), ProgramStop);
+  EXPECT_TRUE(s.printed().empty());
+  EXPECT_EQ(s.transcript().find("DO MORE Y OR N"), std::string::npos);
 }
 
 TEST(CapacitorConstruction, IsMainMenuChoiceFour) {
