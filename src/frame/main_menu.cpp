@@ -4,6 +4,8 @@
 
 #include "capacitor/capacitor_construction.h"
 #include "frame/console.h"
+#include "primary/flat_spiral_primary.h"
+#include "secondary/secondary_coil_design.h"
 
 namespace korvex {
 namespace {
@@ -19,11 +21,11 @@ struct MenuEntry {
 };
 
 constexpr MenuEntry kSections[] = {
-    {1, nullptr},   // SecondaryCoilDesign
+    {1, SecondaryCoilDesign},  // SecondaryCoilDesign
     {2, nullptr},   // TransformerMatching
     {3, nullptr},   // SeriesGaps
     {4, CapacitorConstruction},  // CapacitorConstruction
-    {5, nullptr},   // FlatSpiralPrimary
+    {5, FlatSpiralPrimary},  // FlatSpiralPrimary
     {6, nullptr},   // ProgramInformation
     {7, nullptr},   // ToroidChart
     {8, nullptr},   // RotaryGap
