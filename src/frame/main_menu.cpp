@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "capacitor/capacitor_construction.h"
 #include "frame/console.h"
 #include "primary/flat_spiral_primary.h"
 #include "reference/formulas_menu.h"
@@ -24,7 +25,7 @@ constexpr MenuEntry kSections[] = {
     {1, SecondaryCoilDesign},  // SecondaryCoilDesign
     {2, nullptr},   // TransformerMatching
     {3, nullptr},   // SeriesGaps
-    {4, nullptr},   // CapacitorConstruction
+    {4, CapacitorConstruction},  // CapacitorConstruction
     {5, FlatSpiralPrimary},  // FlatSpiralPrimary
     {6, nullptr},   // ProgramInformation
     {7, nullptr},   // ToroidChart
