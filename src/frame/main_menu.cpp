@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "frame/console.h"
+#include "reference/program_information.h"
+#include "reference/reference_charts.h"
 
 namespace korvex {
 namespace {
@@ -23,12 +25,12 @@ constexpr MenuEntry kSections[] = {
     {3, nullptr},   // SeriesGaps
     {4, nullptr},   // CapacitorConstruction
     {5, nullptr},   // FlatSpiralPrimary
-    {6, nullptr},   // ProgramInformation
-    {7, nullptr},   // ToroidChart
+    {6, ProgramInformation},  // ProgramInformation
+    {7, ToroidChart},  // ToroidChart
     {8, nullptr},   // RotaryGap
-    {9, nullptr},   // SphereChart
+    {9, SphereChart},  // SphereChart
     {10, nullptr},  // FormulasMenu
-    {11, nullptr},  // SparkChart
+    {11, SparkChart},  // SparkChart
 };
 
 constexpr int kExitChoice = 12;
