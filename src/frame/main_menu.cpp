@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "frame/console.h"
+#include "primary/flat_spiral_primary.h"
 #include "reference/program_information.h"
 #include "reference/reference_charts.h"
+#include "secondary/secondary_coil_design.h"
 
 namespace korvex {
 namespace {
@@ -20,11 +22,11 @@ struct MenuEntry {
 };
 
 constexpr MenuEntry kSections[] = {
-    {1, nullptr},   // SecondaryCoilDesign
+    {1, SecondaryCoilDesign},  // SecondaryCoilDesign
     {2, nullptr},   // TransformerMatching
     {3, nullptr},   // SeriesGaps
     {4, nullptr},   // CapacitorConstruction
-    {5, nullptr},   // FlatSpiralPrimary
+    {5, FlatSpiralPrimary},  // FlatSpiralPrimary
     {6, ProgramInformation},  // ProgramInformation
     {7, ToroidChart},  // ToroidChart
     {8, nullptr},   // RotaryGap

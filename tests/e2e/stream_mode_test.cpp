@@ -63,7 +63,7 @@ TEST_F(StreamMode, EndOfInputExitsWithStatusTwoAndSaysSo) {
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.err, "korvex: end of input\n");
   // Nothing is printed after the input line that was waiting.
-  EXPECT_EQ(run.out.substr(run.out.size() - 26), "? abc\nRedo from start\n? ");
+  EXPECT_EQ(run.out.substr(run.out.size() - 24), "? abc\nRedo from start\n? ");
 }
 
 TEST_F(StreamMode, ExamplesOfTheStreamFormByteForByte) {
@@ -101,6 +101,34 @@ TEST_F(StreamMode, OutOfPaperKeepsNothingBackAndStopsWithStatusOne) {
   const RunResult run = run_korvex("1\n20\n5\n24\ny\n\n", dir_, "KORVEX_PRINTER=/dev/full");
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.out.find("Out of paper in line 1 of module KORVEX"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CommandLine, HelpVersionAndRefusedArguments) {
+  struct Case {
+    const char* arguments;
+    int status;
+    const char* stdout_start;
+    const char* stderr_start;
+  };
+  const Case cases[] = {
+      {"--version", 0, "korvex 2.01\n", ""},
+      {"--help", 0, "Usage: korvex", ""},
+      {"--bogus", 64, "", "Usage: korvex"},
+      {"--help extra", 64, "", "Usage: korvex"},
+  };
+  for (const Case& c : cases) {
+    const std::string command = std::string("'" KORVEX_BINARY "' ") + c.arguments +
+                                " </dev/null >/tmp/korvex-cli.out 2>/tmp/korvex-cli.err";
+    const int raw = std::system(command.c_str());
+    EXPECT_EQ(WEXITSTATUS(raw), c.status) << c.arguments;
+    EXPECT_EQ(read_file("/tmp/korvex-cli.out").rfind(c.stdout_start, 0), 0u) << c.arguments;
+    EXPECT_EQ(read_file("/tmp/korvex-cli.err").rfind(c.stderr_start, 0), 0u) << c.arguments;
+  }
+  EXPECT_EQ(read_file("/tmp/korvex-cli.out"), "");
 }
 
 }  // namespace
