@@ -1,6 +1,8 @@
 #include "reference/program_information.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 #include "frame/console.h"
 #include "frame/main_menu.h"
@@ -35,11 +37,10 @@ void show_help_menu(Console& con) {
   con.line();
   con.line(" Enter choice:");
   con.line();
-  bool first = true;
-  for (const char* menu_line : kMenuLines) {
-    if (!first) con.line();
-    first = false;
-    con.line(menu_line);
+  // A blank line between menu lines; the input line follows the last at once.
+  for (std::size_t i = 0; i < std::size(kMenuLines); ++i) {
+    if (i > 0) con.line();
+    con.line(kMenuLines[i]);
   }
 }
 

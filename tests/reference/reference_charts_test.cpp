@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -138,17 +139,35 @@ std::string expected_transcript(const ChartScreen& chart, const std::string& typ
   return text + "? " + typed + "\n";
 }
 
-/// A stream console that keeps the screen as it stands when the input line
-/// waits for the user: Enter on the last row of the scrolling area scrolls the
-/// screen afterwards, so only this picture shows what the user reads.
+/// The cells and the cursor of a screen at one moment.
+struct ScreenPicture {
+  explicit ScreenPicture(const Screen& screen) : row(screen.row()), column(screen.column()) {
+    for (int r = 1; r <= Screen::kRows; ++r) {
+      texts[r - 1] = screen.row_trimmed(r);
+      for (int c = 1; c <= Screen::kColumns; ++c) cells[r - 1][c - 1] = screen.at(r, c);
+    }
+  }
+  const Cell& at(int r, int c) const { return cells[r - 1][c - 1]; }
+  const std::string& row_trimmed(int r) const { return texts[r - 1]; }
+
+  std::array<std::array<Cell, Screen::kColumns>, Screen::kRows> cells{};
+  std::array<std::string, Screen::kRows> texts;
+  int row;
+  int column;
+};
+
+/// A stream console that keeps a picture of the screen each time the input
+/// line waits for the user: Enter on the last row of the scrolling area
+/// scrolls the screen afterwards, so only this picture shows what the user
+/// reads.
 class WaitingScreenBackend : public StreamBackend {
  public:
   using StreamBackend::StreamBackend;
   std::string read_line(Screen& screen) override {
-    waiting_screens.push_back(screen);
+    waiting_screens.emplace_back(screen);
     return StreamBackend::read_line(screen);
   }
-  std::vector<Screen> waiting_screens;
+  std::vector<ScreenPicture> waiting_screens;
 };
 
 struct WaitingScreenSession {
@@ -178,7 +197,7 @@ TEST_P(ChartScreens, ShowRowByRowOnOneScreenAndReturnOnEnter) {
   EXPECT_EQ(s.transcript(), expected_transcript(chart, ""));
 
   ASSERT_EQ(s.backend.waiting_screens.size(), 1u);
-  const Screen& screen = s.backend.waiting_screens.front();
+  const ScreenPicture& screen = s.backend.waiting_screens.front();
   const int rows = static_cast<int>(chart.rows.size());
   for (int r = 1; r <= rows; ++r) {
     EXPECT_EQ(screen.row_trimmed(r), chart.rows[r - 1]) << "row " << r;
@@ -192,9 +211,9 @@ TEST_P(ChartScreens, ShowRowByRowOnOneScreenAndReturnOnEnter) {
     }
   }
   // The input line follows the closing line, and the chart has not scrolled.
-  EXPECT_EQ(screen.row_text(rows + 1).substr(0, 2), "? ");
-  EXPECT_EQ(screen.row(), rows + 1);
-  EXPECT_EQ(screen.column(), 3);
+  EXPECT_EQ(screen.row_trimmed(rows + 1), "?");
+  EXPECT_EQ(screen.row, rows + 1);
+  EXPECT_EQ(screen.column, 3);
   for (int r = rows + 2; r <= Screen::kRows; ++r) EXPECT_EQ(screen.row_trimmed(r), "") << "row " << r;
 }
 
