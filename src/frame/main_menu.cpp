@@ -6,6 +6,8 @@
 #include "frame/console.h"
 #include "primary/flat_spiral_primary.h"
 #include "reference/formulas_menu.h"
+#include "reference/program_information.h"
+#include "reference/reference_charts.h"
 #include "secondary/secondary_coil_design.h"
 
 namespace korvex {
@@ -27,12 +29,12 @@ constexpr MenuEntry kSections[] = {
     {3, nullptr},   // SeriesGaps
     {4, CapacitorConstruction},  // CapacitorConstruction
     {5, FlatSpiralPrimary},  // FlatSpiralPrimary
-    {6, nullptr},   // ProgramInformation
-    {7, nullptr},   // ToroidChart
+    {6, ProgramInformation},  // ProgramInformation
+    {7, ToroidChart},  // ToroidChart
     {8, nullptr},   // RotaryGap
-    {9, nullptr},   // SphereChart
+    {9, SphereChart},  // SphereChart
     {10, FormulasMenu},  // FormulasMenu
-    {11, nullptr},  // SparkChart
+    {11, SparkChart},  // SparkChart
 };
 
 constexpr int kExitChoice = 12;
