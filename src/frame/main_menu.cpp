@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "frame/console.h"
+#include "gaps/rotary_gap.h"
+#include "gaps/series_gaps.h"
+#include "gaps/transformer_matching.h"
 
 namespace korvex {
 namespace {
@@ -19,13 +22,13 @@ struct MenuEntry {
 
 constexpr MenuEntry kSections[] = {
     {1, nullptr},   // SecondaryCoilDesign
-    {2, nullptr},   // TransformerMatching
-    {3, nullptr},   // SeriesGaps
+    {2, TransformerMatching},  // TransformerMatching
+    {3, SeriesGaps},  // SeriesGaps
     {4, nullptr},   // CapacitorConstruction
     {5, nullptr},   // FlatSpiralPrimary
     {6, nullptr},   // ProgramInformation
     {7, nullptr},   // ToroidChart
-    {8, nullptr},   // RotaryGap
+    {8, RotaryGap},  // RotaryGap
     {9, nullptr},   // SphereChart
     {10, nullptr},  // FormulasMenu
     {11, nullptr},  // SparkChart
