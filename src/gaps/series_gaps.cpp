@@ -11,6 +11,13 @@ namespace korvex {
 namespace {
 
 constexpr float kVoltsPerGap = 1800.f;
+/// Limits of the secondary R.M.S. voltage, both accepted.
+constexpr float kLeastVolts = 5000.f;
+constexpr float kMostVolts = 50000.f;
+
+/// The result line: its field "##." shows the count rounded to a whole
+/// number, and the "0" after it is literal text, so 8.33 reads " 8.0".
+constexpr const char* kGapMask = "This series gap system should be built with ##.0 gaps";
 
 /// The section's working values.
 struct SeriesGapValues {
@@ -43,11 +50,11 @@ bool ask_secondary_volts(Console& con, SeriesGapValues& values) {
     // The count is worked out before the voltage is tested, as the original
     // did; a division by 1800 cannot leave single precision.
     values.gap_count = series_gap_count(values.secondary_volts);
-    if (values.secondary_volts < kLeastSeriesGapVolts) {
+    if (values.secondary_volts < kLeastVolts) {
       con.line("MUST BE 5000 VOLTS OR GREATER");
       con.line();
       con.warning_beep();
-    } else if (values.secondary_volts > kMostSeriesGapVolts) {
+    } else if (values.secondary_volts > kMostVolts) {
       con.line("MUST BE LESS THAN 50000 VOLTS !!!");
       con.warning_beep();
     } else {
@@ -57,7 +64,7 @@ bool ask_secondary_volts(Console& con, SeriesGapValues& values) {
 }
 
 void show_design(Console& con, const SeriesGapValues& values) {
-  con.line(format_masked(kSeriesGapMask, {values.gap_count}));
+  con.line(format_masked(kGapMask, {values.gap_count}));
   con.line("each gap should be set at approximately .010 - .020 inch");
   con.line("and cooled by an air blast at power levels above 1 kilowatt.");
   con.line();
@@ -73,7 +80,7 @@ void offer_hard_copy(Console& con, SeriesGapValues& values) {
   HardCopy& printer = con.printer();
   printer.line("SERIES GAP SPECIFICATIONS:");
   printer.line("THE TRANSFORMER SECONDARY VOLTAGE IS", values.secondary_volts);
-  printer.line(format_masked(kSeriesGapMask, {values.gap_count}));
+  printer.line(format_masked(kGapMask, {values.gap_count}));
   printer.line("EACH GAP SHOULD TOTAL APPROXIMATELY .010-.020 INCH.");
   printer.line("IF A ROTARY GAP IS ALSO USED, DECREASE THE NUMBER OF");
   printer.line("SERIES GAPS BY TWO OR NARROW THE GAPS.");

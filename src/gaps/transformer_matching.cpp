@@ -12,6 +12,9 @@
 namespace korvex {
 namespace {
 
+/// The mask in which the capacitance is shown and printed.
+constexpr const char* kCapacitanceMask = "The maximum primary capacitance you can use is #.#### u.f.d.";
+
 /// The section's working values, kept from one round to the next.
 struct MatchingValues {
   float secondary_volts = 0;

@@ -11,10 +11,6 @@ inline constexpr float kMostSecondaryVolts = 50000.f;
 /// The least neon transformer current, in milliamperes (accepted).
 inline constexpr float kLeastNeonMilliamperes = 15.f;
 
-/// The mask in which the capacitance is shown and printed.
-inline constexpr const char* kCapacitanceMask =
-    "The maximum primary capacitance you can use is #.#### u.f.d.";
-
 enum class TransformerKind {
   Neon,  ///< shunted: rated by its maximum secondary current
   Pole,  ///< pole and potential, non-shunted: rated by its continuous V.A.

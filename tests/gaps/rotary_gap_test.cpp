@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                       speed_report("-188.4 ", "-128.513 ")},
         LimitCase{"speed_rpm_abort", "2\n12\n",
                   kSpeedTitle + kDiameterQuestion + "? 12\n" + kRpmQuestion + "? 0\nABORTED\n"}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& test_case) { return std::string(test_case.param.what); });
 
 struct FaultCase {
   const char* what;
@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The circumference fits; times the rotor speed it does not.
         FaultCase{"diameter_times_speed", "2\n1E37\n6000\n",
                   kRpmQuestion + "? 6000\nOverflow\n" + kAnother + "? n\n"}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& test_case) { return std::string(test_case.param.what); });
 
 }  // namespace
 }  // namespace korvex

@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"tiny", pole(10000, 1e-40f), NumericFault::Kind::Overflow},
         // The smallest single: the current rounds to zero.
         FaultCase{"tiniest", pole(10000, kTiniest), NumericFault::Kind::DivisionByZero}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& test_case) { return std::string(test_case.param.what); });
 
 TEST(TransformerMatchingCalc, LargeButFiniteRatingsStayFinite) {
   // A neon current of 3.4E+38 mA and a V.A. rating of 1E+38 still fit.

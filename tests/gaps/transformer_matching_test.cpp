@@ -30,7 +30,7 @@ const std::string kMore = "DO YOU WANT TO DO MORE Y OR N\n";
 
 std::string capacitor_report(const std::string& field, const std::string& rating) {
   return "\nThe maximum primary capacitance you can use is " + field + " u.f.d.\n\n" +
-         "It should have a voltage rating (sinewave) of at least " + rating + " volts A.C.\n" +
+         "It should have a voltage rating (sinewave) of at least" + rating + "volts A.C.\n" +
          "to insure reliability!\n\n";
 }
 
@@ -196,7 +196,7 @@ class TransformerTypeChoice : public ::testing::TestWithParam<TypeCase> {};
 
 TEST_P(TransformerTypeChoice, OnlyExactlyOneIsNeon) {
   const std::string typed = GetParam().typed;
-  const std::string next = after(run("10000\n2\n" + typed + "\n0\nn\n"), "? " + typed + "\n");
+  const std::string next = after(run("10000\n2\n" + typed + "\n0\nn\n"), kTypeQuestion + "? " + typed + "\n");
   const std::string& question = GetParam().neon ? kCurrentQuestion : kVoltAmpereQuestion;
   EXPECT_EQ(next.substr(0, question.size()), question);
 }
@@ -265,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
         // An aborted round does not reach the gap question and keeps nothing
         // that matters: the next round asks again.
         BreakRateCase{"fast_after_abort", "0\ny\n10000\n1\ny\n1\n30\nn\nn\n", "0.0045"}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& test_case) { return std::string(test_case.param.what); });
 
 struct MaskCase {
   const char* what;
@@ -292,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 10 uF or more: "%" and the full number.
         MaskCase{"pole_over_ten", "10000\n2\n2\n300000\nn\nn\n", "%12.9418"},
         MaskCase{"neon_over_ten", "5000\n2\n1\n30000\nn\nn\n", "%11.2614"}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& test_case) { return std::string(test_case.param.what); });
 
 TEST(TransformerMatching, FarTooWideCapacitanceUsesTheExponentForm) {
   // -43139 uF needs five positions beyond the one-digit field.
@@ -332,7 +332,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, UnboundedVoltAmperes,
                          ::testing::Values(FaultCase{"huge", "3E38", "Overflow"},
                                            FaultCase{"huge_negative", "-3E38", "Overflow"},
                                            FaultCase{"tiny", "1E-40", "Overflow"}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& test_case) { return std::string(test_case.param.what); });
 
 TEST(TransformerMatching, HardCopyOnlyOnAYes) {
   for (const char* answer : {"n", "", "yes", "N"}) {
