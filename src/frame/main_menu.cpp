@@ -6,6 +6,7 @@
 #include "gaps/rotary_gap.h"
 #include "gaps/series_gaps.h"
 #include "gaps/transformer_matching.h"
+#include "primary/flat_spiral_primary.h"
 
 namespace korvex {
 namespace {
@@ -25,7 +26,7 @@ constexpr MenuEntry kSections[] = {
     {2, TransformerMatching},  // TransformerMatching
     {3, SeriesGaps},  // SeriesGaps
     {4, nullptr},   // CapacitorConstruction
-    {5, nullptr},   // FlatSpiralPrimary
+    {5, FlatSpiralPrimary},  // FlatSpiralPrimary
     {6, nullptr},   // ProgramInformation
     {7, nullptr},   // ToroidChart
     {8, RotaryGap},  // RotaryGap

@@ -6,6 +6,14 @@ namespace korvex {
 
 Screen::Screen() { clear(); }
 
+Screen::~Screen() { set_observer(nullptr); }
+
+void Screen::set_observer(ScreenObserver* observer) {
+  if (observer_) observer_->attached(nullptr);
+  observer_ = observer;
+  if (observer_) observer_->attached(this);
+}
+
 void Screen::set_foreground(int colour) {
   foreground_ = static_cast<std::uint8_t>(std::clamp(colour, 0, 31));
 }

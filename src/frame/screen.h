@@ -19,9 +19,13 @@ struct Cell {
 };
 
 /// Told about everything written to the screen, in the order it happens.
+class Screen;
+
 class ScreenObserver {
  public:
   virtual ~ScreenObserver() = default;
+  /// The observer now watches `screen` (nullptr: no screen any more).
+  virtual void attached(Screen* screen) { (void)screen; }
   /// A character was written at the cursor.
   virtual void written(char ch) = 0;
   /// The cursor moved to the start of the next row (a line ended or a full row wrapped).
@@ -44,8 +48,12 @@ class Screen {
   static constexpr int kPendingWrap = kColumns + 1;
 
   Screen();
+  ~Screen();
+  Screen(const Screen&) = delete;
+  Screen& operator=(const Screen&) = delete;
 
-  void set_observer(ScreenObserver* observer) { observer_ = observer; }
+  /// Sets the one observer (nullptr for none), telling the old and the new one.
+  void set_observer(ScreenObserver* observer);
 
   void set_foreground(int colour);
   void set_background(int colour);

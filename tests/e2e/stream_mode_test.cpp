@@ -104,3 +104,31 @@ TEST_F(StreamMode, OutOfPaperKeepsNothingBackAndStopsWithStatusOne) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CommandLine, HelpVersionAndRefusedArguments) {
+  struct Case {
+    const char* arguments;
+    int status;
+    const char* stdout_start;
+    const char* stderr_start;
+  };
+  const Case cases[] = {
+      {"--version", 0, "korvex 2.01\n", ""},
+      {"--help", 0, "Usage: korvex", ""},
+      {"--bogus", 64, "", "Usage: korvex"},
+      {"--help extra", 64, "", "Usage: korvex"},
+  };
+  for (const Case& c : cases) {
+    const std::string command = std::string("'" KORVEX_BINARY "' ") + c.arguments +
+                                " </dev/null >/tmp/korvex-cli.out 2>/tmp/korvex-cli.err";
+    const int raw = std::system(command.c_str());
+    EXPECT_EQ(WEXITSTATUS(raw), c.status) << c.arguments;
+    EXPECT_EQ(read_file("/tmp/korvex-cli.out").rfind(c.stdout_start, 0), 0u) << c.arguments;
+    EXPECT_EQ(read_file("/tmp/korvex-cli.err").rfind(c.stderr_start, 0), 0u) << c.arguments;
+  }
+  EXPECT_EQ(read_file("/tmp/korvex-cli.out"), "");
+}
+
+}  // namespace

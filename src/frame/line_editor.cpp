@@ -1,0 +1,87 @@
+#include "frame/line_editor.h"
+
+#include <algorithm>
+
+#define NCURSES_NOMACROS
+#include <curses.h>
+
+namespace korvex {
+
+Key key_from_curses(int code) {
+  using Kind = Key::Kind;
+  if (code >= 32 && code <= 126) return Key::character(static_cast<char>(code));
+  switch (code) {
+    // Terminals send DEL (127) or BS (8) for the backspace key; keypad mode
+    // may decode either to KEY_BACKSPACE.
+    case KEY_BACKSPACE:
+    case 127:
+    case 8: return Key::of(Kind::Backspace);
+    case KEY_DC: return Key::of(Kind::Delete);
+    case KEY_IC: return Key::of(Kind::Insert);
+    case KEY_LEFT: return Key::of(Kind::Left);
+    case KEY_RIGHT: return Key::of(Kind::Right);
+    case KEY_HOME: return Key::of(Kind::Home);
+    case KEY_END: return Key::of(Kind::End);
+    case 27: return Key::of(Kind::Escape);
+    case 9: return Key::of(Kind::Tab);
+    case '\n':
+    case '\r':
+    case KEY_ENTER: return Key::of(Kind::Enter);
+    case 3: return Key::of(Kind::Break);
+    case KEY_RESIZE: return Key::of(Kind::Resize);
+    default: return Key::of(Kind::None);
+  }
+}
+
+LineEditor::Result LineEditor::apply(Key key) {
+  using Kind = Key::Kind;
+  switch (key.kind) {
+    case Kind::Char: type(key.ch); break;
+    case Kind::Backspace:
+      if (cursor_ > 0) text_.erase(--cursor_, 1);
+      break;
+    case Kind::Delete:
+      if (cursor_ < text_.size()) text_.erase(cursor_, 1);
+      break;
+    case Kind::Left:
+      if (cursor_ > 0) --cursor_;
+      break;
+    case Kind::Right:
+      if (cursor_ < text_.size()) ++cursor_;
+      break;
+    case Kind::Home: cursor_ = 0; break;
+    case Kind::End: cursor_ = text_.size(); break;
+    case Kind::Insert: insert_ = !insert_; break;
+    case Kind::Escape:
+      text_.clear();
+      cursor_ = 0;
+      break;
+    case Kind::Tab: tab(); break;
+    case Kind::Enter: return Result::Done;
+    case Kind::Break: return Result::Broken;
+    case Kind::Resize:
+    case Kind::None: break;
+  }
+  return Result::Continue;
+}
+
+void LineEditor::type(char ch) {
+  if (cursor_ < text_.size() && !insert_) {
+    // Overwriting never lengthens the line, so it is allowed on a full line.
+    text_[cursor_++] = ch;
+    return;
+  }
+  if (text_.size() >= kMaxLength) return;
+  text_.insert(cursor_++, 1, ch);
+}
+
+void LineEditor::tab() {
+  // Blanks up to the next multiple of the tab width, typed in the current
+  // mode; only as many as the length limit lets in.
+  const std::size_t wanted = kTabWidth - cursor_ % kTabWidth;
+  const std::size_t room = insert_ ? kMaxLength - text_.size() : kMaxLength - cursor_;
+  const std::size_t count = std::min(wanted, room);
+  for (std::size_t i = 0; i < count; ++i) type(' ');
+}
+
+}  // namespace korvex

@@ -1,0 +1,70 @@
+#pragma once
+// The editing keys of the input line as a pure state machine: the terminal
+// backend feeds it decoded keys and draws its text and cursor; tests drive it
+// directly. Nothing here knows about the screen or the terminal.
+
+#include <cstddef>
+#include <string>
+
+namespace korvex {
+
+/// One decoded keystroke.
+struct Key {
+  enum class Kind {
+    None,  ///< no key, or a key the input line ignores
+    Char,  ///< a printable ASCII character, in `ch`
+    Backspace,
+    Delete,
+    Left,
+    Right,
+    Home,
+    End,
+    Insert,
+    Escape,
+    Tab,
+    Enter,
+    Break,   ///< Ctrl-C
+    Resize,  ///< the terminal changed size
+  };
+
+  Kind kind = Kind::None;
+  char ch = '\0';
+
+  static Key of(Kind kind) { return Key{kind, '\0'}; }
+  static Key character(char ch) { return Key{Kind::Char, ch}; }
+  bool operator==(const Key&) const = default;
+};
+
+/// Maps an ncurses wgetch() code (keypad on, so escape sequences arrive as
+/// KEY_* codes) to a Key; codes the input line has no use for give Kind::None.
+Key key_from_curses(int code);
+
+class LineEditor {
+ public:
+  static constexpr std::size_t kMaxLength = 255;
+  static constexpr std::size_t kTabWidth = 8;
+
+  enum class Result {
+    Continue,  ///< the line is still being edited
+    Done,      ///< Enter: text() is the accepted line
+    Broken,    ///< Ctrl-C: the line is abandoned
+  };
+
+  /// Applies one key. The editor starts empty, in overwrite mode.
+  Result apply(Key key);
+
+  const std::string& text() const { return text_; }
+  /// The cursor as an index into text(), 0 to text().size().
+  std::size_t cursor() const { return cursor_; }
+  bool insert_mode() const { return insert_; }
+
+ private:
+  void type(char ch);
+  void tab();
+
+  std::string text_;
+  std::size_t cursor_ = 0;
+  bool insert_ = false;
+};
+
+}  // namespace korvex

@@ -1,0 +1,123 @@
+#include "primary/flat_spiral_primary.h"
+
+#include "frame/calculation.h"
+#include "frame/console.h"
+#include "frame/number_input.h"
+#include "primary/spiral_primary_calc.h"
+#include "primary/spiral_turn_search.h"
+
+namespace korvex {
+namespace {
+
+constexpr float kLowestFrequency = 16;      // kHz
+constexpr float kHighestFrequency = 1500;   // kHz
+constexpr float kLargestCapacitance = 0.5f;     // uF
+constexpr float kSmallestCapacitance = 0.002f;  // uF
+constexpr float kLargestInductance = 200;   // uH
+constexpr float kNarrowestSpacing = 0.25f;  // inch
+constexpr float kWidestSpacing = 1;         // inch
+
+/// Reads one number; 0 abandons the calculation with "ABORTED" (false).
+bool ask_unless_aborted(Console& con, float& value) {
+  value = con.ask_number();
+  if (value != 0) return true;
+  con.line("ABORTED");
+  return false;
+}
+
+void show_title(Console& con) {
+  setup_screen(con);
+  con.set_foreground(14);
+  con.line();
+  con.line(Column{24}, "FLAT SPIRAL PRIMARY CALCULATION");
+  con.set_foreground(11);
+  con.blank_lines(2);
+}
+
+bool ask_frequency(Console& con, FlatSpiralValues& values) {
+  for (;;) {
+    con.line();
+    con.line("Enter the frequency in Khz. of the secondary coil with terminal");
+    con.line("according to program #1 or your actual measurements");
+    if (!ask_unless_aborted(con, values.frequency_)) return false;
+    con.line();
+    if (values.frequency_ >= kLowestFrequency && values.frequency_ <= kHighestFrequency) {
+      return true;
+    }
+    con.line("UNREASONABLE FREQUENCY");
+    con.warning_beep();
+  }
+}
+
+bool ask_capacitance(Console& con, FlatSpiralValues& values) {
+  for (;;) {
+    con.line("Enter in u.f.d. the value of the primary capacitor");
+    if (!ask_unless_aborted(con, values.capacitance_)) return false;
+    if (values.capacitance_ > kLargestCapacitance) {
+      con.line("THIS PROGRAM WON'T ACCEPT OVER .5 U.F.D.");
+    } else if (values.capacitance_ < kSmallestCapacitance) {
+      con.line("THIS PROGRAM WON'T ACCEPT UNDER .002 U.F.D.");
+    } else {
+      return true;
+    }
+    con.warning_beep();
+  }
+}
+
+/// The first screen: frequency and capacitance until they need at most 200 uH.
+bool ask_resonance(Console& con, FlatSpiralValues& values) {
+  for (;;) {
+    if (!ask_frequency(con, values) || !ask_capacitance(con, values)) return false;
+    values.needed_inductance_ = needed_inductance(values.frequency_, values.capacitance_);
+    if (values.needed_inductance_ <= kLargestInductance) return true;
+    con.line("EXCESSIVE INDUCTANCE REQUIRED, INCREASE CAPACITANCE OR RAISE RESONANT FREQUENCY.");
+    con.warning_beep();
+  }
+}
+
+bool ask_spacing(Console& con, SpiralGeometry& geometry) {
+  for (;;) {
+    con.line("Enter the turn to turn spacing of the primary in inches");
+    con.line("(usually equal to the conductor diameter)");
+    if (!ask_unless_aborted(con, geometry.turn_spacing_)) return false;
+    if (geometry.turn_spacing_ >= kNarrowestSpacing && geometry.turn_spacing_ <= kWidestSpacing) {
+      return true;
+    }
+    con.line("SPACING LIMITS SHOULD BE BETWEEN .25 AND 1 INCH.");
+    con.warning_beep();
+  }
+}
+
+/// The second screen. The diameters and the clearance are refused only at 0:
+/// anything else, negative entries included, goes to the search as typed.
+bool ask_geometry(Console& con, SpiralGeometry& geometry) {
+  setup_screen(con);
+  con.line("Enter the diameter of the secondary coil in inches");
+  if (!ask_unless_aborted(con, geometry.secondary_diameter_)) return false;
+  con.line("Enter the diameter of the primary conductor in inches");
+  if (!ask_unless_aborted(con, geometry.conductor_diameter_)) return false;
+  if (!ask_spacing(con, geometry)) return false;
+  con.line("Enter the spacing in inches between the secondary and the primary inside turn");
+  con.line("(usually 2-3 times the primary conductor diameter)");
+  return ask_unless_aborted(con, geometry.inside_clearance_);
+}
+
+void design_primary(Console& con, FlatSpiralValues& values) {
+  show_title(con);
+  if (!ask_resonance(con, values) || !ask_geometry(con, values.geometry_)) return;
+  spiral_turn_search(con, values);
+}
+
+}  // namespace
+
+void FlatSpiralPrimary(Console& con) {
+  // Kept over the passes of one visit; every pass asks for all of them again.
+  FlatSpiralValues values{};
+  do {
+    run_calculation(con, [&] { design_primary(con, values); });
+    con.line();
+    con.line("DO ANOTHER? Y OR N");
+  } while (is_yes(con.ask_answer()));
+}
+
+}  // namespace korvex

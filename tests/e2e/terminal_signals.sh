@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# The stops of full-screen mode in a real terminal: Ctrl-C (and SIGINT from
+# outside) at a question shows "*Break*" and waits for a key, then ends with
+# status 130; SIGTERM and SIGHUP at a question end it with 143 and 129. Every
+# way out leaves the terminal's modes as they were. A terminal that goes away
+# is the end of input (status 2). Usage: terminal_signals.sh KORVEX
+set -euo pipefail
+
+# shellcheck source=terminal_session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/terminal_session.sh"
+
+# Types a few characters so that the stop comes in the middle of a line.
+start_at_question() {
+  start_program tmux-256color
+  keys 34
+  wait_until "34 echoed" 10 row_is 22 "? 34"
+}
+
+# `how` is the key that breaks ("C-c") or "SIGINT" for a signal from outside.
+check_break() {
+  start_at_question
+  if [[ $1 == SIGINT ]]; then
+    kill -INT "$(cat "$RUN/pid")"
+  else
+    keys "$1"
+  fi
+  wait_until "the stop sequence" 10 screen_has "Hit any key to return to system"
+  # The break is reported where the cursor was, after the typed text.
+  row_is 22 "? 34*Break*" || fail "row 22 is '$(screen_row 22)'"
+  [[ ! -e $RUN/status ]] || fail "ended before a key was hit"
+  # The wait empties the keyboard buffer after a short pause, so a key sent
+  # too early is dropped: keep offering one until the program ends.
+  local deadline=$((SECONDS + 10))
+  until [[ -s $RUN/status ]]; do
+    ((SECONDS < deadline)) || fail "no end after keys were hit"
+    keys q
+    sleep 0.2
+  done
+  expect_exit 130
+}
+
+check_signal() {
+  start_at_question
+  kill "-$1" "$(cat "$RUN/pid")"
+  expect_exit "$2"
+  [[ ! -s $RUN/stderr ]] || fail "standard error: $(cat "$RUN/stderr")"
+}
+
+# The terminal closes under the program. The wrapper shell, the session
+# leader, ignores the hang-up signal, so the program sees only its input end.
+check_hangup() {
+  start_program tmux-256color "trap '' HUP"
+  t kill-session -t "$SESSION"
+  wait_until "the program to end" 10 test -s "$RUN/status"
+  [[ $(cat "$RUN/status") == 2 ]] || fail "exit status $(cat "$RUN/status"), expected 2"
+  [[ $(cat "$RUN/stderr") == "korvex: end of input" ]] || fail "standard error: $(cat "$RUN/stderr")"
+}
+
+e2e_setup "$@"
+check_break C-c
+check_break SIGINT
+check_signal TERM 143
+check_signal HUP 129
+check_hangup
+echo "terminal signals: all checks passed"
