@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/program_stop.h"
 #include "gaps/transcript_text.h"
 #include "support/session.h"
 
@@ -121,6 +122,21 @@ TEST(SeriesGaps, SheetOfTheLargestStack) {
   ASSERT_EQ(s.printed_lines().size(), 7u);
   EXPECT_EQ(s.printed_lines()[1], "THE TRANSFORMER SECONDARY VOLTAGE IS 50000 ");
   EXPECT_EQ(s.printed_lines()[2], "This series gap system should be built with 28.0 gaps");
+}
+
+TEST(SeriesGaps, PrinterFailureStopsTheProgram) {
+  Session s("15000\ny\nn\n");
+  s.printer_device.fail_at_line = 3;
+  s.printer_device.write_fault = "Out of paper";
+  try {
+    SeriesGaps(s.con());
+    FAIL() << "the section went on after the printer failed";
+  } catch (const ProgramStop& stop) {
+    EXPECT_EQ(stop.kind(), ProgramStop::Kind::PrinterFailure);
+    EXPECT_EQ(stop.message(), "Out of paper");
+  }
+  EXPECT_EQ(s.printed_lines().size(), 2u);
+  EXPECT_EQ(s.transcript().find("DO ANOTHER"), std::string::npos);
 }
 
 }  // namespace

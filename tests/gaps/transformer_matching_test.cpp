@@ -291,14 +291,16 @@ INSTANTIATE_TEST_SUITE_P(
         MaskCase{"negative_hundreds", "10000\n2\n2\n-1E7\nn\nn\n", "%-431.3935"},
         // 10 uF or more: "%" and the full number.
         MaskCase{"pole_over_ten", "10000\n2\n2\n300000\nn\nn\n", "%12.9418"},
-        MaskCase{"neon_over_ten", "5000\n2\n1\n30000\nn\nn\n", "%11.2614"}),
+        MaskCase{"neon_over_ten", "5000\n2\n1\n30000\nn\nn\n", "%11.2614"},
+        // Four positions beyond the field is still the full number.
+        MaskCase{"four_beyond", "10000\n2\n2\n1E9\nn\nn\n", "%43139.3516"}),
     [](const auto& test_case) { return std::string(test_case.param.what); });
 
 TEST(TransformerMatching, FarTooWideCapacitanceUsesTheExponentForm) {
-  // -43139 uF needs five positions beyond the one-digit field.
-  const std::string field = last_capacitance("10000\n2\n2\n-1E9\nn\nn\n");
-  EXPECT_EQ(field.substr(0, 1), "%");
-  EXPECT_NE(field.find("E+"), std::string::npos) << field;
+  // -43139 uF needs five positions beyond the one-digit field: "%", then no
+  // integer digit (the one position goes to the sign), four fraction digits
+  // and the exponent.
+  EXPECT_EQ(last_capacitance("10000\n2\n2\n-1E9\nn\nn\n"), "%-.4314E+05");
 }
 
 TEST(TransformerMatching, NegativeVoltAmperesOnScreenAndPaper) {
@@ -344,6 +346,18 @@ TEST(TransformerMatching, HardCopyOnlyOnAYes) {
   TransformerMatching(s.con());
   EXPECT_EQ(s.printed_lines().size(), 5u);
   EXPECT_EQ(s.printed_lines()[1], "TRANSFORMER PEAK SECONDARY VOLTAGE IS 14140 VOLTS");
+}
+
+TEST(TransformerMatching, PrinterFailureStopsTheProgram) {
+  Session s("10000\n2\n1\n30\ny\nn\n");
+  s.printer_device.open_fault = "Device unavailable";
+  try {
+    TransformerMatching(s.con());
+    FAIL() << "the section went on after the printer failed";
+  } catch (const ProgramStop& stop) {
+    EXPECT_EQ(stop.message(), "Device unavailable");
+  }
+  EXPECT_TRUE(s.printed().empty());
 }
 
 TEST(TransformerMatching, EndOfInputStopsTheProgram) {
