@@ -2,11 +2,14 @@
 
 #include <cmath>
 
+#include "capacitor/capacitor_construction.h"
 #include "frame/console.h"
 #include "gaps/rotary_gap.h"
 #include "gaps/series_gaps.h"
 #include "gaps/transformer_matching.h"
 #include "primary/flat_spiral_primary.h"
+#include "reference/formulas_menu.h"
+#include "secondary/secondary_coil_design.h"
 
 namespace korvex {
 namespace {
@@ -22,16 +25,16 @@ struct MenuEntry {
 };
 
 constexpr MenuEntry kSections[] = {
-    {1, nullptr},   // SecondaryCoilDesign
+    {1, SecondaryCoilDesign},  // SecondaryCoilDesign
     {2, TransformerMatching},  // TransformerMatching
     {3, SeriesGaps},  // SeriesGaps
-    {4, nullptr},   // CapacitorConstruction
+    {4, CapacitorConstruction},  // CapacitorConstruction
     {5, FlatSpiralPrimary},  // FlatSpiralPrimary
     {6, nullptr},   // ProgramInformation
     {7, nullptr},   // ToroidChart
     {8, RotaryGap},  // RotaryGap
     {9, nullptr},   // SphereChart
-    {10, nullptr},  // FormulasMenu
+    {10, FormulasMenu},  // FormulasMenu
     {11, nullptr},  // SparkChart
 };
 
