@@ -19,8 +19,11 @@ void install_signal_handlers() {
   sigemptyset(&action.sa_mask);
   action.sa_flags = 0;
   for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal_number, &action, nullptr);
-  // A closed output pipe must not kill the program silently; writes report it.
+  // A closed output pipe or printer FIFO, and a printer file that reaches the
+  // file-size limit, must not kill the program silently: the write reports
+  // them (EPIPE, EFBIG), the printer as "Device fault" with its stop sequence.
   std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
 }
 
 int take_pending_signal() {

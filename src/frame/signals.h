@@ -6,7 +6,8 @@
 
 namespace korvex {
 
-/// Installs the handlers (without SA_RESTART, so a blocking read returns).
+/// Installs the handlers (without SA_RESTART, so a blocking read returns) and
+/// ignores SIGPIPE and SIGXFSZ, so that such writes fail with an error instead.
 void install_signal_handlers();
 
 /// The signal noted since the last call, or 0; taking it clears it.

@@ -1,41 +1,29 @@
 // The built program through pipes, as a script runs it.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 
+#include "support/korvex_process.h"
+
 namespace {
 
-struct RunResult {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
+using korvex::testing::ProcessRun;
+using korvex::testing::read_file;
 
-std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-/// Runs the program with `input` on a pipe, in directory `dir`, with the
-/// environment additions `env` ("NAME=value ..." shell words).
-RunResult run_korvex(const std::string& input, const std::string& dir, const std::string& env = "") {
-  const std::string in_path = dir + "/input.txt";
-  std::ofstream(in_path, std::ios::binary) << input;
-  const std::string command = "cd '" + dir + "' && env -u KORVEX_PRINTER " + env + " '" KORVEX_BINARY "' <input.txt >out.txt 2>err.txt";
-  const int raw = std::system(command.c_str());
-  RunResult run;
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  run.out = read_file(dir + "/out.txt");
-  run.err = read_file(dir + "/err.txt");
+ProcessRun run_korvex(const std::string& input, const std::string& dir, const std::string& env = "",
+                      const std::string& wrapper = "") {
+  ProcessRun run = korvex::testing::run_korvex(input, dir, env, wrapper);
+  EXPECT_FALSE(run.hung) << input;
   return run;
 }
 
@@ -46,12 +34,12 @@ class StreamMode : public ::testing::Test {
     ASSERT_NE(mkdtemp(pattern), nullptr);
     dir_ = pattern;
   }
-  void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
   std::string dir_;
 };
 
 TEST_F(StreamMode, ChoiceTwelveExitsWithStatusZero) {
-  const RunResult run = run_korvex("12\n", dir_);
+  const ProcessRun run = run_korvex("12\n", dir_);
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out.substr(0, 1), "\f");
   EXPECT_EQ(run.out.substr(run.out.size() - 6), "? 12\n\f");
@@ -59,7 +47,7 @@ TEST_F(StreamMode, ChoiceTwelveExitsWithStatusZero) {
 }
 
 TEST_F(StreamMode, EndOfInputExitsWithStatusTwoAndSaysSo) {
-  const RunResult run = run_korvex("abc\n", dir_);
+  const ProcessRun run = run_korvex("abc\n", dir_);
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.err, "korvex: end of input\n");
   // Nothing is printed after the input line that was waiting.
@@ -69,7 +57,7 @@ TEST_F(StreamMode, EndOfInputExitsWithStatusTwoAndSaysSo) {
 TEST_F(StreamMode, ExamplesOfTheStreamFormByteForByte) {
   for (const std::string name : {"secondary", "refusals"}) {
     const std::string examples = KORVEX_SOURCE_DIR "/tests/e2e/examples/";
-    const RunResult run = run_korvex(read_file(examples + name + "-input.txt"), dir_);
+    const ProcessRun run = run_korvex(read_file(examples + name + "-input.txt"), dir_);
     EXPECT_EQ(run.status, 0) << name;
     EXPECT_EQ(run.out, read_file(examples + name + "-transcript.txt")) << name;
   }
@@ -86,21 +74,72 @@ TEST_F(StreamMode, HardCopiesAreAppendedToKorvexPrn) {
   EXPECT_EQ(read_file(dir_ + "/KORVEX.PRN"), "EARLIER\r\n" + sheet + sheet);
 }
 
-TEST_F(StreamMode, PrinterFailureShowsTheStopSequenceAndExitsWithStatusOne) {
-  const RunResult run = run_korvex("1\n20\n5\n24\ny\nx\n", dir_, "KORVEX_PRINTER=" + dir_ + "/missing/lp0");
-  EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.out.find("DO YOU WISH A HARD COPY Y OR N\n? y\n\n"
-                         "Device unavailable in line 1 of module KORVEX   at address 0000:0000\n\n"
-                         "Hit any key to return to system\n"),
-            std::string::npos);
-  EXPECT_EQ(run.err, "");
+// The secondary coil's sheet, asked for at its question; "x" is the key the
+// stop sequence waits for.
+constexpr const char* kSheetSession = "1\n20\n5\n24\ny\nx\n";
+
+/// The stop report of a printer failure at the sheet's first line.
+std::string stop_report(const std::string& message) {
+  return "DO YOU WISH A HARD COPY Y OR N\n? y\n\n" + message +
+         " in line 1 of module KORVEX   at address 0000:0000\n\nHit any key to return to system\n";
 }
 
-TEST_F(StreamMode, OutOfPaperKeepsNothingBackAndStopsWithStatusOne) {
-  if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
-  const RunResult run = run_korvex("1\n20\n5\n24\ny\n\n", dir_, "KORVEX_PRINTER=/dev/full");
-  EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.out.find("Out of paper in line 1 of module KORVEX"), std::string::npos);
+TEST_F(StreamMode, EveryPrinterFaultShowsItsStopSequenceAndExitsWithStatusOne) {
+  struct Fault {
+    const char* device;  ///< set up below
+    const char* message;
+  };
+  ASSERT_EQ(mkfifo((dir_ + "/fifo").c_str(), 0600), 0);
+  ASSERT_EQ(mkdir((dir_ + "/directory").c_str(), 0700), 0);
+  const Fault faults[] = {
+      {"/dev/full", "Out of paper"},
+      {"missing/lp0", "Device unavailable"},  // under a directory that does not exist
+      {"fifo", "Device timeout"},             // nobody reads it: no wait, no hang
+      {"directory", "Device unavailable"},
+  };
+  for (const Fault& fault : faults) {
+    const std::string device = fault.device[0] == '/' ? fault.device : dir_ + "/" + fault.device;
+    if (access(device.c_str(), F_OK) != 0 && fault.device[0] == '/') continue;  // no /dev/full here
+    const ProcessRun run = run_korvex(kSheetSession, dir_, "KORVEX_PRINTER='" + device + "'");
+    EXPECT_EQ(run.status, 1) << fault.device;
+    EXPECT_NE(run.out.find(stop_report(fault.message)), std::string::npos) << fault.device << "\n" << run.out;
+    // The stop sequence took the key and the program ended there.
+    EXPECT_EQ(run.out.substr(run.out.size() - 32), "Hit any key to return to system\n") << fault.device;
+    EXPECT_EQ(run.err, "") << fault.device;
+  }
+}
+
+TEST_F(StreamMode, AFailureInTheMiddleOfASheetKeepsEveryEarlierLine) {
+  // The device takes 10500 bytes in all (a file-size limit, which the
+  // transcript stays well below): the earlier sheets' 10000 bytes and the
+  // start of this one. The write that reaches the limit fails (EFBIG, not a
+  // signal that kills the program).
+  const std::string device = dir_ + "/printer";
+  const std::string earlier(9998, 'E');
+  std::ofstream(device, std::ios::binary) << earlier << "\r\n";
+  const ProcessRun run = run_korvex(kSheetSession, dir_, "KORVEX_PRINTER='" + device + "'", "prlimit --fsize=10500");
+  ASSERT_EQ(run.status, 1) << run.err;
+  std::smatch report;
+  ASSERT_TRUE(std::regex_search(run.out, report,
+                                std::regex(R"(\nDevice fault in line (\d+) of module KORVEX   at address 0000:([0-9A-F]{4})\n\nHit any key to return to system\n)")))
+      << run.out;
+  const int failed_line = std::stoi(report[1].str());
+  const std::size_t sent = std::stoul(report[2].str(), nullptr, 16);
+
+  const std::string sheet = read_file(KORVEX_SOURCE_DIR "/tests/e2e/examples/secondary-KORVEX.PRN");
+  const std::string printed = read_file(device);
+  ASSERT_EQ(printed.size(), 10500u);
+  ASSERT_EQ(printed.substr(0, 10000), earlier + "\r\n");
+  const std::string this_sheet = printed.substr(10000);
+  // Lines 1 .. failed_line - 1 are there whole, the failed one only in part.
+  EXPECT_EQ(sheet.compare(0, this_sheet.size(), this_sheet), 0);
+  EXPECT_GE(this_sheet.size(), sent);
+  std::size_t whole_lines = 0;
+  for (std::size_t at = 0; (at = sheet.find("\r\n", at)) != std::string::npos && at + 2 <= sent; at += 2) ++whole_lines;
+  EXPECT_EQ(whole_lines, static_cast<std::size_t>(failed_line - 1));
+  EXPECT_EQ(sheet.substr(sent - 2, 2), "\r\n");
+  EXPECT_LT(this_sheet.size(), sheet.find("\r\n", sent) + 2);
+  EXPECT_GE(failed_line, 5);
 }
 
 }  // namespace

@@ -1,0 +1,81 @@
+// The whole program over strings: a printer that fails in the middle of any
+// section's sheet stops the program with the stop sequence, and every line
+// before the failing one is in the device.
+
+#include "frame/program.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "frame/stream_backend.h"
+#include "support/session.h"
+
+namespace korvex {
+namespace {
+
+using testing::MemoryPrinter;
+using testing::StringByteSink;
+using testing::StringLineSource;
+
+struct Outcome {
+  int status;
+  std::string transcript;
+  std::string printed;
+};
+
+Outcome run_session(const std::string& input, int fail_at_line) {
+  StringLineSource source(input);
+  StringByteSink sink;
+  StreamBackend backend(source, sink);
+  MemoryPrinter printer;
+  printer.fail_at_line = fail_at_line;
+  printer.write_fault = "Device fault";
+  const int status = run_program(backend, printer);
+  backend.flush();
+  return {status, sink.text, printer.printed};
+}
+
+/// The first `count` lines of printed bytes, CR LF included.
+std::string first_lines(const std::string& printed, int count) {
+  std::size_t end = 0;
+  for (int i = 0; i < count; ++i) end = printed.find("\r\n", end) + 2;
+  return printed.substr(0, end);
+}
+
+TEST(Program, APrinterFailureInTheMiddleOfEverySheetKeepsTheLinesBeforeIt) {
+  struct Sheet {
+    const char* section;
+    const char* session;  ///< from the main menu to the hard copy's "y"
+  };
+  const Sheet sheets[] = {
+      {"secondary coil", "1\n20\n5\n24\ny\n"},
+      {"transformer matching", "2\n15000\n1\ny\n1\n60\ny\n"},
+      {"series gaps", "3\n15000\ny\n"},
+      {"flat plate capacitor", "4\n1\n.01\n10\n10\n1\n.0625\n14\ny\n"},
+      {"rolled capacitor", "4\n2\n.03\n33\n10\n.01\ny\n"},
+      {"flat spiral primary", "5\n200\n.01\n6\n.25\n.5\n.75\ny\n"},
+  };
+  for (const Sheet& sheet : sheets) {
+    // The whole sheet first, from the same answers and then choice 12.
+    const Outcome whole = run_session(std::string(sheet.session) + "n\nn\n12\n", 0);
+    ASSERT_EQ(whole.status, 0) << sheet.section;
+    for (const int failing : {1, 3, 5}) {
+      SCOPED_TRACE(std::string(sheet.section) + ", failing at line " + std::to_string(failing));
+      // "k" is the key the stop sequence waits for; "12" would end normally.
+      const Outcome failed = run_session(std::string(sheet.session) + "k\n12\n", failing);
+      EXPECT_EQ(failed.status, 1);
+      EXPECT_EQ(failed.printed, first_lines(whole.printed, failing - 1));
+      const std::string report = "Device fault in line " + std::to_string(failing) + " of module KORVEX   at address ";
+      const std::size_t at = failed.transcript.find("\n" + report);
+      ASSERT_NE(at, std::string::npos) << failed.transcript;
+      char address[16];
+      std::snprintf(address, sizeof address, "0000:%04zX", failed.printed.size());
+      EXPECT_EQ(failed.transcript.substr(at + 1), report + address + "\n\nHit any key to return to system\n");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace korvex

@@ -1,0 +1,59 @@
+#include "support/korvex_process.h"
+
+#include <sys/wait.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace korvex::testing {
+namespace {
+
+// Far more than any run needs; reached only by a program that hangs.
+constexpr int kGuardSeconds = 30;
+// timeout(1)'s status when it had to stop the command.
+constexpr int kTimedOut = 124;
+
+}  // namespace
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+ProcessRun run_korvex(const std::string& input, const std::string& dir, const std::string& env,
+                      const std::string& wrapper) {
+  std::ofstream(dir + "/input.txt", std::ios::binary) << input;
+  const std::string command = "cd '" + dir + "' && exec timeout -k 5 " + std::to_string(kGuardSeconds) +
+                              " env -u KORVEX_PRINTER " + env + " " + wrapper + " '" KORVEX_BINARY
+                              "' <input.txt >out.txt 2>err.txt";
+  const int raw = std::system(command.c_str());
+  ProcessRun run;
+  if (WIFEXITED(raw)) {
+    run.status = WEXITSTATUS(raw);
+  } else if (WIFSIGNALED(raw)) {
+    run.status = 128 + WTERMSIG(raw);
+  }
+  run.hung = run.status == kTimedOut || run.status == 128 + SIGKILL;
+  run.out = read_file(dir + "/out.txt");
+  run.err = read_file(dir + "/err.txt");
+  return run;
+}
+
+TemporaryDirectory::TemporaryDirectory() {
+  char pattern[] = "/tmp/korvex-test-XXXXXX";
+  if (mkdtemp(pattern) == nullptr) throw std::runtime_error("mkdtemp failed");
+  path_ = pattern;
+}
+
+TemporaryDirectory::~TemporaryDirectory() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+}  // namespace korvex::testing

@@ -1,0 +1,43 @@
+#pragma once
+// Runs the built program as a separate process in stream mode, as a script
+// would: input from a file, standard output and error captured, under a
+// timeout guard so that a program that hangs fails the test instead of
+// stopping the suite.
+
+#include <string>
+
+namespace korvex::testing {
+
+struct ProcessRun {
+  /// The exit status, or 128 + the signal that ended the program.
+  int status = -1;
+  /// True when the guard had to stop the program: it hung.
+  bool hung = false;
+  std::string out;
+  std::string err;
+};
+
+/// Runs the program with `input` on standard input, in directory `dir`, with
+/// KORVEX_PRINTER unset and then the environment additions `env` (shell
+/// words such as "KORVEX_PRINTER=/dev/full"). `wrapper` is a command that
+/// runs the program (e.g. "prlimit --fsize=1500").
+ProcessRun run_korvex(const std::string& input, const std::string& dir, const std::string& env = "",
+                      const std::string& wrapper = "");
+
+/// The whole contents of a file ("" when there is none).
+std::string read_file(const std::string& path);
+
+/// A new empty directory under /tmp, removed by the destructor.
+class TemporaryDirectory {
+ public:
+  TemporaryDirectory();
+  ~TemporaryDirectory();
+  TemporaryDirectory(const TemporaryDirectory&) = delete;
+  TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+}  // namespace korvex::testing
