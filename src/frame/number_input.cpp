@@ -29,6 +29,9 @@ constexpr std::size_t kStackLength = 256;
 
 class Scratch {
  public:
+  // The buffer is left uninitialized on purpose: it is only ever read after
+  // the caller has copied the line into it.
+  // cppcheck-suppress uninitMemberVar
   explicit Scratch(std::size_t length) {
     if (length > kStackLength) {
       heap_.resize(length);
@@ -173,15 +176,15 @@ Verdict convert_text(const char* const text, const char* const last, float& valu
   if (error == std::errc::invalid_argument || has_blank(end, last)) {
     return has_blank(p, last) ? Verdict::has_blanks : Verdict::refused;
   }
+  // After the number only its type character may follow, or a D exponent.
+  const bool whole_text = end == last || (is_type_character(*end) && end + 1 == last);
   Verdict verdict = Verdict::accepted;
   if (end != last && (*end == 'D' || *end == 'd')) {
     verdict = convert_d_exponent(p, end, last, value);
-  } else if (end != last && !(is_type_character(*end) && end + 1 == last)) {
-    verdict = Verdict::refused;
-  } else if (error == std::errc::result_out_of_range) {
+  } else if (error == std::errc::result_out_of_range && whole_text) {
     value = 0.0f;
     if (is_overflow(p, end)) verdict = Verdict::refused;
-  } else if (error != std::errc()) {
+  } else if (error != std::errc() || !whole_text) {
     verdict = Verdict::refused;
   }
   if (negative) value = -value;

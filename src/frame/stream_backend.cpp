@@ -85,7 +85,8 @@ void FdByteSink::write(std::string_view bytes) {
   }
 }
 
-StreamBackend::~StreamBackend() { flush(); }
+// This class's own flush: a destructor calls no override of a derived class.
+StreamBackend::~StreamBackend() { StreamBackend::flush(); }
 
 void StreamBackend::flush() {
   if (out_.empty()) return;

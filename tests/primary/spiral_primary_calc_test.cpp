@@ -73,6 +73,7 @@ TEST(SpiralTurn, EachStepIsStoredBeforeTheNext) {
 
 std::vector<int> turns_of(const std::vector<SpiralTurn>& lines) {
   std::vector<int> turns;
+  turns.reserve(lines.size());
   for (const SpiralTurn& line : lines) turns.push_back(line.turns_);
   return turns;
 }
