@@ -7,13 +7,23 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <random>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "support/program_masks.h"
+#include "support/references.h"
+
 namespace korvex {
 namespace {
+
+using testing::reference_free;
+using testing::reference_masked;
 
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
@@ -118,48 +128,6 @@ TEST(FormatFree, NeverShowsInfinityNaNOrNegativeZero) {
   EXPECT_EQ(format_free(-kInfinity), "-3.402823E+38 ");
   EXPECT_EQ(format_free(std::numeric_limits<float>::quiet_NaN()), " 0 ");
   EXPECT_EQ(format_free(-std::numeric_limits<float>::quiet_NaN()), " 0 ");
-}
-
-/// An independent rendering: the exact expansion from printf, rounded half
-/// away by hand to seven digits, then laid out by printf's own %f and %E.
-std::string reference_free(float value) {
-  char exact[160];
-  std::snprintf(exact, sizeof exact, "%.120e", static_cast<double>(std::fabs(value)));
-  std::string digits;
-  const char* p = exact;
-  for (; *p != 'e'; ++p) {
-    if (*p >= '0' && *p <= '9') digits += *p;
-  }
-  int exponent = std::atoi(p + 1);
-  const bool up = digits[7] >= '5';
-  digits.resize(7);
-  if (up) {
-    int i = 6;
-    while (i >= 0 && digits[i] == '9') digits[i--] = '0';
-    if (i < 0) {
-      digits = "1000000";
-      ++exponent;
-    } else {
-      ++digits[i];
-    }
-  }
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-  const int significant = static_cast<int>(digits.size());
-  const int before = exponent + 1;
-  const int after = std::max(0, significant - before);
-  const double rounded = std::strtod((digits + "e" + std::to_string(exponent - significant + 1)).c_str(), nullptr);
-
-  char shown[64];
-  if (value == 0.0f) {
-    std::snprintf(shown, sizeof shown, "0");
-  } else if (before <= 7 && after <= 7) {
-    std::snprintf(shown, sizeof shown, "%.*f", after, rounded);
-  } else {
-    std::snprintf(shown, sizeof shown, "%.*E", significant - 1, rounded);
-  }
-  std::string text = shown;
-  if (text.size() > 1 && text[0] == '0' && text[1] == '.') text.erase(0, 1);
-  return (std::signbit(value) && value != 0.0f ? "-" : " ") + text + " ";
 }
 
 TEST(FormatFree, AgreesWithAnIndependentReference) {
@@ -359,6 +327,59 @@ TEST(FormatMasked, StopsAtTheFirstFieldWithoutAValue) {
   EXPECT_EQ(format_masked("## and ##", {1.0f, 2.0f, 3.0f}), " 1 and  2");  // extra values unused
   const std::vector<float> values = {63.33f, 200.0f};
   EXPECT_EQ(format_masked("###.# uh. at ### Khz.", std::span<const float>(values)), " 63.3 uh. at 200 Khz.");
+}
+
+TEST(FormatMasked, AgreesWithAnIndependentReference) {
+  std::mt19937 random(977u);
+  auto any_single = [&] { return std::bit_cast<float>(static_cast<std::uint32_t>(random())); };
+  int compared = 0;
+  // Every mask of the program over arbitrary bit patterns (infinities and NaN
+  // among them) and over values near the size of its fields.
+  for (const std::string_view mask : testing::kProgramMasks) {
+    for (int i = 0; i < 4000; ++i) {
+      const float near = std::ldexp(static_cast<float>(random() % 2000000) - 1000000.0f, static_cast<int>(random() % 40) - 30);
+      const std::vector<float> values = {i % 2 ? any_single() : near, i % 3 ? any_single() : near};
+      ASSERT_EQ(format_masked(mask, values), reference_masked(mask, values)) << mask << " with " << std::hexfloat
+                                                                             << values[0] << ", " << values[1];
+      ++compared;
+    }
+  }
+  // Masks of any shape: runs of "#", points, literal text, fields back to back.
+  const std::string alphabet = "##########...  x0";
+  for (int i = 0; i < 20000; ++i) {
+    std::string mask(random() % 24, ' ');
+    for (char& ch : mask) ch = alphabet[random() % alphabet.size()];
+    std::vector<float> values(random() % 4);
+    for (float& value : values) value = any_single();
+    ASSERT_EQ(format_masked(mask, values), reference_masked(mask, values)) << '"' << mask << '"';
+    ++compared;
+  }
+  EXPECT_EQ(compared, 60000);
+}
+
+TEST(FormatMasked, TheListOfProgramMasksIsComplete) {
+  // Every string literal of src/ with a numeric field ("#" not followed by a
+  // digit, as in "program #1") is one of the listed masks.
+  const std::set<std::string_view> listed(std::begin(testing::kProgramMasks), std::end(testing::kProgramMasks));
+  const std::regex literal(R"re("([^"\\]*)")re");
+  std::set<std::string> found;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(KORVEX_SOURCE_DIR "/src")) {
+    std::ifstream in(entry.path());
+    for (std::string line; std::getline(in, line);) {
+      const std::size_t start = line.find_first_not_of(' ');
+      if (start == std::string::npos || line.compare(start, 2, "//") == 0 || line.compare(start, 1, "#") == 0) continue;
+      for (std::sregex_iterator it(line.begin(), line.end(), literal), end; it != end; ++it) {
+        const std::string text = (*it)[1].str();
+        for (std::size_t at = text.find('#'); at != std::string::npos; at = text.find('#', at + 1)) {
+          if (at + 1 < text.size() && text[at + 1] >= '0' && text[at + 1] <= '9') continue;
+          found.insert(text);
+          break;
+        }
+      }
+    }
+  }
+  for (const std::string& mask : found) EXPECT_TRUE(listed.count(mask)) << "not listed: " << mask;
+  EXPECT_EQ(found.size(), listed.size());
 }
 
 }  // namespace

@@ -3,19 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <optional>
 #include <random>
-#include <regex>
 #include <string>
 #include <vector>
 
+#include "support/references.h"
+
 namespace korvex {
 namespace {
+
+using testing::reference_number;
 
 struct NumberCase {
   std::string line;
@@ -127,35 +129,6 @@ TEST(ParseNumber, TakesHexadecimalAndOctalIntegers) {
   for (const auto& line : refused) {
     EXPECT_FALSE(parse_number(line).has_value()) << line;
   }
-}
-
-/// What a number line means, worked out independently: blanks removed, the
-/// grammar as a regular expression, the value from strtof / strtoull.
-std::optional<float> reference_number(const std::string& line) {
-  std::string text;
-  for (char ch : line) {
-    if (ch != ' ' && ch != '\t') text += ch;
-  }
-  if (text.empty()) return 0.0f;
-  static const std::regex decimal(R"(([+-]?)([0-9]+\.?[0-9]*|\.[0-9]+)(([EeDd])([+-]?[0-9]+))?[!#%&]?)");
-  static const std::regex radix(R"(&([Hh][0-9A-Fa-f]+|[Oo]?[0-7]+))");
-  std::smatch match;
-  float value = 0.0f;
-  if (std::regex_match(text, match, radix)) {
-    std::string digits = match[1].str();
-    int base = 8;
-    if (digits[0] == 'H' || digits[0] == 'h') base = 16;
-    if (base == 16 || digits[0] == 'O' || digits[0] == 'o') digits.erase(0, 1);
-    value = static_cast<float>(std::strtoull(digits.c_str(), nullptr, base));  // short lines only
-  } else if (std::regex_match(text, match, decimal)) {
-    const std::string normal = match[1].str() + match[2].str() + (match[3].matched ? "e" + match[5].str() : "");
-    errno = 0;
-    value = std::strtof(normal.c_str(), nullptr);
-    if (errno == ERANGE && std::isinf(value)) return std::nullopt;
-  } else {
-    return std::nullopt;
-  }
-  return value == 0.0f ? 0.0f : value;
 }
 
 TEST(ParseNumber, AgreesWithAnIndependentReferenceOnGeneratedLines) {

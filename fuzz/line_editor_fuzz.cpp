@@ -1,0 +1,101 @@
+// The input line's editor over arbitrary key sequences.
+//
+// The first byte chooses how the rest become keys: as ncurses codes (two
+// bytes each, through key_from_curses, as the terminal delivers them) or as
+// keys directly (one byte each, any character included). An accepted or
+// broken line starts a new one. Kept after every key: the text holds at most
+// 255 characters and the cursor lies within it; and each key does what it
+// says (Esc empties, Home and End move to the ends, typing overwrites or
+// inserts one character where there is room, Backspace removes the one
+// before the cursor, Ins toggles the mode).
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "frame/line_editor.h"
+#include "fuzz_check.h"
+
+namespace {
+
+using korvex::Key;
+using korvex::LineEditor;
+using korvex::fuzz::check;
+
+constexpr int kKinds = static_cast<int>(Key::Kind::Resize) + 1;
+
+Key direct_key(std::uint8_t byte) {
+  if (byte & 0x80) {
+    const auto kind = static_cast<Key::Kind>((byte & 0x7f) % kKinds);
+    if (kind == Key::Kind::Char) return Key::character(static_cast<char>(' ' + byte % 95));
+    return Key::of(kind);
+  }
+  return Key::character(static_cast<char>(byte));
+}
+
+void check_step(const LineEditor& before, const LineEditor& after, Key key) {
+  const std::string& text = after.text();
+  check(text.size() <= LineEditor::kMaxLength, "text longer than 255");
+  check(after.cursor() <= text.size(), "cursor beyond the text");
+  using Kind = Key::Kind;
+  const std::size_t old_size = before.text().size();
+  const std::size_t old_cursor = before.cursor();
+  switch (key.kind) {
+    case Kind::Escape:
+      check(text.empty() && after.cursor() == 0, "Esc left text");
+      break;
+    case Kind::Home: check(after.cursor() == 0, "Home not at the start"); break;
+    case Kind::End: check(after.cursor() == text.size(), "End not at the end"); break;
+    case Kind::Insert: check(after.insert_mode() != before.insert_mode(), "Ins did not toggle"); break;
+    case Kind::Backspace:
+      if (old_cursor > 0) {
+        check(text.size() == old_size - 1 && after.cursor() == old_cursor - 1 &&
+                  text == before.text().substr(0, old_cursor - 1) + before.text().substr(old_cursor),
+              "Backspace did not remove the character before the cursor");
+      } else {
+        check(text == before.text(), "Backspace at the start changed the text");
+      }
+      break;
+    case Kind::Char:
+      if (!before.insert_mode() && old_cursor < old_size) {
+        check(text.size() == old_size && text[old_cursor] == key.ch && after.cursor() == old_cursor + 1,
+              "overwrite did not replace the character at the cursor");
+      } else if (old_size < LineEditor::kMaxLength) {
+        check(text.size() == old_size + 1 && text[old_cursor] == key.ch && after.cursor() == old_cursor + 1,
+              "typing did not insert at the cursor");
+      } else {
+        check(text == before.text(), "a full line grew");
+      }
+      break;
+    default:
+      break;
+  }
+  if (key.kind != Kind::Insert) check(after.insert_mode() == before.insert_mode(), "the mode changed");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const bool curses_codes = data[0] & 1;
+  LineEditor editor;
+  std::size_t at = 1;
+  while (at < size) {
+    Key key;
+    if (curses_codes) {
+      if (at + 2 > size) break;
+      const int code = (data[at] | (data[at + 1] << 8)) & 0x3ff;
+      at += 2;
+      key = korvex::key_from_curses(code);
+    } else {
+      key = direct_key(data[at++]);
+    }
+    const LineEditor before = editor;
+    const LineEditor::Result result = editor.apply(key);
+    check_step(before, editor, key);
+    check((result == LineEditor::Result::Done) == (key.kind == Key::Kind::Enter), "Enter and Done disagree");
+    check((result == LineEditor::Result::Broken) == (key.kind == Key::Kind::Break), "Break and Broken disagree");
+    if (result != LineEditor::Result::Continue) editor = LineEditor();
+  }
+  return 0;
+}
