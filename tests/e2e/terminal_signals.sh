@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The stops of full-screen mode in a real terminal: Ctrl-C (and SIGINT from
 # outside) at a question shows "*Break*" and waits for a key, then ends with
-# status 130; SIGTERM and SIGHUP at a question end it with 143 and 129. Every
+# status 130; SIGTERM and SIGHUP at a question end it with 143 and 129, and
+# during the break's wait for a key with the break's 130. Every
 # way out leaves the terminal's modes as they were. A terminal that goes away
 # is the end of input (status 2). Usage: terminal_signals.sh KORVEX
 set -euo pipefail
@@ -46,6 +47,17 @@ check_signal() {
   [[ ! -s $RUN/stderr ]] || fail "standard error: $(cat "$RUN/stderr")"
 }
 
+# A terminating signal while the stop sequence of a break waits for its key
+# ends the program at once, with the break's status.
+check_signal_during_stop() {
+  start_at_question
+  keys C-c
+  wait_until "the stop sequence" 10 screen_has "Hit any key to return to system"
+  kill "-$1" "$(cat "$RUN/pid")"
+  expect_exit 130
+  [[ ! -s $RUN/stderr ]] || fail "standard error: $(cat "$RUN/stderr")"
+}
+
 # The terminal closes under the program. The wrapper shell, the session
 # leader, ignores the hang-up signal, so the program sees only its input end.
 check_hangup() {
@@ -61,5 +73,7 @@ check_break C-c
 check_break SIGINT
 check_signal TERM 143
 check_signal HUP 129
+check_signal_during_stop TERM
+check_signal_during_stop HUP
 check_hangup
 echo "terminal signals: all checks passed"
