@@ -2,34 +2,35 @@
 
 #include <cmath>
 
+#include "capacitor/capacitor_construction.h"
 #include "frame/console.h"
+#include "gaps/rotary_gap.h"
+#include "gaps/series_gaps.h"
+#include "gaps/transformer_matching.h"
 #include "primary/flat_spiral_primary.h"
+#include "reference/formulas_menu.h"
+#include "reference/program_information.h"
+#include "reference/reference_charts.h"
+#include "secondary/secondary_coil_design.h"
 
 namespace korvex {
 namespace {
 
 using Section = void (*)(Console&);
 
-// Choices 1 to 11 and the section each runs; a section not built yet redraws
-// the menu. Every section keeps its working values in its own run, started
-// afresh from zero here, so nothing of one visit survives into the next.
+// Choices 1 to 11 and the section each runs. Every section keeps its working
+// values in its own run, started afresh from zero here, so nothing of one
+// visit survives into the next.
 struct MenuEntry {
   int choice;
   Section run;
 };
 
 constexpr MenuEntry kSections[] = {
-    {1, nullptr},   // SecondaryCoilDesign
-    {2, nullptr},   // TransformerMatching
-    {3, nullptr},   // SeriesGaps
-    {4, nullptr},   // CapacitorConstruction
-    {5, FlatSpiralPrimary},  // FlatSpiralPrimary
-    {6, nullptr},   // ProgramInformation
-    {7, nullptr},   // ToroidChart
-    {8, nullptr},   // RotaryGap
-    {9, nullptr},   // SphereChart
-    {10, nullptr},  // FormulasMenu
-    {11, nullptr},  // SparkChart
+    {1, SecondaryCoilDesign},   {2, TransformerMatching}, {3, SeriesGaps},
+    {4, CapacitorConstruction}, {5, FlatSpiralPrimary},   {6, ProgramInformation},
+    {7, ToroidChart},           {8, RotaryGap},           {9, SphereChart},
+    {10, FormulasMenu},         {11, SparkChart},
 };
 
 constexpr int kExitChoice = 12;
@@ -95,7 +96,7 @@ void MainMenu(Console& con) {
       return;
     }
     for (const MenuEntry& entry : kSections) {
-      if (entry.choice == whole && entry.run) entry.run(con);
+      if (entry.choice == whole) entry.run(con);
     }
   }
 }

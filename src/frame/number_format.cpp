@@ -170,7 +170,7 @@ double seven_digit_factor(int exponent) { return kPowersOfTen[kFreeDigits - 1 - 
 bool fast_free_digits(float magnitude, std::uint32_t& digits, int& exponent) {
   const double value = magnitude;  // exact
   const int binary_exponent = static_cast<int>((std::bit_cast<std::uint64_t>(value) >> 52) & 0x7ff) - 1023;
-  int decimal_exponent = (binary_exponent * 1233) >> 12;  // floor(e2 log10 2), may be one low
+  int decimal_exponent = (binary_exponent * 1233) >> 12;  // about e2 log10 2, within one
   double factor = seven_digit_factor(decimal_exponent);
   double scaled = value * factor;
   if (scaled >= 1e7) {

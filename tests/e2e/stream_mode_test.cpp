@@ -63,7 +63,7 @@ TEST_F(StreamMode, EndOfInputExitsWithStatusTwoAndSaysSo) {
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.err, "korvex: end of input\n");
   // Nothing is printed after the input line that was waiting.
-  EXPECT_EQ(run.out.substr(run.out.size() - 26), "? abc\nRedo from start\n? ");
+  EXPECT_EQ(run.out.substr(run.out.size() - 24), "? abc\nRedo from start\n? ");
 }
 
 TEST_F(StreamMode, ExamplesOfTheStreamFormByteForByte) {

@@ -1,0 +1,14 @@
+#pragma once
+// Main-menu choice 4: the design of a home-made, oil-immersed primary
+// capacitor, flat plate or rolled.
+
+namespace korvex {
+
+class Console;
+
+/// The introduction and the type question, one flat plate or rolled
+/// calculation, then "DO MORE Y OR N"; a yes starts again with the working
+/// values of the pass before, anything else returns to the main menu.
+void CapacitorConstruction(Console& con);
+
+}  // namespace korvex

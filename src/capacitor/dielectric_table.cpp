@@ -1,0 +1,27 @@
+#include "capacitor/dielectric_table.h"
+
+namespace korvex::capacitor {
+namespace {
+
+// "polyethlene" is the menu's own spelling and is shown as such.
+constexpr Dielectric kDielectrics[] = {
+    {1, "High density polyethlene - 1", 2.2f, 200.f},
+    {2, "Polypropylene - 2", 2.3f, 225.f},
+    {3, "Standard window glass - 3", 7.f, 75.f},
+    {4, "Plexiglas - 4", 2.7f, 175.f},
+    {5, "Mica - 5", 5.3f, 1400.f},
+    {6, "Mylar - 6", 2.35f, 220.f},
+};
+
+}  // namespace
+
+std::span<const Dielectric> dielectric_table() { return kDielectrics; }
+
+const Dielectric* find_dielectric(float choice) {
+  for (const Dielectric& dielectric : kDielectrics) {
+    if (choice == static_cast<float>(dielectric.choice)) return &dielectric;
+  }
+  return nullptr;
+}
+
+}  // namespace korvex::capacitor

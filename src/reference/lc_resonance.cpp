@@ -1,0 +1,64 @@
+#include "reference/lc_resonance.h"
+
+#include "frame/arithmetic.h"
+#include "frame/calculation.h"
+#include "frame/console.h"
+#include "frame/number_format.h"
+#include "reference/formulas_menu.h"
+
+namespace korvex {
+namespace {
+
+// Two pi as the program has always used it, written into the formula (not a
+// stored value, so not rounded to single); 6.2832 would move the results.
+constexpr double kTwoPi = 6.28;
+
+struct LcValues {
+  float capacitance_;  ///< entered in microfarads
+  float inductance_;   ///< entered in microhenries
+  LcResonanceSteps steps_;
+};
+
+void show_title(Console& con) {
+  setup_screen(con);
+  con.set_foreground(14);
+  con.line();
+  // "RESONATE" (and "resonate frequency" below) as the screens have always read.
+  con.line(Column{25}, "RESONATE FREQUENCY CALCULATION");
+  con.set_foreground(11);
+  con.blank_lines(2);
+}
+
+void calculate(Console& con, LcValues& v) {
+  show_title(con);
+  con.line(" Enter the capacitance in ufd.:");
+  if (!ask_number_or_abort(con, v.capacitance_)) return;
+  con.line(" Enter the inductance in uh.:");
+  if (!ask_number_or_abort(con, v.inductance_)) return;
+  v.steps_ = compute_lc_resonance(v.capacitance_, v.inductance_);
+  con.blank_lines(3);
+  con.line(format_masked("The resonate frequency of this L-C combination is ####.# khz.",
+                         {v.steps_.frequency_}));
+}
+
+}  // namespace
+
+LcResonanceSteps compute_lc_resonance(float capacitance_uf, float inductance_uh) {
+  LcResonanceSteps s{};
+  s.capacitance_ = store(double(capacitance_uf) / 1000000);
+  s.inductance_ = store(double(inductance_uh) / 1000000);
+  s.product_ = store(double(s.inductance_) * s.capacitance_);
+  s.product_ = store(square_root(s.product_));
+  s.frequency_ = store(divide(1, kTwoPi * s.product_));
+  s.frequency_ = store(double(s.frequency_) / 1000);
+  return s;
+}
+
+void LcResonance(Console& con) {
+  LcValues values{};
+  do {
+    run_calculation(con, [&] { calculate(con, values); });
+  } while (ask_closing_question(con, "DO MORE? Y OR N"));
+}
+
+}  // namespace korvex

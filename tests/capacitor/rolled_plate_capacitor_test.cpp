@@ -1,0 +1,179 @@
+#include "capacitor/rolled_plate_capacitor.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "capacitor/capacitor_calc.h"
+#include "capacitor/working_values.h"
+#include "capacitor_screens.h"
+#include "support/session.h"
+
+namespace korvex {
+namespace {
+
+using testing::kRolledIntroduction;
+using testing::kRolledWantedQuestion;
+using testing::last_screen_rows;
+using testing::overlap_questions;
+using testing::rows;
+using testing::Session;
+
+/// One rolled calculation over a script, on fresh working values.
+struct RolledRun {
+  explicit RolledRun(std::string input) : session(std::move(input)) {
+    RolledPlateCapacitor(session.con(), values);
+  }
+  Session session;
+  capacitor::WorkingValues values;
+};
+
+long clears(const std::string& text) { return std::count(text.begin(), text.end(), '\f'); }
+
+TEST(RolledPlateCapacitor, WantedBelowTwoThousandthsAsksOnlyTheCapacitanceAgain) {
+  RolledRun run("0.0625\n100\n10\n0.001\n0.015\nn\n");
+  EXPECT_EQ(run.session.transcript(),
+            kRolledIntroduction + "? 0.0625\n\n" + overlap_questions("100", "10") + kRolledWantedQuestion +
+                "? 0.001\n" +
+                rows({
+                    "\fNOT ENOUGH CAPACITANCE DUE TO INCORRECT INPUT OR TRANSFORMER CURRENT",
+                    "\aLEVEL IS TOO LOW, PLEASE VALIDATE INPUT AND TRY AGAIN.  THIS PROGRAM REQUIRES AT",
+                    " LEAST .002 U.F.D.",
+                    "",
+                }) +
+                "\a" + kRolledWantedQuestion +
+                rows({
+                    "? 0.015",
+                    "\f",
+                    "",
+                    "The total capacitance of this unit is 0.014 u.f.d.",
+                    "",
+                    "This unit should be good for 12500 volts in Tesla coil service",
+                    "",
+                    "DO YOU WANT A HARD COPY Y OR N",
+                    "? n",
+                    "",
+                }));
+  EXPECT_EQ(run.session.beeps(), 2);
+  EXPECT_TRUE(run.session.printed().empty());
+}
+
+TEST(RolledPlateCapacitor, ExactlyTwoThousandthsIsTested) {
+  RolledRun run("0.0625\n1\n1\n0.002\n0\n");
+  // 1 square inch gives 0.0000144 uF: too low, back to the length on a cleared screen.
+  EXPECT_EQ(last_screen_rows(run.session.transcript()),
+            (std::vector<std::string>{"", "", "CAPACITANCE TOO LOW INCREASE PLATE AREA, PRESENTLY AT 0.000 UFD.", "",
+                                      "Enter the overlapping length of the plates in inches", "? 0", "ABORTED", ""}));
+}
+
+// Out of tolerance, the length, the width and the wanted capacitance are
+// asked again; the thickness is not. Each arrival at the test clears the screen.
+TEST(RolledPlateCapacitor, OutOfToleranceAsksTheOverlapAndTheCapacitanceAgain) {
+  RolledRun run("0.0625\n100\n10\n0.02\n-100\n10\n0.015\n100\n10\n0.013\n0\n");
+  const std::string text = run.session.transcript();
+  EXPECT_EQ(text, kRolledIntroduction + "? 0.0625\n\n" + overlap_questions("100", "10") + kRolledWantedQuestion +
+                      "? 0.02\n" +
+                      rows({"\f", "", "CAPACITANCE TOO LOW INCREASE PLATE AREA, PRESENTLY AT 0.014 UFD.", "\a"}) +
+                      overlap_questions("-100", "10") + kRolledWantedQuestion + "? 0.015\n" +
+                      rows({"\f", "", "CAPACITANCE TOO LOW INCREASE PLATE AREA, PRESENTLY AT -.014 UFD.", "\a"}) +
+                      overlap_questions("100", "10") + kRolledWantedQuestion + "? 0.013\n" +
+                      rows({"\f", "", "TOO MUCH CAPACITANCE REDUCE PLATE AREA, PRESENTLY AT 0.014 UFD.", "\a"}) +
+                      rows({"Enter the overlapping length of the plates in inches", "? 0", "ABORTED", ""}));
+  EXPECT_EQ(clears(text), 4);
+  EXPECT_EQ(run.session.beeps(), 3);
+  EXPECT_EQ(run.values.dielectric_thickness, 0.0625f);
+}
+
+// With 0.9 inch of dielectric, 900000 and 1100000 square inches give exactly
+// 0.9 and 1.1 times a wanted 1 uF.
+struct EndCase {
+  const char* length;
+  float area;
+  float tolerance_factor;
+  const char* shown;
+  friend void PrintTo(const EndCase& c, std::ostream* os) { *os << "length " << c.length; }
+};
+
+class RolledToleranceEnd : public ::testing::TestWithParam<EndCase> {};
+
+TEST_P(RolledToleranceEnd, IsAccepted) {
+  const EndCase& c = GetParam();
+  ASSERT_EQ(static_cast<double>(capacitor::rolled_plate_capacitance(c.area, 0.9f)), static_cast<double>(c.tolerance_factor));
+  RolledRun run(std::string("0.9\n") + c.length + "\n1000\n1\nn\n");
+  const std::vector<std::string> screen = last_screen_rows(run.session.transcript());
+  ASSERT_GE(screen.size(), 3u);
+  EXPECT_EQ(screen[2], std::string("The total capacitance of this unit is ") + c.shown + " u.f.d.");
+  EXPECT_EQ(run.session.beeps(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothEnds, RolledToleranceEnd,
+                         ::testing::Values(EndCase{"900", 900000, 0.9f, "0.900"},
+                                           EndCase{"1100", 1100000, 1.1f, "1.100"}));
+
+TEST(RolledPlateCapacitor, SheetOfSixLinesWithALargeCapacitance) {
+  // 14.4 uF does not fit "#.###" and is shown after "%".
+  RolledRun run("0.0625\n1000\n1000\n14\ny\n");
+  EXPECT_EQ(run.session.printed_lines(),
+            (std::vector<std::string>{
+                "OIL FILLED ROLLED CAPACITOR SPECIFICATIONS:",
+                "THE OVERLAPPING LENGTH OF THE PLATES IS 1000 INCHES",
+                "THE OVERLAPPING WIDTH OF THE PLATES IS 1000 INCHES",
+                "THE DIELECTRIC THICKNESS IS .0625 INCH",
+                "The total capacitance of this unit is %14.400 u.f.d.",
+                testing::kSheetEnd,
+            }));
+  EXPECT_EQ(last_screen_rows(run.session.transcript()),
+            (std::vector<std::string>{"", "", "The total capacitance of this unit is %14.400 u.f.d.", "",
+                                      "This unit should be good for 12500 volts in Tesla coil service", "",
+                                      "DO YOU WANT A HARD COPY Y OR N", "? y", ""}));
+  EXPECT_EQ(run.values.rated_voltage, 12500.f);
+}
+
+// The abort at each of the four questions; the blank line before the closing
+// question follows.
+TEST(RolledPlateCapacitor, ZeroAbortsAtEveryQuestion) {
+  struct Case {
+    const char* input;
+    const char* tail;
+  };
+  const Case cases[] = {
+      {"0\n", "Enter the dielectric thickness in inches\n? 0\nABORTED\n\n"},
+      {"0.0625\n0\n", "Enter the overlapping length of the plates in inches\n? 0\nABORTED\n\n"},
+      {"0.0625\n100\n0\n", "Enter the overlapping width of the plates in inches\n? 0\nABORTED\n\n"},
+      {"0.0625\n100\n10\n0\n", "according to program 2 or the desired amount\n? 0\nABORTED\n\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    RolledRun run(c.input);
+    const std::string text = run.session.transcript();
+    const std::string tail = c.tail;
+    ASSERT_GE(text.size(), tail.size());
+    EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+    // Only the introduction cleared the screen: an abort comes before the test.
+    EXPECT_EQ(clears(text), 1);
+    EXPECT_TRUE(run.session.printed().empty());
+  }
+}
+
+TEST(RolledPlateCapacitor, ACapacitanceTooLargeForSingleEndsThePassWithTheFault) {
+  RolledRun run("1e-30\n1e10\n1e10\n1\n");
+  const std::string text = run.session.transcript();
+  const std::string tail = "? 1\n\fOverflow\n\n";
+  ASSERT_GE(text.size(), tail.size());
+  EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+}
+
+TEST(RolledPlateCapacitor, TitleColours) {
+  RolledRun run("0\n");
+  const Screen& screen = run.session.screen();
+  EXPECT_EQ(screen.row_trimmed(2), "                        ROLLED CAPACITOR CALCULATION.");
+  EXPECT_EQ(screen.at(2, 25).foreground, 14);
+  EXPECT_EQ(screen.at(4, 2).foreground, 11);
+  EXPECT_EQ(screen.at(4, 2).background, 1);
+}
+
+}  // namespace
+}  // namespace korvex

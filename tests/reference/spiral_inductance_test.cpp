@@ -1,0 +1,107 @@
+#include "reference/spiral_inductance.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/session.h"
+
+namespace korvex {
+namespace {
+
+using korvex::testing::Session;
+
+const std::string kTitle = "\f\n" + std::string(27, ' ') + "Spiral coil inductance\n\n";
+const std::string kRadius =
+    "Side view  -->     ||||||     ||||||\n"
+    "                           | -R- |\n"
+    "\nEnter measurement R in inches\n";
+const std::string kWidth =
+    "\n"
+    "            |||||||     |||||||\n"
+    "                        | -W- |\n"
+    "\nEnter measurement W in inches\n";
+const std::string kTurns = "Enter number of turns\n";
+const std::string kClosing = "\nDo another Y or N\n";
+
+TEST(SpiralInductanceDialogue, WorkedExampleThenAgainWithAnAbort) {
+  Session s("5\n3\n10\ny\n5\n0\nn\n");
+  SpiralInductance(s.con());
+  EXPECT_EQ(s.transcript(), kTitle + kRadius + "? 5\n" + kWidth + "? 3\n" + kTurns + "? 10\n" +
+                                "\nThe inductance of this coil is 34.24657 U.H.\n" + kClosing +
+                                "? y\n" + kTitle + kRadius + "? 5\n" + kWidth + "? 0\nABORTED\n" +
+                                kClosing + "? n\n");
+  EXPECT_EQ(s.beeps(), 0);
+}
+
+TEST(SpiralInductanceDialogue, SketchesStandAtTheirColumns) {
+  Session s("5\n3\n10\nn\n");
+  SpiralInductance(s.con());
+  const Screen& screen = s.screen();
+  EXPECT_EQ(screen.row_trimmed(2), std::string(27, ' ') + "Spiral coil inductance");
+  EXPECT_EQ(screen.at(2, 28).foreground, 14);
+  // Rows 4 and 5: the bars either side of the centre and the R marker from the
+  // middle of the gap (column 28) to the middle of the right-hand bars (34).
+  const std::string bars = screen.row_text(4);
+  EXPECT_EQ(bars.substr(0, 19), "Side view  -->     ");
+  EXPECT_EQ(bars.substr(19, 6), "||||||");  // columns 20 to 25
+  EXPECT_EQ(bars.substr(30, 6), "||||||");  // columns 31 to 36
+  EXPECT_EQ(screen.at(4, 4).foreground, 11);
+  const std::string r_marker = screen.row_trimmed(5);
+  EXPECT_EQ(r_marker.find('|'), 27u);
+  EXPECT_EQ(r_marker.rfind('|'), 33u);
+  EXPECT_EQ(r_marker.substr(27), "| -R- |");
+  EXPECT_EQ(screen.row_trimmed(7), "Enter measurement R in inches");
+  // Rows 10 and 11: the W marker spans the right-hand bars, columns 25 to 31.
+  const std::string width_bars = screen.row_trimmed(10);
+  EXPECT_EQ(width_bars.find('|'), 12u);
+  EXPECT_EQ(width_bars.substr(24), "|||||||");
+  const std::string w_marker = screen.row_trimmed(11);
+  EXPECT_EQ(w_marker.find('|'), 24u);
+  EXPECT_EQ(w_marker.substr(24), "| -W- |");
+  EXPECT_EQ(screen.row_trimmed(13), "Enter measurement W in inches");
+  EXPECT_EQ(screen.row_trimmed(15), "Enter number of turns");  // no blank line before it
+  EXPECT_EQ(screen.row_trimmed(18), "The inductance of this coil is 34.24657 U.H.");
+  EXPECT_EQ(screen.row_trimmed(20), "Do another Y or N");
+}
+
+TEST(SpiralInductanceDialogue, EachAbortAsksNothingMore) {
+  struct Case {
+    const char* input;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"0\nN\n", kTitle + kRadius + "? 0\nABORTED\n" + kClosing + "? N\n"},
+      {"5\n0\nN\n", kTitle + kRadius + "? 5\n" + kWidth + "? 0\nABORTED\n" + kClosing + "? N\n"},
+      {"5\n3\n0\nN\n", kTitle + kRadius + "? 5\n" + kWidth + "? 3\n" + kTurns + "? 0\nABORTED\n" +
+                           kClosing + "? N\n"},
+  };
+  for (const Case& c : cases) {
+    Session s(c.input);
+    SpiralInductance(s.con());
+    EXPECT_EQ(s.transcript(), c.expected) << c.input;
+  }
+}
+
+TEST(SpiralInductanceDialogue, ZeroDenominatorAndOverflowEndThePassWithOneMessage) {
+  struct Case {
+    const char* input;
+    std::string expected;
+  };
+  const Case cases[] = {
+      // 8 x (-11) + 11 x 8 = 0.
+      {"-11\n8\n5\nn\n", kTitle + kRadius + "? -11\n" + kWidth + "? 8\n" + kTurns + "? 5\n" +
+                             "Division by zero\n" + kClosing + "? n\n"},
+      // The turns squared does not fit a single.
+      {"1\n1\n1e20\nn\n", kTitle + kRadius + "? 1\n" + kWidth + "? 1\n" + kTurns + "? 1e20\n" +
+                              "Overflow\n" + kClosing + "? n\n"},
+  };
+  for (const Case& c : cases) {
+    Session s(c.input);
+    SpiralInductance(s.con());
+    EXPECT_EQ(s.transcript(), c.expected) << c.input;
+  }
+}
+
+}  // namespace
+}  // namespace korvex
