@@ -158,11 +158,13 @@ run '1\n20\n5\n24\nn\nn\n12\n'
 ((status == 0)) || fail "the example exited $status: $(cat "$WORK/err")"
 shown=$(manual_section EXAMPLES | awk '/^The report on standard output begins:/ { on = 1; next } on && /^\.fi/ { exit } on && !/^\./')
 [[ $(wc -l <<<"$shown") -ge 3 ]] || fail "the manual shows no report of its example"
+# The screen is cleared (a form feed) before the report.
+tr -d '\f' <"$WORK/out" >"$WORK/out.text"
 while IFS= read -r line; do
-  grep -qxF -- "$line" "$WORK/out" || fail "the example's output has no line '$line'"
+  grep -qxF -- "$line" "$WORK/out.text" || fail "the example's output has no line '$line'"
 done <<<"$shown"
 # In that order, one after the other.
-grep -A$(($(wc -l <<<"$shown") - 1)) -xF -- "$(head -1 <<<"$shown")" "$WORK/out" | head -"$(wc -l <<<"$shown")" |
+grep -A$(($(wc -l <<<"$shown") - 1)) -xF -- "$(head -1 <<<"$shown")" "$WORK/out.text" | head -"$(wc -l <<<"$shown")" |
   diff - <(cat <<<"$shown") >/dev/null || fail "the example's report lines are not in the manual's order"
 
 echo "manual page: all checks passed"
