@@ -5,7 +5,7 @@ BUILD_TYPE ?= RelWithDebInfo
 KORVEX_WERROR ?= OFF
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure run test install clean
+.PHONY: all deps configure run test install package clean
 
 all: $(BUILD)/korvex
 
@@ -27,6 +27,10 @@ test: all
 
 install: all
 	@cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package, as $(BUILD)/korvex_VERSION_ARCH.deb.
+package: all
+	@cd $(BUILD) && cpack -G DEB
 
 clean:
 	@rm -rf $(BUILD)
