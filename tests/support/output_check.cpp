@@ -19,49 +19,50 @@ bool has_not_a_number_word(std::string_view text) {
       ++i;
       continue;
     }
-    std::size_t end = i;
     std::string word;
-    while (end < text.size() && is_letter(text[end])) word += lower(text[end++]);
+    for (; i < text.size() && is_letter(text[i]); ++i) word += lower(text[i]);
     if (word == "inf" || word == "infinity" || word == "nan") return true;
-    i = end;
   }
   return false;
 }
 
-std::string CheckingBackend::read_line(Screen& screen) {
-  written_since_input_ = 0;
-  echoing_ = true;
-  row_text_ += '\0';  // the echo, whatever it is, separates the words around it
-  struct EchoScope {
-    bool& flag;
-    ~EchoScope() { flag = false; }
-  } scope{echoing_};
-  std::string line = StreamBackend::read_line(screen);
-  ++lines_read_;
-  return line;
-}
-
-void CheckingBackend::written(char ch) {
-  StreamBackend::written(ch);
-  ++row_length_;
-  if (!echoing_) row_text_ += ch;
-  if (++written_since_input_ > output_limit_) {
-    note_fault("more than " + std::to_string(output_limit_) + " characters written without reading input");
+void CheckingSink::write(std::string_view bytes) {
+  next_.write(bytes);
+  if (stopped_) return;
+  bool echo_started = false;
+  for (char ch : bytes) {
+    if (ch == '\n' || ch == '\f') {
+      end_row();
+    } else if (ch != '\a') {
+      ++row_length_;
+      if (!echo_) {
+        row_text_ += ch;
+      } else if (!echo_started) {
+        row_text_ += '\0';  // the echo, whatever it is, separates the words around it
+        echo_started = true;
+      }
+    }
+  }
+  written_since_input_ += bytes.size();
+  if (written_since_input_ > output_limit_) {
+    note_fault("more than " + std::to_string(output_limit_) + " bytes written without reading input");
+    // Once only: the backend's last flush as it is destroyed comes here too.
+    stopped_ = true;
     throw ProgramStop::end_of_input();
   }
 }
 
-void CheckingBackend::line_advanced() {
-  end_row();
-  StreamBackend::line_advanced();
+const std::string& CheckingSink::fault() {
+  if (fault_.empty() && !stopped_) {
+    // The row still open at the end (the question that found no line).
+    const std::size_t length = row_length_;
+    end_row();
+    row_length_ = length;
+  }
+  return fault_;
 }
 
-void CheckingBackend::cleared() {
-  end_row();
-  StreamBackend::cleared();
-}
-
-void CheckingBackend::end_row() {
+void CheckingSink::end_row() {
   if (row_length_ > static_cast<std::size_t>(Screen::kColumns)) {
     note_fault("a row of " + std::to_string(row_length_) + " characters");
   }
@@ -70,13 +71,26 @@ void CheckingBackend::end_row() {
   row_text_.clear();
 }
 
-void CheckingBackend::note_fault(const std::string& what) {
+void CheckingSink::note_fault(const std::string& what) {
   if (!fault_.empty()) return;
   std::string row = row_text_;
   for (char& ch : row) {
     if (ch == '\0') ch = '|';
   }
   fault_ = what + " in row \"" + row + "\"";
+}
+
+std::string CheckingBackend::read_line(Screen& screen) {
+  flush();
+  sink.input_read();
+  sink.set_echo(true);
+  struct EchoScope {
+    CheckingSink& sink;
+    ~EchoScope() { sink.set_echo(false); }
+  } scope{sink};
+  std::string line = StreamBackend::read_line(screen);
+  flush();  // the echo, and nothing else
+  return line;
 }
 
 std::string printed_fault(std::string_view printed) {
@@ -86,7 +100,7 @@ std::string printed_fault(std::string_view printed) {
     if (end == std::string_view::npos) end = printed.size();
     const std::string_view line = printed.substr(start, end - start);
     if (line.size() > static_cast<std::size_t>(Screen::kColumns)) {
-      return "a printed line of " + std::to_string(line.size()) + " characters: " + std::string(line);
+      return "a printed line of " + std::string(std::to_string(line.size())) + " characters: " + std::string(line);
     }
     if (has_not_a_number_word(line)) return "inf or nan printed: " + std::string(line);
     start = end + 2;

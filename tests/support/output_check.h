@@ -16,37 +16,57 @@ namespace korvex::testing {
 /// its own, i.e. not inside a longer word such as "information" or "nanny".
 bool has_not_a_number_word(std::string_view text);
 
-/// Stream mode that watches what is written. The echo of a typed line is
-/// left out of the word check (a user may type "nan"; the program must not
-/// show it as a number) but counts for the row length. More than
-/// `output_limit` characters written between two input lines stop the run
-/// as an end of input, and are reported as a fault.
-class CheckingBackend : public StreamBackend {
+/// The stream-mode bytes on their way to `next`, checked row by row (rows end
+/// at "\n" and "\f"; "\a" takes no place). Bytes written while `echo` is on
+/// are a typed line's echo: they count for the row's length but are left out
+/// of the word check (a user may type "nan"; the program must not show it).
+/// More than `output_limit` bytes after the last input line stop the run as
+/// an end of input, and are reported as a fault.
+class CheckingSink : public ByteSink {
  public:
-  CheckingBackend(LineSource& input, ByteSink& output, std::size_t output_limit = 1u << 20)
-      : StreamBackend(input, output), output_limit_(output_limit) {}
+  CheckingSink(ByteSink& next, std::size_t output_limit) : next_(next), output_limit_(output_limit) {}
+  void write(std::string_view bytes) override;
 
-  std::string read_line(Screen& screen) override;
-  void written(char ch) override;
-  void line_advanced() override;
-  void cleared() override;
-
-  /// The first fault seen, with the row it was seen in; empty when none.
-  const std::string& fault() const { return fault_; }
-  /// The number of input lines the program read.
-  int lines_read() const { return lines_read_; }
+  void set_echo(bool echo) { echo_ = echo; }
+  void input_read() { written_since_input_ = 0; }
+  /// The first fault seen, the row still open included; empty when none.
+  const std::string& fault();
 
  private:
   void end_row();
   void note_fault(const std::string& what);
 
+  ByteSink& next_;
   std::size_t output_limit_;
   std::size_t written_since_input_ = 0;
-  bool echoing_ = false;
+  bool echo_ = false;
+  bool stopped_ = false;
   std::size_t row_length_ = 0;
   std::string row_text_;  ///< the row's own text, a typed line's echo as one NUL
   std::string fault_;
-  int lines_read_ = 0;
+};
+
+namespace detail {
+struct CheckingSinkHolder {
+  CheckingSink sink;
+};
+}  // namespace detail
+
+/// Stream mode whose output goes through a CheckingSink to `output`. Before a
+/// line is read everything so far is written out, and the echo of the line
+/// right after it, so that the sink knows which bytes are the echo.
+class CheckingBackend : private detail::CheckingSinkHolder, public StreamBackend {
+ public:
+  CheckingBackend(LineSource& input, ByteSink& output, std::size_t output_limit = 1u << 20)
+      : CheckingSinkHolder{CheckingSink(output, output_limit)}, StreamBackend(input, sink) {}
+
+  std::string read_line(Screen& screen) override;
+
+  /// The first fault seen; empty when none. Call it after the run.
+  const std::string& fault() {
+    flush();
+    return sink.fault();
+  }
 };
 
 /// The first fault in printed bytes (lines ending in CR LF): a line longer
