@@ -27,8 +27,8 @@ done
 root=$(pwd)
 build=$(realpath -m "${FUZZ_BUILD:-build-fuzz}")
 jobs=${FUZZ_JOBS:-1}
-CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVEX_FUZZ=ON \
-  -DKORVEX_TESTS=OFF -DKORVEX_HARDEN=OFF -DKORVEX_WERROR=ON >/dev/null
+CC=clang CXX=clang++ cmake --no-warn-unused-cli -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVEX_FUZZ=ON \
+  -DKORVEX_TESTS=OFF -DKORVEX_HARDEN=OFF -DKORVEX_STATIC=OFF -DKORVEX_WERROR=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]/#/fuzz_}"
 
 work=${FUZZ_WORK:-$(mktemp -d)}

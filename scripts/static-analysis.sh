@@ -9,7 +9,8 @@ cd "$(dirname "$0")/.."
 build=$(realpath -m "${ANALYSIS_BUILD:-build-analysis}")
 # Configured only, for its compile_commands.json: with clang, so that the
 # fuzz targets are in it too.
-CC=clang CXX=clang++ cmake -S . -B "$build" -DKORVEX_FUZZ=ON -DKORVEX_TESTS=ON >/dev/null
+CC=clang CXX=clang++ cmake --no-warn-unused-cli -S . -B "$build" -DKORVEX_FUZZ=ON -DKORVEX_TESTS=ON \
+  -DKORVEX_STATIC=OFF >/dev/null
 
 mapfile -t sources < <(git ls-files 'src/*.cpp' 'tests/*.cpp' 'fuzz/*.cpp')
 echo "clang-tidy: ${#sources[@]} files" >&2
