@@ -79,8 +79,11 @@ void FdByteSink::write(std::string_view bytes) {
     } else if (n < 0 && errno == EINTR) {
       continue;
     } else {
-      // Nobody reads the output any more; the dialogue goes on to its end of input.
+      // The output takes no more (a full disk, say): the dialogue goes on to
+      // its end of input unseen, its sheets still printed; a closed pipe ends
+      // it at the next question (closed()).
       broken_ = true;
+      closed_ = n < 0 && errno == EPIPE;
     }
   }
 }
@@ -100,6 +103,7 @@ void StreamBackend::flush_if_large() {
 
 std::string StreamBackend::read_line(Screen& screen) {
   if (!input_.line_waiting()) flush();
+  if (output_.closed()) throw ProgramStop::end_of_input();
   std::optional<std::string> line = input_.read_line();
   if (!line) {
     flush();

@@ -30,6 +30,10 @@ class ByteSink {
  public:
   virtual ~ByteSink() = default;
   virtual void write(std::string_view bytes) = 0;
+  /// True once nobody reads the output any more (a closed pipe). The dialogue
+  /// then ends at its next question, as at the end of input: with an endless
+  /// input it would otherwise never end.
+  virtual bool closed() const { return false; }
 };
 
 /// Lines from a file descriptor (standard input), read in large blocks.
@@ -54,10 +58,12 @@ class FdByteSink : public ByteSink {
  public:
   explicit FdByteSink(int fd) : fd_(fd) {}
   void write(std::string_view bytes) override;
+  bool closed() const override { return closed_; }
 
  private:
   int fd_;
-  bool broken_ = false;
+  bool broken_ = false;  ///< a write failed: nothing more is written
+  bool closed_ = false;  ///< it failed because nobody reads (EPIPE)
 };
 
 class StreamBackend : public Backend {

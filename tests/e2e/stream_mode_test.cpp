@@ -54,6 +54,15 @@ TEST_F(StreamMode, EndOfInputExitsWithStatusTwoAndSaysSo) {
   EXPECT_EQ(run.out.substr(run.out.size() - 24), "? abc\nRedo from start\n? ");
 }
 
+TEST_F(StreamMode, AClosedOutputEndsAnEndlessInputAsAnEndOfInput) {
+  // yes | korvex | head -c 100: without a reader the program must still end.
+  const std::string command = "cd '" + dir_ + "' && bash -c 'yes | timeout -k 5 30 \"" KORVEX_BINARY
+                              "\" 2>err.txt | head -c 100 >/dev/null; echo ${PIPESTATUS[1]} >status.txt'";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(read_file(dir_ + "/status.txt"), "2\n");  // 124: it ran on until the guard stopped it
+  EXPECT_EQ(read_file(dir_ + "/err.txt"), "korvex: end of input\n");
+}
+
 TEST_F(StreamMode, ExamplesOfTheStreamFormByteForByte) {
   for (const std::string name : {"secondary", "refusals"}) {
     const std::string examples = KORVEX_SOURCE_DIR "/tests/e2e/examples/";

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "frame/stream_backend.h"
@@ -75,6 +77,55 @@ TEST(Program, APrinterFailureInTheMiddleOfEverySheetKeepsTheLinesBeforeIt) {
       EXPECT_EQ(failed.transcript.substr(at + 1), report + address + "\n\nHit any key to return to system\n");
     }
   }
+}
+
+/// Output that a reader takes for a while and then closes, as `| head` does.
+class ClosingSink : public ByteSink {
+ public:
+  explicit ClosingSink(std::size_t room) : room_(room) {}
+  void write(std::string_view bytes) override {
+    taken += std::min(bytes.size(), room_ - std::min(room_, taken));
+    if (taken >= room_) closed_ = true;
+  }
+  bool closed() const override { return closed_; }
+  std::size_t taken = 0;
+
+ private:
+  std::size_t room_;
+  bool closed_ = false;
+};
+
+/// Counts the lines read, from an input that is as good as endless (it ends
+/// after a million lines, so that a program that misses the close still ends).
+class EndlessLines : public LineSource {
+ public:
+  explicit EndlessLines(std::string line) : line_(std::move(line)) {}
+  std::optional<std::string> read_line() override {
+    if (lines_read == 1000000) return std::nullopt;
+    ++lines_read;
+    return line_;
+  }
+  std::optional<char> read_key() override { return 'y'; }
+  bool line_waiting() const override { return true; }
+  long lines_read = 0;
+
+ private:
+  std::string line_;
+};
+
+TEST(Program, OutputThatNobodyReadsEndsAnEndlessDialogueAsAnEndOfInput) {
+  // yes | korvex | head: "y" is no number, so the main menu says "Redo from
+  // start" for ever; once the reader has gone the program ends at the next
+  // question instead, with the status of an end of input.
+  EndlessLines input("y");
+  ClosingSink output(100);
+  StreamBackend backend(input, output);
+  MemoryPrinter printer;
+  EXPECT_EQ(run_program(backend, printer), 2);
+  EXPECT_TRUE(output.closed());
+  // Every question reads one line; the output is written in blocks of 64 KiB
+  // while lines are waiting, so the close is seen within that much output.
+  EXPECT_LT(input.lines_read, 10000);
 }
 
 }  // namespace
