@@ -105,7 +105,7 @@ std::string StreamBackend::read_line(Screen& screen) {
     throw ProgramStop::end_of_input();
   }
   if (line->size() > Console::kMaxInputLength) line->resize(Console::kMaxInputLength);
-  for (char ch : *line) screen.put(ch);
+  screen.put(*line);
   return *std::move(line);
 }
 
@@ -115,7 +115,7 @@ void StreamBackend::wait_for_any_key() {
   (void)input_.read_key();
 }
 
-void StreamBackend::written(char ch) { out_.push_back(ch); }
+void StreamBackend::written(std::string_view text) { out_.append(text); }
 
 void StreamBackend::line_advanced() {
   out_.push_back('\n');

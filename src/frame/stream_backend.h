@@ -70,7 +70,7 @@ class StreamBackend : public Backend {
   void wait_for_any_key() override;
   void flush() override;
 
-  void written(char ch) override;
+  void written(std::string_view text) override;
   void line_advanced() override;
   void cleared() override;
 
