@@ -10,9 +10,6 @@
 namespace korvex {
 namespace {
 
-// Output is gathered and written in large blocks; it is always written before
-// the program waits for input and before it ends.
-constexpr std::size_t kFlushThreshold = 1 << 16;
 constexpr std::size_t kReadBlock = 1 << 16;
 
 }  // namespace
@@ -94,7 +91,7 @@ void StreamBackend::flush() {
 }
 
 void StreamBackend::flush_if_large() {
-  if (out_.size() >= kFlushThreshold) flush();
+  if (out_.size() >= kOutputBlock) flush();
 }
 
 std::string StreamBackend::read_line(Screen& screen) {

@@ -62,6 +62,12 @@ class FdByteSink : public ByteSink {
 
 class StreamBackend : public Backend {
  public:
+  /// Output is gathered and written once a row end finds this much of it, and
+  /// in any case before the program waits for input (no whole line waiting)
+  /// and before it ends: never a write per character or per row while more
+  /// input is waiting.
+  static constexpr std::size_t kOutputBlock = 1 << 16;
+
   StreamBackend(LineSource& input, ByteSink& output) : input_(input), output_(output) {}
   ~StreamBackend() override;
 
