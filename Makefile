@@ -6,7 +6,7 @@ KORVEX_WERROR ?= OFF
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BENCH_BUILD ?= build-bench
 
-.PHONY: all deps configure run test bench install clean
+.PHONY: all deps configure run test bench install package clean
 
 all: $(BUILD)/korvex
 
@@ -38,6 +38,10 @@ bench:
 
 install: all
 	@cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package, as $(BUILD)/korvex_VERSION_ARCH.deb.
+package: all
+	@cd $(BUILD) && cpack -G DEB
 
 clean:
 	@rm -rf $(BUILD) $(BENCH_BUILD)

@@ -5,7 +5,7 @@
 # benchmarks need (`make bench`): Google Benchmark, hyperfine and GNU time.
 set -euo pipefail
 
-packages=(g++ cmake make pkg-config libncurses-dev libgtest-dev tmux)
+packages=(g++ cmake make pkg-config libncurses-dev libgtest-dev tmux dpkg-dev groff-base mandoc)
 if [ "${1:-}" = "--bench" ]; then
   packages+=(libbenchmark-dev hyperfine time)
 fi

@@ -7,6 +7,16 @@
 
 namespace korvex {
 
+/// Reads a number of a calculation into `value`. An entry of 0 abandons the
+/// calculation: "ABORTED" is printed on the line below the input line and the
+/// result is false.
+inline bool ask_number_or_abort(Console& con, float& value) {
+  value = con.ask_number();
+  if (value != 0) return true;
+  con.line("ABORTED");
+  return false;
+}
+
 /// Runs `pass`. A step whose result is not a finite single (NumericFault) ends
 /// the pass with the fault's classic message ("Overflow", "Division by zero",
 /// "Illegal function call") on a line of its own; the section then goes on to

@@ -76,12 +76,12 @@ void LineEditor::type(char ch) {
 }
 
 void LineEditor::tab() {
-  // Blanks up to the next multiple of the tab width, typed in the current
+  // Blanks are inserted up to the next multiple of the tab width, in either
   // mode; only as many as the length limit lets in.
   const std::size_t wanted = kTabWidth - cursor_ % kTabWidth;
-  const std::size_t room = insert_ ? kMaxLength - text_.size() : kMaxLength - cursor_;
-  const std::size_t count = std::min(wanted, room);
-  for (std::size_t i = 0; i < count; ++i) type(' ');
+  const std::size_t count = std::min(wanted, kMaxLength - text_.size());
+  text_.insert(cursor_, count, ' ');
+  cursor_ += count;
 }
 
 }  // namespace korvex

@@ -158,9 +158,11 @@ void run_round(Console& con, MatchingValues& values) {
   values.rating = *rating;
   if (kind == TransformerKind::Pole) con.clear();
   run_calculation(con, [&] {
-    values.result = match_transformer({values.secondary_volts, kind, values.rating,
-                                       is_yes(values.break_rate_answer)});
+    const MatchingInputs inputs{values.secondary_volts, kind, values.rating,
+                                is_yes(values.break_rate_answer)};
+    values.result = transformer_supply(inputs);
     if (kind == TransformerKind::Pole) show_short_period_power(con, values.result.short_period_watts);
+    size_capacitor(inputs, values.result);
     show_capacitor(con, values.result);
     offer_hard_copy(con, values);
   });

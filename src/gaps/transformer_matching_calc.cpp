@@ -20,7 +20,7 @@ constexpr float kRatingFactor = 2.5f;
 
 }  // namespace
 
-MatchingResult match_transformer(const MatchingInputs& inputs) {
+MatchingResult transformer_supply(const MatchingInputs& inputs) {
   MatchingResult r{};
   r.peak_volts = store(double(inputs.secondary_volts) * kPeakFactor);
   if (inputs.kind == TransformerKind::Neon) {
@@ -29,6 +29,10 @@ MatchingResult match_transformer(const MatchingInputs& inputs) {
     r.short_period_watts = store(double(inputs.rating) * kShortPeriodFactor);
     r.secondary_amperes = store(divide(r.short_period_watts, r.peak_volts));
   }
+  return r;
+}
+
+void size_capacitor(const MatchingInputs& inputs, MatchingResult& r) {
   // A V.A. rating so small that the current rounds to zero leaves no impedance.
   r.impedance_ohms = store(divide(r.peak_volts, r.secondary_amperes));
   const float farads = store(divide(1.0, double(r.impedance_ohms) * kAngularMainsFrequency));
@@ -37,6 +41,11 @@ MatchingResult match_transformer(const MatchingInputs& inputs) {
     r.capacitance_microfarads = store(double(r.capacitance_microfarads) * kFastBreakFactor);
   }
   r.capacitor_rating_volts = store(double(inputs.secondary_volts) * kRatingFactor);
+}
+
+MatchingResult match_transformer(const MatchingInputs& inputs) {
+  MatchingResult r = transformer_supply(inputs);
+  size_capacitor(inputs, r);
   return r;
 }
 

@@ -36,8 +36,18 @@ struct MatchingResult {
   float capacitor_rating_volts;
 };
 
-/// Every stored step in the order the dialogue computes them. Throws
-/// NumericFault when a step leaves single precision (an unbounded V.A. rating).
+/// The supply side: peak volts, the short-period watts of a pole transformer
+/// and the secondary current. The pole path shows its watts before the
+/// capacitor is sized, so the two stages are apart.
+MatchingResult transformer_supply(const MatchingInputs& inputs);
+
+/// The capacitor side: impedance, capacitance (with the fast-rotary factor)
+/// and the voltage rating, filled into `result`.
+void size_capacitor(const MatchingInputs& inputs, MatchingResult& result);
+
+/// Both stages: every stored step in the order the dialogue computes them.
+/// Throws NumericFault when a step leaves single precision (an unbounded V.A.
+/// rating, or one so small that the current rounds to zero).
 MatchingResult match_transformer(const MatchingInputs& inputs);
 
 }  // namespace korvex

@@ -17,14 +17,6 @@ constexpr float kLargestInductance = 200;   // uH
 constexpr float kNarrowestSpacing = 0.25f;  // inch
 constexpr float kWidestSpacing = 1;         // inch
 
-/// Reads one number; 0 abandons the calculation with "ABORTED" (false).
-bool ask_unless_aborted(Console& con, float& value) {
-  value = con.ask_number();
-  if (value != 0) return true;
-  con.line("ABORTED");
-  return false;
-}
-
 void show_title(Console& con) {
   setup_screen(con);
   con.set_foreground(14);
@@ -39,7 +31,7 @@ bool ask_frequency(Console& con, FlatSpiralValues& values) {
     con.line();
     con.line("Enter the frequency in Khz. of the secondary coil with terminal");
     con.line("according to program #1 or your actual measurements");
-    if (!ask_unless_aborted(con, values.frequency_)) return false;
+    if (!ask_number_or_abort(con, values.frequency_)) return false;
     con.line();
     if (values.frequency_ >= kLowestFrequency && values.frequency_ <= kHighestFrequency) {
       return true;
@@ -52,7 +44,7 @@ bool ask_frequency(Console& con, FlatSpiralValues& values) {
 bool ask_capacitance(Console& con, FlatSpiralValues& values) {
   for (;;) {
     con.line("Enter in u.f.d. the value of the primary capacitor");
-    if (!ask_unless_aborted(con, values.capacitance_)) return false;
+    if (!ask_number_or_abort(con, values.capacitance_)) return false;
     if (values.capacitance_ > kLargestCapacitance) {
       con.line("THIS PROGRAM WON'T ACCEPT OVER .5 U.F.D.");
     } else if (values.capacitance_ < kSmallestCapacitance) {
@@ -79,7 +71,7 @@ bool ask_spacing(Console& con, SpiralGeometry& geometry) {
   for (;;) {
     con.line("Enter the turn to turn spacing of the primary in inches");
     con.line("(usually equal to the conductor diameter)");
-    if (!ask_unless_aborted(con, geometry.turn_spacing_)) return false;
+    if (!ask_number_or_abort(con, geometry.turn_spacing_)) return false;
     if (geometry.turn_spacing_ >= kNarrowestSpacing && geometry.turn_spacing_ <= kWidestSpacing) {
       return true;
     }
@@ -93,13 +85,13 @@ bool ask_spacing(Console& con, SpiralGeometry& geometry) {
 bool ask_geometry(Console& con, SpiralGeometry& geometry) {
   setup_screen(con);
   con.line("Enter the diameter of the secondary coil in inches");
-  if (!ask_unless_aborted(con, geometry.secondary_diameter_)) return false;
+  if (!ask_number_or_abort(con, geometry.secondary_diameter_)) return false;
   con.line("Enter the diameter of the primary conductor in inches");
-  if (!ask_unless_aborted(con, geometry.conductor_diameter_)) return false;
+  if (!ask_number_or_abort(con, geometry.conductor_diameter_)) return false;
   if (!ask_spacing(con, geometry)) return false;
   con.line("Enter the spacing in inches between the secondary and the primary inside turn");
   con.line("(usually 2-3 times the primary conductor diameter)");
-  return ask_unless_aborted(con, geometry.inside_clearance_);
+  return ask_number_or_abort(con, geometry.inside_clearance_);
 }
 
 void design_primary(Console& con, FlatSpiralValues& values) {

@@ -67,13 +67,6 @@ void FormulasMenu(Console& con) {
   if (tool.run) tool.run(con);
 }
 
-bool ask_entry(Console& con, float& value) {
-  value = con.ask_number();
-  if (value != 0) return true;
-  con.line("ABORTED");
-  return false;
-}
-
 bool ask_closing_question(Console& con, std::string_view question) {
   con.line();
   con.line(question);

@@ -12,11 +12,6 @@ class Console;
 /// to the main menu: the sub-menu is never shown again once a tool has run.
 void FormulasMenu(Console& con);
 
-/// Reads one entry of a calculation into `value`. An entry of 0 abandons the
-/// calculation: "ABORTED" is printed below the input line and the result is
-/// false.
-bool ask_entry(Console& con, float& value);
-
 /// One blank line, `question` ("Do another Y or N", "DO MORE? Y OR N") and the
 /// answer; true on a yes.
 bool ask_closing_question(Console& con, std::string_view question);

@@ -101,11 +101,11 @@ constexpr PageStep kCapacitorLayout[] = {
 // Page 5: flat spiral primary coil.
 constexpr std::string_view kPrimaryPurpose[] = {
     " This section calculates the physical and electrical attributes of the",
-    "primary coil; a flat spiral coil is, all things considered, the best way to",
-    "go. KORVEX calculates the physical size and the inductance of the coil from",
-    "the physical and electrical parameters of the secondary coil, which the",
-    "designer has found in the secondary design section, and from the value of",
-    "the primary energy discharge capacitor.",
+    "primary coil. A flat spiral coil is, all things considered, the best way",
+    "to go. KORVEX calculates the physical size and the inductance of the",
+    "primary from the physical and electrical parameters of the secondary",
+    "coil and from the value of the primary energy discharge",
+    "capacitor.",
 };
 constexpr std::string_view kPrimaryTap[] = {
     " It also shows the approximate placement of the adjustable tap used for",

@@ -32,9 +32,9 @@ void show_title(Console& con) {
 void calculate(Console& con, LcValues& v) {
   show_title(con);
   con.line(" Enter the capacitance in ufd.:");
-  if (!ask_entry(con, v.capacitance_)) return;
+  if (!ask_number_or_abort(con, v.capacitance_)) return;
   con.line(" Enter the inductance in uh.:");
-  if (!ask_entry(con, v.inductance_)) return;
+  if (!ask_number_or_abort(con, v.inductance_)) return;
   v.steps_ = compute_lc_resonance(v.capacitance_, v.inductance_);
   con.blank_lines(3);
   con.line(format_masked("The resonate frequency of this L-C combination is ####.# khz.",

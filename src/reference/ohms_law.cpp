@@ -51,10 +51,10 @@ void OhmsLawVoltage(Console& con, OhmsLawValues& v) {
   setup_screen(con);
   con.line();
   con.line("Enter the current level in amp(s)");
-  if (!ask_entry(con, v.current_)) return;
+  if (!ask_number_or_abort(con, v.current_)) return;
   con.line();
   con.line("Enter the resistance in ohms");
-  if (!ask_entry(con, v.resistance_)) return;
+  if (!ask_number_or_abort(con, v.resistance_)) return;
   v.voltage_ = store(double(v.current_) * v.resistance_);
   con.line();
   con.line("The voltage is", v.voltage_, "volt(s)");
@@ -64,10 +64,10 @@ void OhmsLawCurrent(Console& con, OhmsLawValues& v) {
   // The first question stands on the top row of the cleared screen.
   setup_screen(con);
   con.line("Enter voltage level in volt(s)");
-  if (!ask_entry(con, v.voltage_)) return;
+  if (!ask_number_or_abort(con, v.voltage_)) return;
   con.line();
   con.line("Enter resistance in ohm(s)");
-  if (!ask_entry(con, v.resistance_)) return;
+  if (!ask_number_or_abort(con, v.resistance_)) return;
   v.current_ = store(double(v.voltage_) / v.resistance_);
   con.line();
   con.line("The current level is", v.current_, "amp(s)");
@@ -77,10 +77,10 @@ void OhmsLawResistance(Console& con, OhmsLawValues& v) {
   setup_screen(con);
   con.line();
   con.line("Enter the voltage level in volt(s)");
-  if (!ask_entry(con, v.voltage_)) return;
+  if (!ask_number_or_abort(con, v.voltage_)) return;
   con.line();
   con.line("Enter the current level in amp(s)");
-  if (!ask_entry(con, v.current_)) return;
+  if (!ask_number_or_abort(con, v.current_)) return;
   v.resistance_ = store(double(v.voltage_) / v.current_);
   con.line();
   con.line("The resistance is", v.resistance_, "ohm(s)");
@@ -90,7 +90,7 @@ void OhmsLaw(Console& con) {
   OhmsLawValues values{};
   do {
     show_menu(con);
-    if (ask_entry(con, values.choice_)) {
+    if (ask_number_or_abort(con, values.choice_)) {
       const OhmsLawCase& chosen = case_for(round_choice(values.choice_));
       run_calculation(con, [&] { chosen.run(con, values); });
     }

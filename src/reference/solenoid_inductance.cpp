@@ -27,10 +27,10 @@ void calculate(Console& con, SolenoidValues& v) {
   show_title(con);
   con.line();
   con.line("Enter coil diameter in inches");
-  if (!ask_entry(con, v.radius_)) return;
+  if (!ask_number_or_abort(con, v.radius_)) return;
   con.line();
   con.line("Enter the number of turns");
-  if (!ask_entry(con, v.turns_)) return;
+  if (!ask_number_or_abort(con, v.turns_)) return;
   con.line();
   con.line("Enter the length of the coil in inches");
   v.length_ = con.ask_number();

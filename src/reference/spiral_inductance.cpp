@@ -41,14 +41,14 @@ void calculate(Console& con, SpiralValues& v) {
   for (const char* row : kRadiusSketch) con.line(row);
   con.line();
   con.line("Enter measurement R in inches");
-  if (!ask_entry(con, v.mean_radius_)) return;
+  if (!ask_number_or_abort(con, v.mean_radius_)) return;
   con.line();
   for (const char* row : kWidthSketch) con.line(row);
   con.line();
   con.line("Enter measurement W in inches");
-  if (!ask_entry(con, v.width_)) return;
+  if (!ask_number_or_abort(con, v.width_)) return;
   con.line("Enter number of turns");
-  if (!ask_entry(con, v.turns_)) return;
+  if (!ask_number_or_abort(con, v.turns_)) return;
   v.coil_ = compute_spiral_inductance(v.mean_radius_, v.width_, v.turns_);
   con.line();
   con.line("The inductance of this coil is", v.coil_.inductance_, "U.H.");

@@ -102,9 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
                  false},
         EditCase{"tab_counts_from_the_cursor_inserting", "", "abcdefghij<HOME><R><R><INS><TAB>",
                  "ab      cdefghij", 8, true},
-        EditCase{"tab_overwrites_in_overwrite_mode", "", "abcdefghij<HOME><R><R><TAB>", "ab      ij", 8,
-                 false},
-        EditCase{"tab_overwrites_and_extends", "", "abcd<HOME><R><R><TAB>", "ab      ", 8, false},
+        EditCase{"tab_inserts_in_overwrite_mode_too", "", "abcdefghij<HOME><R><R><TAB>",
+                 "ab      cdefghij", 8, false},
+        EditCase{"overwriting_goes_on_after_a_tab", "", "abcd<HOME><R><R><TAB>x", "ab      xd", 9, false},
         EditCase{"resize_and_ignored_keys_change_nothing", "", "ab<L><RESIZE><NONE>", "ab", 1, false},
         // The 255-character limit.
         EditCase{"full_line_ignores_typing", a255, "x", a255, 255, false},
@@ -114,8 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"full_line_ignores_tab", a255, "<TAB>", a255, 255, false},
         EditCase{"tab_appends_only_what_fits", a250, "<TAB>", a250 + "     ", 255, false},
         EditCase{"tab_inserts_only_what_fits", a250, "<HOME><INS><TAB>", "     " + a250, 5, true},
-        EditCase{"tab_overwriting_near_the_limit", a254, "<L><L><L><L><L><L><TAB>",
-                 a254.substr(0, 248) + std::string(7, ' '), 255, false}),
+        EditCase{"tab_near_the_limit_inserts_what_fits", a254, "<L><L><L><L><L><L><TAB>",
+                 a254.substr(0, 248) + " " + a254.substr(248), 249, false}),
     [](const ::testing::TestParamInfo<EditCase>& case_info) { return std::string(case_info.param.name); });
 
 TEST(LineEditor, EnterFinishesAndBreakAbandonsWithTheTextAsTyped) {

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "frame/arithmetic.h"
+#include "frame/number_format.h"
+#include "frame/number_input.h"
 #include "frame/program_stop.h"
 #include "gaps/transcript_text.h"
 #include "support/session.h"
@@ -332,9 +335,22 @@ TEST_P(UnboundedVoltAmperes, ShowTheFaultThenTheClosingQuestion) {
 
 INSTANTIATE_TEST_SUITE_P(Faults, UnboundedVoltAmperes,
                          ::testing::Values(FaultCase{"huge", "3E38", "Overflow"},
-                                           FaultCase{"huge_negative", "-3E38", "Overflow"},
-                                           FaultCase{"tiny", "1E-40", "Overflow"}),
+                                           FaultCase{"huge_negative", "-3E38", "Overflow"}),
                          [](const auto& test_case) { return std::string(test_case.param.what); });
+
+TEST(TransformerMatching, TinyVoltAmperesShowTheirWattsBeforeTheImpedanceFails) {
+  // The watts and the advice come before the impedance is computed: a current
+  // too small to divide by leaves them on the screen, then the fault.
+  for (const auto& [volt_amperes, message] :
+       {std::pair{"1E-40", "Overflow"}, std::pair{"1E-45", "Division by zero"}}) {
+    Session s(std::string("10000\n2\n2\n") + volt_amperes + "\nn\n");
+    TransformerMatching(s.con());
+    const float watts = store(double(parse_number(volt_amperes).value()) * 3.25f);
+    EXPECT_EQ(after(s.transcript(), std::string("? ") + volt_amperes + "\n"),
+              "\f" + power_advice(format_free(watts)) + message + "\n" + kMore + "? n\n")
+        << volt_amperes;
+  }
+}
 
 TEST(TransformerMatching, HardCopyOnlyOnAYes) {
   for (const char* answer : {"n", "", "yes", "N"}) {

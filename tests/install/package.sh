@@ -1,0 +1,145 @@
+#!/usr/bin/env bash
+# The Debian package as `make package` makes it, built afresh from this build
+# tree into a scratch folder: its control fields, its files, run-time
+# dependencies that name the installed packages owning every library the
+# program loads, and the program and manual page as unpacked into a scratch
+# root (dpkg -x: nothing on the real system changes).
+# Usage: package.sh CPACK BUILD_DIR
+set -euo pipefail
+
+CPACK=${1:?usage: $0 path/to/cpack build-dir}
+BUILD=$(realpath "${2:?usage: $0 path/to/cpack build-dir}")
+SOURCE=$(realpath "$(dirname "${BASH_SOURCE[0]}")/../..")
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+for tool in dpkg dpkg-deb dpkg-query dpkg-shlibdeps ldd gzip; do
+  command -v "$tool" >/dev/null || fail "$tool is needed (scripts/install-deps.sh installs it)"
+done
+
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+
+# ---- the package ------------------------------------------------------------
+
+"$CPACK" --config "$BUILD/CPackConfig.cmake" -G DEB -B "$WORK/out" >"$WORK/cpack.log" 2>&1 ||
+  { cat "$WORK/cpack.log" >&2; fail "cpack failed"; }
+ARCH=$(dpkg --print-architecture)
+DEB=$WORK/out/korvex_2.01_${ARCH}.deb
+[[ -f $DEB ]] || fail "no $DEB; made: $(ls "$WORK/out")"
+
+field() { dpkg-deb -f "$DEB" "$1"; }
+expect_field() {
+  local got
+  got=$(field "$1")
+  [[ $got == "$2" ]] || fail "$1 is '$got', expected '$2'"
+}
+expect_field Package korvex
+expect_field Version 2.01
+expect_field Architecture "$ARCH"
+expect_field Section electronics
+expect_field Maintainer "KORVEX project <korvex@invalid>"
+[[ $(field Description | head -1) == "Tesla coil resonant transformer design program" ]] ||
+  fail "Description starts '$(field Description | head -1)'"
+
+# ---- its files ---------------------------------------------------------------
+
+dpkg-deb -c "$DEB" >"$WORK/contents"
+# Only the program and the manual page, in the system's places.
+files=$(awk '$1 !~ /^d/ { print $1, $2, $6 }' "$WORK/contents")
+expected="-rwxr-xr-x root/root ./usr/bin/korvex
+-rw-r--r-- root/root ./usr/share/man/man1/korvex.1.gz"
+[[ $files == "$expected" ]] || fail "files of the package:
+$files
+expected:
+$expected"
+
+# ---- unpacked into a scratch root ----------------------------------------------
+
+ROOT=$WORK/root
+dpkg -x "$DEB" "$ROOT"
+PROGRAM=$ROOT/usr/bin/korvex
+[[ -x $PROGRAM ]] || fail "no program in the unpacked package"
+
+# ---- its dependencies --------------------------------------------------------
+
+# A program linked statically (as the build does when the static libraries
+# are at hand) loads no library, so the package depends on none; the terminal
+# descriptions it reads belong to ncurses-base, which is essential and never
+# named. A program linked to shared libraries depends on the packages of all
+# of them.
+if [[ $(ldd "$PROGRAM" 2>&1 || true) == *"not a dynamic executable"* ]]; then
+  DEPENDS=$(field Depends 2>/dev/null) || true
+  [[ -z $DEPENDS ]] || fail "a static program's package depends on: $DEPENDS"
+else
+  DEPENDS=$(field Depends 2>/dev/null) || true
+  [[ -n $DEPENDS ]] || fail "the package has no Depends field"
+  # Each dependency is "name (>= version)" or a bare name.
+  declare -A depends=()
+  while IFS= read -r dependency; do
+    [[ -n $dependency ]] || continue
+    name=${dependency%% *}
+    version=
+    [[ $dependency =~ \(\>=\ ([^\)]+)\) ]] && version=${BASH_REMATCH[1]}
+    depends[$name]=$version
+  done < <(tr ',' '\n' <<<"$DEPENDS" | sed 's/^ *//; s/ *$//')
+
+  # libstdc++ is linked in statically here too.
+  [[ -v depends[libc6] ]] || fail "Depends lacks libc6: $DEPENDS"
+  [[ -v depends[libncurses6] || -v depends[libncursesw6] ]] || fail "Depends lacks libncurses: $DEPENDS"
+  [[ -v depends[libtinfo6] ]] || fail "Depends lacks libtinfo: $DEPENDS"
+
+  # Every dependency is an installed package at a version that satisfies it.
+  for name in "${!depends[@]}"; do
+    installed=$(dpkg-query -W -f='${Version}' "$name" 2>/dev/null) || fail "dependency $name is no installed package"
+    if [[ -n ${depends[$name]} ]]; then
+      dpkg --compare-versions "$installed" ge "${depends[$name]}" ||
+        fail "$name $installed does not satisfy >= ${depends[$name]}"
+    fi
+  done
+
+  # The package owning a library file, trying the forms of the path dpkg may
+  # have recorded on a merged-/usr system.
+  owner_of() {
+    local path=$1 real candidate
+    real=$(realpath "$path")
+    for candidate in "$path" "$real" "/usr$path" "${path#/usr}" "/usr$real" "${real#/usr}"; do
+      if dpkg-query -S "$candidate" >"$WORK/owner" 2>/dev/null; then
+        cut -d: -f1 "$WORK/owner" | head -1
+        return
+      fi
+    done
+    echo "(no package for $path)"
+  }
+
+  # Every library the unpacked program loads belongs to a package it depends on.
+  ldd "$PROGRAM" >"$WORK/ldd" || fail "ldd failed on the unpacked program"
+  grep -q 'not found' "$WORK/ldd" && fail "libraries missing: $(grep 'not found' "$WORK/ldd")"
+  libraries=0
+  while IFS= read -r library; do
+    libraries=$((libraries + 1))
+    package=$(owner_of "$library")
+    [[ -v depends[$package] ]] || fail "$library comes from $package, which Depends ($DEPENDS) lacks"
+  done < <(grep -o '/[^ ]*' "$WORK/ldd")
+  ((libraries >= 4)) || fail "ldd showed only $libraries libraries: $(cat "$WORK/ldd")"
+fi
+
+version=$(env -i "$PROGRAM" --version) || fail "--version exited $?"
+[[ $version == "korvex 2.01" ]] || fail "--version printed '$version'"
+
+# It runs: the main menu in stream mode, then choice 12.
+status=0
+(cd "$WORK" && printf '12\n' | env -u KORVEX_PRINTER "$PROGRAM" >"$WORK/run.out" 2>"$WORK/run.err") || status=$?
+((status == 0)) || fail "the unpacked program exited $status: $(cat "$WORK/run.err")"
+grep -qF "Exit to Operating Sys. - 12" "$WORK/run.out" || fail "no main menu from the unpacked program"
+
+# The manual page is the project's, compressed.
+gzip -t "$ROOT/usr/share/man/man1/korvex.1.gz" || fail "the manual page is no gzip file"
+gzip -dc "$ROOT/usr/share/man/man1/korvex.1.gz" | cmp -s - "$SOURCE/docs/korvex.1" ||
+  fail "the packaged manual page differs from docs/korvex.1"
+
+echo "package: $(basename "$DEB"), Depends: $DEPENDS"
+echo "package: all checks passed"
