@@ -219,11 +219,11 @@ bool convert_plain(std::string_view line, float& value) {
 
 }  // namespace
 
-std::optional<float> parse_number(std::string_view line) {
-  float value = 0.0f;
-  if (!convert_plain(line, value) && convert_line(line, value) != Verdict::accepted) return std::nullopt;
-  if (value == 0.0f) return 0.0f;  // no negative zero
-  return value;
+bool parse_number_into(std::string_view line, float& value) {
+  value = 0.0f;
+  if (!convert_plain(line, value) && convert_line(line, value) != Verdict::accepted) return false;
+  if (value == 0.0f) value = 0.0f;  // no negative zero
+  return true;
 }
 
 std::optional<std::string> parse_answer(std::string_view line) {
