@@ -8,10 +8,12 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,8 +57,12 @@ void to_chars_over(benchmark::State& state, const std::vector<float>& values) {
 void parse_number_over(benchmark::State& state, const std::vector<std::string>& texts) {
   for (auto _ : state) {
     for (const std::string& text : texts) {
-      std::optional<float> value = parse_number(text);
-      benchmark::DoNotOptimize(value);
+      // Taken as the console takes it (main checks that none is refused).
+      if (const std::optional<float> value = parse_number(text)) {
+        benchmark::DoNotOptimize(*value);
+      } else {
+        benchmark::DoNotOptimize(text);
+      }
     }
   }
   count_items(state, texts);
@@ -171,56 +177,69 @@ constexpr Pair kPairs[] = {
     {"find_spiral_turns/typical", "plain_double_spiral/typical", 0},
 };
 
-/// The console table as usual, keeping the nanoseconds per value of each
-/// benchmark: the median of the repetitions, or the single run.
+/// The console table of the aggregates (mean, median, spread of the
+/// repetitions), keeping the nanoseconds per value of each repetition of each
+/// benchmark for the pairs.
 class PairReporter : public benchmark::ConsoleReporter {
  public:
   PairReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
 
   void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
+    std::vector<Run> aggregates;
     for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Aggregate) {
+        aggregates.push_back(run);
+        continue;
+      }
       if (run.error_occurred) continue;
-      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-      const bool single = run.run_type == Run::RT_Iteration;
-      if (!median && !(single && !medians_.contains(run.run_name.function_name))) continue;
       const auto rate = run.counters.find("items_per_second");
       if (rate == run.counters.end() || rate->second.value <= 0) continue;
-      nanoseconds_[run.run_name.function_name] = 1e9 / rate->second.value;
-      if (median) medians_[run.run_name.function_name] = true;
+      nanoseconds_[run.run_name.function_name].push_back(1e9 / rate->second.value);
     }
+    if (!aggregates.empty()) ConsoleReporter::ReportRuns(aggregates);
   }
 
-  /// Prints the pairs; false when a ratio misses its target.
+  /// Prints the pairs by the median of their repetitions; false when a ratio
+  /// misses its target.
   bool print_pairs() const {
-    std::printf("\n%-32s %10s   %-32s %10s %8s %8s\n", "measured", "ns/value", "baseline", "ns/value",
-                "ratio", "target");
+    std::printf("\nnanoseconds per value, median of the repetitions\n");
+    std::printf("%-32s %9s   %-32s %9s %8s %12s\n", "measured", "ns", "baseline", "ns", "ratio", "target");
     bool all_met = true;
     for (const Pair& pair : kPairs) {
-      const auto measured = nanoseconds_.find(pair.measured);
-      const auto baseline = nanoseconds_.find(pair.baseline);
-      if (measured == nanoseconds_.end() || baseline == nanoseconds_.end()) continue;
-      const double ratio = measured->second / baseline->second;
+      const std::optional<double> measured = median(pair.measured);
+      const std::optional<double> baseline = median(pair.baseline);
+      if (!measured || !baseline) continue;
+      const double ratio = *measured / *baseline;
       char target[32] = "-";
       if (pair.target > 0) {
         const bool met = ratio <= pair.target;
         all_met = all_met && met;
-        std::snprintf(target, sizeof target, "%s%.0fx %s", "<=", pair.target, met ? "met" : "MISSED");
+        std::snprintf(target, sizeof target, "<= %.0fx %s", pair.target, met ? "met" : "MISSED");
       }
-      std::printf("%-32s %10.1f   %-32s %10.1f %7.2fx %8s\n", pair.measured, measured->second,
-                  pair.baseline, baseline->second, ratio, target);
+      std::printf("%-32s %9.1f   %-32s %9.1f %7.2fx %12s\n", pair.measured, *measured, pair.baseline,
+                  *baseline, ratio, target);
     }
     return all_met;
   }
 
  private:
-  std::map<std::string, double> nanoseconds_;
-  std::map<std::string, bool> medians_;
+  std::optional<double> median(const std::string& name) const {
+    const auto found = nanoseconds_.find(name);
+    if (found == nanoseconds_.end() || found->second.empty()) return std::nullopt;
+    std::vector<double> sorted = found->second;
+    std::sort(sorted.begin(), sorted.end());
+    const std::size_t middle = sorted.size() / 2;
+    return sorted.size() % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+  }
+
+  std::map<std::string, std::vector<double>> nanoseconds_;
 };
+
+constexpr int kRepetitions = 9;
 
 void register_all() {
   auto add = [](const char* name, auto function) {
-    benchmark::RegisterBenchmark(name, function)->Repetitions(5)->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark(name, function)->Repetitions(kRepetitions)->MinTime(0.2);
   };
   add("format_free/random", [](benchmark::State& s) { format_free_over(s, random_normal_floats()); });
   add("to_chars_shortest/random", [](benchmark::State& s) { to_chars_over(s, random_normal_floats()); });
@@ -240,13 +259,33 @@ void register_all() {
 }  // namespace korvex::bench
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 64;
+  // The repetitions of all the benchmarks are run in random order, so that a
+  // machine busy with something else for a while weighs on a function and its
+  // baseline alike.
+  std::vector<char*> arguments(argv, argv + argc);
+  char interleaving[] = "--benchmark_enable_random_interleaving=true";
+  arguments.insert(arguments.begin() + 1, interleaving);
+  int count = static_cast<int>(arguments.size());
+  benchmark::Initialize(&count, arguments.data());
+  if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 64;
   using namespace korvex::bench;
   if (random_normal_floats().empty() || design_floats().empty() || typed_texts().empty() ||
       typical_windings().empty() || typical_spirals().empty()) {
     std::fputs("korvex_bench: a set of values is empty\n", stderr);
     return 1;
+  }
+  // Both sides of a pair must do the same work: every text is a number that
+  // parse_number and from_chars read alike.
+  for (const auto* texts : {&random_texts(), &typed_texts()}) {
+    for (const std::string& text : *texts) {
+      float expected = 0;
+      std::from_chars(text.data(), text.data() + text.size(), expected);
+      const std::optional<float> parsed = korvex::parse_number(text);
+      if (!parsed || *parsed != expected) {
+        std::fprintf(stderr, "korvex_bench: \"%s\" is read differently\n", text.c_str());
+        return 1;
+      }
+    }
   }
   korvex::bench::register_all();
   korvex::bench::PairReporter reporter;
