@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages KORVEX needs to build and test, when any is missing.
 # As root it uses apt-get directly, otherwise sudo when present; failing both it
-# prints exactly which packages to install.
+# prints exactly which packages to install. With --bench it adds what the
+# benchmarks need (`make bench`): Google Benchmark and GNU time.
 set -euo pipefail
 
 packages=(g++ cmake make pkg-config libncurses-dev libgtest-dev tmux dpkg-dev groff-base mandoc)
+if [ "${1:-}" = "--bench" ]; then
+  packages+=(libbenchmark-dev time)
+fi
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

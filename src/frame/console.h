@@ -77,7 +77,7 @@ class Console : private LineSink {
 
  private:
   int column() const override { return screen_.column(); }
-  void write(char ch) override { screen_.put(ch); }
+  void write(std::string_view text) override { screen_.put(text); }
   void end_line() override { screen_.end_line(); }
   std::string read_input_line();
 

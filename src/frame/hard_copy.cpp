@@ -108,10 +108,15 @@ std::string printer_message_for_errno(int error_number) {
   }
 }
 
-void HardCopy::write(char ch) {
-  // A line of more than 80 characters is broken after the 80th.
-  if (pending_.size() == static_cast<std::size_t>(LineWriter::kWidth)) send_line();
-  pending_.push_back(ch);
+void HardCopy::write(std::string_view text) {
+  constexpr auto kWidth = static_cast<std::size_t>(LineWriter::kWidth);
+  while (!text.empty()) {
+    // A line of more than 80 characters is broken after the 80th.
+    if (pending_.size() == kWidth) send_line();
+    const std::string_view run = text.substr(0, kWidth - pending_.size());
+    pending_.append(run);
+    text.remove_prefix(run.size());
+  }
 }
 
 void HardCopy::end_line() { send_line(); }

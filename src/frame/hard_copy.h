@@ -55,7 +55,7 @@ class HardCopy : private LineSink {
 
  private:
   int column() const override { return static_cast<int>(pending_.size()) + 1; }
-  void write(char ch) override;
+  void write(std::string_view text) override;
   void end_line() override;
   void send_line();
 

@@ -17,8 +17,9 @@ class LineSink {
   virtual ~LineSink() = default;
   /// The column the next character goes to, from 1; 81 when the line is full.
   virtual int column() const = 0;
-  /// Writes one character; a character after the 80th starts the next line.
-  virtual void write(char ch) = 0;
+  /// Writes the characters in order; a character after the 80th starts the
+  /// next line.
+  virtual void write(std::string_view text) = 0;
   /// Ends the current line.
   virtual void end_line() = 0;
 };

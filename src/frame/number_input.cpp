@@ -205,13 +205,28 @@ Verdict convert_line(std::string_view line, float& value) {
   return convert_text(text.data(), kept, value);
 }
 
+/// The common line, plain decimal text that from_chars takes whole after an
+/// optional sign: true with the value, or false to go the whole way.
+bool convert_plain(std::string_view line, float& value) {
+  const char* p = line.data();
+  const char* const last = p + line.size();
+  if (p == last) return false;
+  const bool negative = *p == '-';
+  if (negative || *p == '+') ++p;
+  if (p == last || !(is_digit(*p) || *p == '.')) return false;
+  const auto [end, error] = std::from_chars(p, last, value, std::chars_format::general);
+  if (end != last || error != std::errc()) return false;
+  if (negative) value = -value;
+  return true;
+}
+
 }  // namespace
 
-std::optional<float> parse_number(std::string_view line) {
-  float value = 0.0f;
-  if (convert_line(line, value) != Verdict::accepted) return std::nullopt;
-  if (value == 0.0f) return 0.0f;  // no negative zero
-  return value;
+bool parse_number_into(std::string_view line, float& value) {
+  value = 0.0f;
+  if (!convert_plain(line, value) && convert_line(line, value) != Verdict::accepted) return false;
+  if (value == 0.0f) value = 0.0f;  // no negative zero
+  return true;
 }
 
 std::optional<std::string> parse_answer(std::string_view line) {

@@ -13,8 +13,14 @@ namespace korvex {
 /// an optional sign, digits with an optional decimal point, an optional exponent
 /// introduced by E or D (either case) with an optional sign and digits. An empty
 /// line gives 0. Anything else, and a value too large for single precision,
-/// is refused.
-std::optional<float> parse_number(std::string_view line);
+/// is refused. (Inline over parse_number_into, so that the optional is made
+/// where it is used and never handed back through memory.)
+bool parse_number_into(std::string_view line, float& value);
+inline std::optional<float> parse_number(std::string_view line) {
+  float value = 0.0f;
+  if (!parse_number_into(line, value)) return std::nullopt;
+  return value;
+}
 
 /// An answer: leading blanks and tabs skipped, trailing blanks removed; it may
 /// be given in double quotes. A comma outside quotes (which would start a second

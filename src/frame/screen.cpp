@@ -23,17 +23,25 @@ void Screen::set_background(int colour) {
 }
 
 void Screen::clear() {
-  for (auto& line : cells_) line.fill(Cell{' ', foreground_, background_});
+  // One row is filled cell by cell, the others are copies of it.
+  cells_[0].fill(Cell{' ', foreground_, background_});
+  for (std::size_t row = 1; row < cells_.size(); ++row) cells_[row] = cells_[0];
   row_ = 1;
   column_ = 1;
   if (observer_) observer_->cleared();
 }
 
-void Screen::put(char ch) {
-  if (column_ == kPendingWrap) end_line();
-  cells_[row_ - 1][column_ - 1] = Cell{ch, foreground_, background_};
-  ++column_;
-  if (observer_) observer_->written(ch);
+void Screen::put(std::string_view text) {
+  while (!text.empty()) {
+    if (column_ == kPendingWrap) end_line();
+    const std::size_t room = static_cast<std::size_t>(kPendingWrap - column_);
+    const std::string_view run = text.substr(0, room);
+    Cell* cell = &cells_[row_ - 1][column_ - 1];
+    for (char ch : run) *cell++ = Cell{ch, foreground_, background_};
+    column_ += static_cast<int>(run.size());
+    if (observer_) observer_->written(run);
+    text.remove_prefix(run.size());
+  }
 }
 
 void Screen::end_line() {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace korvex {
 
@@ -26,8 +27,9 @@ class ScreenObserver {
   virtual ~ScreenObserver() = default;
   /// The observer now watches `screen` (nullptr: no screen any more).
   virtual void attached(Screen* screen) { (void)screen; }
-  /// A character was written at the cursor.
-  virtual void written(char ch) = 0;
+  /// Characters were written from the cursor on, all on the cursor's row: the
+  /// screen splits a run where the row wraps, telling line_advanced() between.
+  virtual void written(std::string_view text) = 0;
   /// The cursor moved to the start of the next row (a line ended or a full row wrapped).
   virtual void line_advanced() = 0;
   /// The screen was cleared.
@@ -63,7 +65,10 @@ class Screen {
   /// Fills the screen with blanks in the current colours; cursor to row 1, column 1.
   void clear();
   /// Writes one character at the cursor in the current colours and advances.
-  void put(char ch);
+  void put(char ch) { put(std::string_view(&ch, 1)); }
+  /// Writes the characters one after the other, as put(char) each would, but
+  /// tells the observer once per row instead of once per character.
+  void put(std::string_view text);
   /// Moves the cursor to column 1 of the next row, scrolling rows 1 to 24 at row 24.
   void end_line();
   /// Places the cursor directly (the input line editor redraws in place).

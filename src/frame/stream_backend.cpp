@@ -10,9 +10,6 @@
 namespace korvex {
 namespace {
 
-// Output is gathered and written in large blocks; it is always written before
-// the program waits for input and before it ends.
-constexpr std::size_t kFlushThreshold = 1 << 16;
 constexpr std::size_t kReadBlock = 1 << 16;
 
 }  // namespace
@@ -98,7 +95,7 @@ void StreamBackend::flush() {
 }
 
 void StreamBackend::flush_if_large() {
-  if (out_.size() >= kFlushThreshold) flush();
+  if (out_.size() >= kOutputBlock) flush();
 }
 
 std::string StreamBackend::read_line(Screen& screen) {
@@ -110,7 +107,7 @@ std::string StreamBackend::read_line(Screen& screen) {
     throw ProgramStop::end_of_input();
   }
   if (line->size() > Console::kMaxInputLength) line->resize(Console::kMaxInputLength);
-  for (char ch : *line) screen.put(ch);
+  screen.put(*line);
   return *std::move(line);
 }
 
@@ -120,7 +117,7 @@ void StreamBackend::wait_for_any_key() {
   (void)input_.read_key();
 }
 
-void StreamBackend::written(char ch) { out_.push_back(ch); }
+void StreamBackend::written(std::string_view text) { out_.append(text); }
 
 void StreamBackend::line_advanced() {
   out_.push_back('\n');

@@ -68,6 +68,12 @@ class FdByteSink : public ByteSink {
 
 class StreamBackend : public Backend {
  public:
+  /// Output is gathered and written once a row end finds this much of it, and
+  /// in any case before the program waits for input (no whole line waiting)
+  /// and before it ends: never a write per character or per row while more
+  /// input is waiting.
+  static constexpr std::size_t kOutputBlock = 1 << 16;
+
   StreamBackend(LineSource& input, ByteSink& output) : input_(input), output_(output) {}
   ~StreamBackend() override;
 
@@ -76,7 +82,7 @@ class StreamBackend : public Backend {
   void wait_for_any_key() override;
   void flush() override;
 
-  void written(char ch) override;
+  void written(std::string_view text) override;
   void line_advanced() override;
   void cleared() override;
 

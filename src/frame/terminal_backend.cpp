@@ -71,7 +71,7 @@ class TerminalBackend final : public Backend {
   // The model is painted as a whole when the program waits, so the
   // per-character events are not needed; a scroll moves the input origin.
   void attached(Screen* screen) override { screen_ = screen; }
-  void written(char) override {}
+  void written(std::string_view) override {}
   void line_advanced() override {}
   void cleared() override {}
   void scrolled() override {
@@ -180,12 +180,12 @@ void TerminalBackend::render(Screen& screen, const LineEditor& editor) {
   // scrolls at row 24 exactly as ordinary output; scrolled() keeps the origin.
   const std::string& text = editor.text();
   screen.move_to(origin_row_, origin_column_);
-  for (char ch : text) screen.put(ch);
+  screen.put(text);
   end_row_ = screen.row();
   end_column_ = screen.column();
   // Blanks over the cells a longer earlier text used; they lie on rows that
   // are already there, so this never scrolls.
-  for (std::size_t i = text.size(); i < drawn_length_; ++i) screen.put(' ');
+  if (drawn_length_ > text.size()) screen.put(std::string(drawn_length_ - text.size(), ' '));
   drawn_length_ = text.size();
 
   if (editor.cursor() == text.size()) {

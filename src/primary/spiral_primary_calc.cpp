@@ -40,6 +40,7 @@ SpiralTurn spiral_turn(const SpiralGeometry& geometry, int turns) {
 
 SpiralSearch find_spiral_turns(const SpiralGeometry& geometry, float needed) {
   SpiralSearch search{};
+  search.lines_.reserve(kLastSpiralTurns - kFirstSpiralTurns + 1);  // one allocation at most
   for (int n = kFirstSpiralTurns; n <= kLastSpiralTurns; ++n) {
     try {
       search.last_ = spiral_turn(geometry, n);

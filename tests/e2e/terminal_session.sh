@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Full-screen mode in a real 80 x 25 terminal (a private tmux server): the
 # banner's text, columns and colours as drawn, a terminal too small and then
-# larger, the editing keys of the input line, and choice 12 ending with status
-# 0 and the terminal's modes as they were. Usage: terminal_session.sh KORVEX
+# larger, a key redrawing only what changed, the editing keys of the input
+# line, and choice 12 ending with status 0 and the terminal's modes as they
+# were. Usage: terminal_session.sh KORVEX
 # Sourced by terminal_signals.sh for the helpers only.
 set -euo pipefail
 
@@ -230,6 +231,21 @@ check_resizing() {
   check_banner 0
 }
 
+# A key typed at the question sends the terminal a few bytes, not the screen
+# again: only the cells that changed are drawn.
+check_redraw_is_incremental() {
+  local bytes=$RUN/pane-output size
+  t pipe-pane -t "$SESSION" -o "cat >>'$bytes'"
+  keys 7
+  wait_until "7 echoed" 10 row_is 22 "? 7"
+  wait_until "the pane's output" 5 grep -q 7 "$bytes"
+  t pipe-pane -t "$SESSION"
+  size=$(wc -c <"$bytes")
+  ((size < 100)) || fail "one key sent $size bytes to the terminal"
+  keys Escape
+  wait_until "Esc to erase the 7" 10 cursor_at "3,22"
+}
+
 # Two input lines edited with the keys; what the program does with each
 # shows the text it accepted.
 check_editing() {
@@ -292,6 +308,7 @@ main() {
   start_program tmux-256color
   check_banner 0
   check_resizing
+  check_redraw_is_incremental
   check_editing
 
   # Eight colours: the bright forms are bold.

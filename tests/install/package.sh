@@ -57,35 +57,6 @@ $files
 expected:
 $expected"
 
-# ---- its dependencies --------------------------------------------------------
-
-DEPENDS=$(field Depends 2>/dev/null) || true
-[[ -n $DEPENDS ]] || fail "the package has no Depends field"
-# Each dependency is "name (>= version)" or a bare name.
-declare -A depends=()
-while IFS= read -r dependency; do
-  [[ -n $dependency ]] || continue
-  name=${dependency%% *}
-  version=
-  [[ $dependency =~ \(\>=\ ([^\)]+)\) ]] && version=${BASH_REMATCH[1]}
-  depends[$name]=$version
-done < <(tr ',' '\n' <<<"$DEPENDS" | sed 's/^ *//; s/ *$//')
-
-for name in libc6 libstdc++6; do
-  [[ -v depends[$name] ]] || fail "Depends lacks $name: $DEPENDS"
-done
-[[ -v depends[libncurses6] || -v depends[libncursesw6] ]] || fail "Depends lacks libncurses: $DEPENDS"
-[[ -v depends[libtinfo6] ]] || fail "Depends lacks libtinfo: $DEPENDS"
-
-# Every dependency is an installed package at a version that satisfies it.
-for name in "${!depends[@]}"; do
-  installed=$(dpkg-query -W -f='${Version}' "$name" 2>/dev/null) || fail "dependency $name is no installed package"
-  if [[ -n ${depends[$name]} ]]; then
-    dpkg --compare-versions "$installed" ge "${depends[$name]}" ||
-      fail "$name $installed does not satisfy >= ${depends[$name]}"
-  fi
-done
-
 # ---- unpacked into a scratch root ----------------------------------------------
 
 ROOT=$WORK/root
@@ -93,30 +64,70 @@ dpkg -x "$DEB" "$ROOT"
 PROGRAM=$ROOT/usr/bin/korvex
 [[ -x $PROGRAM ]] || fail "no program in the unpacked package"
 
-# The package owning a library file, trying the forms of the path dpkg may
-# have recorded on a merged-/usr system.
-owner_of() {
-  local path=$1 real candidate
-  real=$(realpath "$path")
-  for candidate in "$path" "$real" "/usr$path" "${path#/usr}" "/usr$real" "${real#/usr}"; do
-    if dpkg-query -S "$candidate" >"$WORK/owner" 2>/dev/null; then
-      cut -d: -f1 "$WORK/owner" | head -1
-      return
+# ---- its dependencies --------------------------------------------------------
+
+# A program linked statically (as the build does when the static libraries
+# are at hand) loads no library, so the package depends on none; the terminal
+# descriptions it reads belong to ncurses-base, which is essential and never
+# named. A program linked to shared libraries depends on the packages of all
+# of them. A static program has no NEEDED entry (ldd calls the hardened
+# build's static-pie program "statically linked", a plain static one "not a
+# dynamic executable").
+if ! readelf -dW "$PROGRAM" | grep -q '(NEEDED)'; then
+  DEPENDS=$(field Depends 2>/dev/null) || true
+  [[ -z $DEPENDS ]] || fail "a static program's package depends on: $DEPENDS"
+else
+  DEPENDS=$(field Depends 2>/dev/null) || true
+  [[ -n $DEPENDS ]] || fail "the package has no Depends field"
+  # Each dependency is "name (>= version)" or a bare name.
+  declare -A depends=()
+  while IFS= read -r dependency; do
+    [[ -n $dependency ]] || continue
+    name=${dependency%% *}
+    version=
+    [[ $dependency =~ \(\>=\ ([^\)]+)\) ]] && version=${BASH_REMATCH[1]}
+    depends[$name]=$version
+  done < <(tr ',' '\n' <<<"$DEPENDS" | sed 's/^ *//; s/ *$//')
+
+  # libstdc++ is linked in statically here too.
+  [[ -v depends[libc6] ]] || fail "Depends lacks libc6: $DEPENDS"
+  [[ -v depends[libncurses6] || -v depends[libncursesw6] ]] || fail "Depends lacks libncurses: $DEPENDS"
+  [[ -v depends[libtinfo6] ]] || fail "Depends lacks libtinfo: $DEPENDS"
+
+  # Every dependency is an installed package at a version that satisfies it.
+  for name in "${!depends[@]}"; do
+    installed=$(dpkg-query -W -f='${Version}' "$name" 2>/dev/null) || fail "dependency $name is no installed package"
+    if [[ -n ${depends[$name]} ]]; then
+      dpkg --compare-versions "$installed" ge "${depends[$name]}" ||
+        fail "$name $installed does not satisfy >= ${depends[$name]}"
     fi
   done
-  echo "(no package for $path)"
-}
 
-# Every library the unpacked program loads belongs to a package it depends on.
-ldd "$PROGRAM" >"$WORK/ldd" || fail "ldd failed on the unpacked program"
-grep -q 'not found' "$WORK/ldd" && fail "libraries missing: $(grep 'not found' "$WORK/ldd")"
-libraries=0
-while IFS= read -r library; do
-  libraries=$((libraries + 1))
-  package=$(owner_of "$library")
-  [[ -v depends[$package] ]] || fail "$library comes from $package, which Depends ($DEPENDS) lacks"
-done < <(grep -o '/[^ ]*' "$WORK/ldd")
-((libraries >= 4)) || fail "ldd showed only $libraries libraries: $(cat "$WORK/ldd")"
+  # The package owning a library file, trying the forms of the path dpkg may
+  # have recorded on a merged-/usr system.
+  owner_of() {
+    local path=$1 real candidate
+    real=$(realpath "$path")
+    for candidate in "$path" "$real" "/usr$path" "${path#/usr}" "/usr$real" "${real#/usr}"; do
+      if dpkg-query -S "$candidate" >"$WORK/owner" 2>/dev/null; then
+        cut -d: -f1 "$WORK/owner" | head -1
+        return
+      fi
+    done
+    echo "(no package for $path)"
+  }
+
+  # Every library the unpacked program loads belongs to a package it depends on.
+  ldd "$PROGRAM" >"$WORK/ldd" || fail "ldd failed on the unpacked program"
+  grep -q 'not found' "$WORK/ldd" && fail "libraries missing: $(grep 'not found' "$WORK/ldd")"
+  libraries=0
+  while IFS= read -r library; do
+    libraries=$((libraries + 1))
+    package=$(owner_of "$library")
+    [[ -v depends[$package] ]] || fail "$library comes from $package, which Depends ($DEPENDS) lacks"
+  done < <(grep -o '/[^ ]*' "$WORK/ldd")
+  ((libraries >= 4)) || fail "ldd showed only $libraries libraries: $(cat "$WORK/ldd")"
+fi
 
 version=$(env -i "$PROGRAM" --version) || fail "--version exited $?"
 [[ $version == "korvex 2.01" ]] || fail "--version printed '$version'"

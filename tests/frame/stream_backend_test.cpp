@@ -1,0 +1,103 @@
+// Stream mode's output: gathered in large blocks while input is waiting, and
+// all of it out before the program waits for a line or ends.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frame/program.h"
+#include "frame/stream_backend.h"
+#include "support/session.h"
+
+namespace korvex {
+namespace {
+
+/// Keeps every write apart, to count them.
+class CountingSink : public ByteSink {
+ public:
+  void write(std::string_view bytes) override { writes.emplace_back(bytes); }
+  std::string text() const {
+    std::string all;
+    for (const std::string& w : writes) all += w;
+    return all;
+  }
+  std::vector<std::string> writes;
+};
+
+/// A session of secondary coil designs, each with its report and closing
+/// prompt, then back to the main menu and out.
+std::string designs_input(int count) {
+  std::string input = "1\n";
+  for (int i = 1; i < count; ++i) input += "20\n5\n24\nn\ny\n";
+  return input + "20\n5\n24\nn\nn\n12\n";
+}
+
+int count_of(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+TEST(StreamOutput, WaitingInputGetsNoWritePerRowOrQuestionOnlyLargeBlocks) {
+  testing::StringLineSource input(designs_input(100));
+  CountingSink output;
+  testing::MemoryPrinter printer;
+  {
+    StreamBackend backend(input, output);
+    ASSERT_EQ(run_program(backend, printer), 0);
+  }
+  const std::string text = output.text();
+  ASSERT_EQ(count_of(text, "The secondary inductance is approximately"), 100);
+  ASSERT_EQ(count_of(text, "DO ANOTHER? Y OR N\n"), 100);
+  // 501 questions and thousands of rows, all answered from waiting input:
+  // every write but the last is a whole block, so there are as few as can be.
+  ASSERT_GT(text.size(), 2 * StreamBackend::kOutputBlock);
+  EXPECT_EQ(output.writes.size(), text.size() / StreamBackend::kOutputBlock + 1);
+  for (std::size_t i = 0; i + 1 < output.writes.size(); ++i) {
+    EXPECT_GE(output.writes[i].size(), StreamBackend::kOutputBlock) << "write " << i;
+  }
+}
+
+/// Lines typed one at a time: none is waiting when a question is asked. It
+/// notes what had reached the output each time the program waits for one.
+class TypedLineSource : public LineSource {
+ public:
+  TypedLineSource(std::string text, const CountingSink& output) : lines_(std::move(text)), output_(output) {}
+  std::optional<std::string> read_line() override {
+    seen_at_wait.push_back(output_.text());
+    return lines_.read_line();
+  }
+  std::optional<char> read_key() override { return lines_.read_key(); }
+  bool line_waiting() const override { return false; }
+
+  std::vector<std::string> seen_at_wait;
+
+ private:
+  testing::StringLineSource lines_;
+  const CountingSink& output_;
+};
+
+TEST(StreamOutput, EverythingWrittenIsOutBeforeTheProgramWaitsForALineAndAtTheEnd) {
+  CountingSink output;
+  TypedLineSource input(designs_input(2), output);
+  testing::MemoryPrinter printer;
+  {
+    StreamBackend backend(input, output);
+    ASSERT_EQ(run_program(backend, printer), 0);
+  }
+  // Menu choice, two designs of five answers each, choice 12.
+  ASSERT_EQ(input.seen_at_wait.size(), 12u);
+  for (std::size_t i = 0; i < input.seen_at_wait.size(); ++i) {
+    const std::string& seen = input.seen_at_wait[i];
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_EQ(seen.substr(seen.size() - 2), "? ") << "wait " << i;
+  }
+  EXPECT_EQ(count_of(input.seen_at_wait[4], "The secondary inductance is approximately"), 1);
+  // One write per wait, and the last one when the program ends.
+  EXPECT_EQ(output.writes.size(), input.seen_at_wait.size() + 1);
+  EXPECT_EQ(output.text().substr(output.text().size() - 6), "? 12\n\f");
+}
+
+}  // namespace
+}  // namespace korvex
