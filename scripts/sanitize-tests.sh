@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The whole test suite, program included, built with AddressSanitizer and
-# UndefinedBehaviorSanitizer (LeakSanitizer with it) and run with ctest. Any
+# The whole test suite, program included (but not the Debian package test),
+# built with AddressSanitizer and UndefinedBehaviorSanitizer (LeakSanitizer
+# with it) and run with ctest. Any
 # report aborts the process that made it, and is also written to a log file
 # under the build directory: the script fails when one exists.
 # Usage: scripts/sanitize-tests.sh   (build directory: $SANITIZE_BUILD or build-sanitize)
@@ -24,7 +25,9 @@ mkdir -p "$reports"
 export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:log_path=$reports/asan"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:abort_on_error=1:log_path=$reports/ubsan"
 status=0
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)" || status=$?
+# Everything but the Debian package test: an instrumented program's package
+# depends on the sanitizer runtimes, and is no package anyone installs.
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" -E '^install\.package$' || status=$?
 if compgen -G "$reports/*" >/dev/null; then
   echo "sanitizer reports:" >&2
   cat "$reports"/* >&2
