@@ -40,10 +40,10 @@ for target in "${targets[@]}"; do
   options=("$limit" -max_len="${max_len[$target]}" -timeout=10 -rss_limit_mb=2048
            -artifact_prefix="$work/$target-" -print_final_stats=1)
   if ((jobs > 1)); then
-    # Each worker runs the limit on its own; their logs go to the scratch directory.
+    # Each worker runs the limit on its own and logs to the scratch
+    # directory; libFuzzer shows each log as its worker ends.
     (cd "$work" && "$build/fuzz/fuzz_$target" "${options[@]}" -jobs="$jobs" -workers="$jobs" \
       "$work/$target" "$root/fuzz/corpus/$target")
-    for log in "$work"/fuzz-*.log; do grep -E '^(stat::number_of_executed_units|Done)' "$log" || true; done
     rm -f "$work"/fuzz-*.log
   else
     "$build/fuzz/fuzz_$target" "${options[@]}" "$work/$target" "$root/fuzz/corpus/$target"
