@@ -2,13 +2,18 @@
 # Installs the Debian packages KORVEX needs to build and test, when any is missing.
 # As root it uses apt-get directly, otherwise sudo when present; failing both it
 # prints exactly which packages to install. With --bench it adds what the
-# benchmarks need (`make bench`): Google Benchmark and GNU time.
+# benchmarks need (`make bench`): Google Benchmark and GNU time. With --ci it
+# adds what CI's stages beyond `make test` need: clang with libFuzzer and its
+# sanitizer runtimes (libclang-rt-14-dev), llvm for readable sanitizer reports,
+# clang-tidy, cppcheck and binutils' readelf (GCC's sanitizer runtimes come
+# with g++).
 set -euo pipefail
 
 packages=(g++ cmake make pkg-config libncurses-dev libgtest-dev tmux dpkg-dev groff-base mandoc)
-if [ "${1:-}" = "--bench" ]; then
-  packages+=(libbenchmark-dev time)
-fi
+case "${1:-}" in
+  --bench) packages+=(libbenchmark-dev time) ;;
+  --ci) packages+=(clang libclang-rt-14-dev llvm clang-tidy cppcheck binutils) ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
