@@ -13,11 +13,7 @@ namespace {
 constexpr int kRolledType = 2;
 
 void show_entry_screen(Console& con) {
-  setup_screen(con);
-  con.set_foreground(14);
-  con.line();
-  con.line(Column{22}, "CAPACITOR CONSTRUCTION/CALCULATION.");
-  con.set_foreground(11);
+  show_section_title(con, 22, "CAPACITOR CONSTRUCTION/CALCULATION.");
   con.blank_lines(2);
   con.line(" This program will help you design the primary capacitor");
   con.line("all physical inputs must be entered in inches.");

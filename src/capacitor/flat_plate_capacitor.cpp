@@ -20,11 +20,7 @@ constexpr std::string_view kTooHighMask =
     "TOO MUCH CAPACITANCE, REDUCE NUMBER OF PLATES. PRESENTLY AT #.### UFD.";
 
 void show_title(Console& con) {
-  setup_screen(con);
-  con.set_foreground(14);
-  con.line();
-  con.line(Column{22}, "FLAT PLATE CAPACITOR CALCULATION.");
-  con.set_foreground(11);
+  show_section_title(con, 22, "FLAT PLATE CAPACITOR CALCULATION.");
 }
 
 /// The wanted capacitance, asked until it is 0 or at least the least one.

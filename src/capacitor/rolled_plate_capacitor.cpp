@@ -17,11 +17,7 @@ constexpr std::string_view kTooHighMask = "TOO MUCH CAPACITANCE REDUCE PLATE ARE
 constexpr std::string_view kTooLowMask = "CAPACITANCE TOO LOW INCREASE PLATE AREA, PRESENTLY AT #.### UFD.";
 
 void show_introduction(Console& con) {
-  setup_screen(con);
-  con.set_foreground(14);
-  con.line();
-  con.line(Column{25}, "ROLLED CAPACITOR CALCULATION.");
-  con.set_foreground(11);
+  show_section_title(con, 25, "ROLLED CAPACITOR CALCULATION.");
   con.line();
   con.line(" Using only low density polyethylene");
   con.line("a rolled plate capacitor consists of");

@@ -42,6 +42,14 @@ void setup_screen(Console& con) {
   con.clear();
 }
 
+void show_section_title(Console& con, int column, std::string_view title) {
+  setup_screen(con);
+  con.set_foreground(14);
+  con.line();
+  con.line(Column{column}, title);
+  con.set_foreground(11);
+}
+
 void report_invalid_input(Console& con) {
   con.line("INVALID INPUT");
   con.warning_beep();

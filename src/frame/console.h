@@ -90,6 +90,10 @@ class Console : private LineSink {
 /// Starts a screen: foreground 11 (light cyan) on background 1 (blue), then clear.
 void setup_screen(Console& con);
 
+/// Starts a section's screen: setup_screen, one blank line, `title` in yellow
+/// (14) at `column`, and light cyan (11) again for what follows.
+void show_section_title(Console& con, int column, std::string_view title);
+
 /// "INVALID INPUT" on a line of its own, then the warning beep.
 void report_invalid_input(Console& con);
 

@@ -34,11 +34,7 @@ constexpr const char* kMenuLines[] = {
 };
 
 void show_menu(Console& con) {
-  setup_screen(con);
-  con.set_foreground(14);
-  con.line();
-  con.line(Column{27}, "ROTARY GAP CALCULATIONS");
-  con.set_foreground(11);
+  show_section_title(con, 27, "ROTARY GAP CALCULATIONS");
   for (const char* menu_line : kMenuLines) {
     con.line();
     con.line(menu_line);

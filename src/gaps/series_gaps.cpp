@@ -28,11 +28,7 @@ struct SeriesGapValues {
 };
 
 void show_title(Console& con) {
-  setup_screen(con);
-  con.set_foreground(14);
-  con.line();
-  con.line(Column{25}, "MULTIPLE SERIES GAP DESIGN");
-  con.set_foreground(11);
+  show_section_title(con, 25, "MULTIPLE SERIES GAP DESIGN");
   con.line();
 }
 

@@ -18,11 +18,7 @@ constexpr float kNarrowestSpacing = 0.25f;  // inch
 constexpr float kWidestSpacing = 1;         // inch
 
 void show_title(Console& con) {
-  setup_screen(con);
-  con.set_foreground(14);
-  con.line();
-  con.line(Column{24}, "FLAT SPIRAL PRIMARY CALCULATION");
-  con.set_foreground(11);
+  show_section_title(con, 24, "FLAT SPIRAL PRIMARY CALCULATION");
   con.blank_lines(2);
 }
 

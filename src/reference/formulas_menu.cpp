@@ -33,11 +33,7 @@ constexpr FormulaTool kTools[] = {
 constexpr std::int64_t kToolCount = sizeof kTools / sizeof kTools[0];
 
 void show_menu(Console& con) {
-  setup_screen(con);
-  con.set_foreground(14);
-  con.line();
-  con.line(Column{28}, "FORMULAS + WIRE CHART");
-  con.set_foreground(11);
+  show_section_title(con, 28, "FORMULAS + WIRE CHART");
   con.line();
   con.line("Enter choice:");
   for (const FormulaTool& tool : kTools) {

@@ -20,12 +20,8 @@ struct LcValues {
 };
 
 void show_title(Console& con) {
-  setup_screen(con);
-  con.set_foreground(14);
-  con.line();
   // "RESONATE" (and "resonate frequency" below) as the screens have always read.
-  con.line(Column{25}, "RESONATE FREQUENCY CALCULATION");
-  con.set_foreground(11);
+  show_section_title(con, 25, "RESONATE FREQUENCY CALCULATION");
   con.blank_lines(2);
 }
 

@@ -25,11 +25,7 @@ constexpr OhmsLawCase kCases[] = {
 constexpr std::int64_t kCaseCount = sizeof kCases / sizeof kCases[0];
 
 void show_menu(Console& con) {
-  setup_screen(con);
-  con.set_foreground(14);
-  con.line();
-  con.line(Column{32}, "BASIC OHMS LAW");
-  con.set_foreground(11);
+  show_section_title(con, 32, "BASIC OHMS LAW");
   con.line();
   con.line("Enter the value to be solved for:");
   for (const OhmsLawCase& entry : kCases) {

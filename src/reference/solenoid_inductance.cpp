@@ -16,11 +16,7 @@ struct SolenoidValues {
 };
 
 void show_title(Console& con) {
-  setup_screen(con);
-  con.set_foreground(14);
-  con.line();
-  con.line(Column{27}, "SELENOID COIL INDUCTANCE");
-  con.set_foreground(11);
+  show_section_title(con, 27, "SELENOID COIL INDUCTANCE");
 }
 
 void calculate(Console& con, SolenoidValues& v) {

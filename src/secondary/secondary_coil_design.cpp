@@ -11,11 +11,7 @@ namespace korvex {
 namespace {
 
 void show_entry_screen(Console& con) {
-  setup_screen(con);
-  con.set_foreground(14);
-  con.line();
-  con.line(Column{28}, "SECONDARY COIL DESIGN");
-  con.set_foreground(11);
+  show_section_title(con, 28, "SECONDARY COIL DESIGN");
   con.line();
   con.line("All inputs must be entered in inches:");
   con.line();
