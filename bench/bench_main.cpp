@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "bench_values.h"
-#include "frame/number_format.h"
-#include "frame/number_input.h"
+#include "rules/number_format.h"
+#include "rules/number_input.h"
 #include "primary/spiral_primary_calc.h"
 #include "secondary/secondary_coil_calc.h"
 

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "frame/number_format.h"
-#include "frame/number_input.h"
+#include "rules/number_format.h"
+#include "rules/number_input.h"
 #include "fuzz_check.h"
 #include "support/output_check.h"
 #include "support/program_masks.h"

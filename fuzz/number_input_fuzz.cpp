@@ -14,7 +14,7 @@
 #include <string>
 
 #include "frame/console.h"
-#include "frame/number_input.h"
+#include "rules/number_input.h"
 #include "fuzz_check.h"
 #include "support/references.h"
 

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string>
 
-#include "frame/program.h"
+#include "program/program.h"
 #include "fuzz_check.h"
 #include "support/output_check.h"
 #include "support/session.h"

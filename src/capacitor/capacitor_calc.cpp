@@ -1,6 +1,6 @@
 #include "capacitor/capacitor_calc.h"
 
-#include "frame/arithmetic.h"
+#include "rules/arithmetic.h"
 
 namespace korvex::capacitor {
 namespace {

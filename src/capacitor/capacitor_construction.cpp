@@ -4,8 +4,7 @@
 #include "capacitor/rolled_plate_capacitor.h"
 #include "capacitor/working_values.h"
 #include "frame/console.h"
-#include "frame/main_menu.h"
-#include "frame/number_input.h"
+#include "rules/number_input.h"
 
 namespace korvex {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "frame/console.h"
-#include "frame/number_format.h"
-#include "frame/number_input.h"
+#include "rules/number_format.h"
+#include "rules/number_input.h"
 
 namespace korvex::capacitor {
 namespace {

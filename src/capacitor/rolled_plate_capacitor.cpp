@@ -7,7 +7,7 @@
 #include "capacitor/working_values.h"
 #include "frame/calculation.h"
 #include "frame/console.h"
-#include "frame/number_format.h"
+#include "rules/number_format.h"
 
 namespace korvex {
 namespace capacitor {

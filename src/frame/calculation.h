@@ -2,7 +2,7 @@
 // One pass of a section's calculation, guarded by the rule for results that
 // are not finite single-precision numbers.
 
-#include "frame/arithmetic.h"
+#include "rules/arithmetic.h"
 #include "frame/console.h"
 
 namespace korvex {

@@ -1,6 +1,6 @@
 #include "frame/console.h"
 
-#include "frame/number_input.h"
+#include "rules/number_input.h"
 
 namespace korvex {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "frame/hard_copy.h"
-#include "frame/line_writer.h"
+#include "rules/line_writer.h"
 #include "frame/screen.h"
 
 namespace korvex {

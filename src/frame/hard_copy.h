@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "frame/line_writer.h"
+#include "rules/line_writer.h"
 
 namespace korvex {
 

@@ -5,8 +5,7 @@
 
 #include "frame/calculation.h"
 #include "frame/console.h"
-#include "frame/main_menu.h"
-#include "frame/number_input.h"
+#include "rules/number_input.h"
 #include "gaps/rotary_gap_calc.h"
 
 namespace korvex {

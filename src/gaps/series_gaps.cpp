@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "frame/arithmetic.h"
+#include "rules/arithmetic.h"
 #include "frame/console.h"
-#include "frame/number_format.h"
-#include "frame/number_input.h"
+#include "rules/number_format.h"
+#include "rules/number_input.h"
 
 namespace korvex {
 namespace {

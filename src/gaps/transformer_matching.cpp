@@ -5,8 +5,8 @@
 
 #include "frame/calculation.h"
 #include "frame/console.h"
-#include "frame/number_format.h"
-#include "frame/number_input.h"
+#include "rules/number_format.h"
+#include "rules/number_input.h"
 #include "gaps/transformer_matching_calc.h"
 
 namespace korvex {

@@ -1,6 +1,6 @@
 #include "gaps/transformer_matching_calc.h"
 
-#include "frame/arithmetic.h"
+#include "rules/arithmetic.h"
 
 namespace korvex {
 namespace {

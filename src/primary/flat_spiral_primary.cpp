@@ -2,7 +2,7 @@
 
 #include "frame/calculation.h"
 #include "frame/console.h"
-#include "frame/number_input.h"
+#include "rules/number_input.h"
 #include "primary/spiral_primary_calc.h"
 #include "primary/spiral_turn_search.h"
 

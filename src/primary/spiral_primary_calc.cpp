@@ -1,6 +1,6 @@
 #include "primary/spiral_primary_calc.h"
 
-#include "frame/arithmetic.h"
+#include "rules/arithmetic.h"
 
 namespace korvex {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "frame/arithmetic.h"
+#include "rules/arithmetic.h"
 
 namespace korvex {
 

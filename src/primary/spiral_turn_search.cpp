@@ -1,9 +1,9 @@
 #include "primary/spiral_turn_search.h"
 
-#include "frame/arithmetic.h"
+#include "rules/arithmetic.h"
 #include "frame/console.h"
-#include "frame/number_format.h"
-#include "frame/number_input.h"
+#include "rules/number_format.h"
+#include "rules/number_input.h"
 
 namespace korvex {
 namespace {

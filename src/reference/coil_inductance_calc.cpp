@@ -1,6 +1,6 @@
 #include "reference/coil_inductance_calc.h"
 
-#include "frame/arithmetic.h"
+#include "rules/arithmetic.h"
 
 namespace korvex {
 namespace {

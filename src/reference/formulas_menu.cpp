@@ -4,8 +4,7 @@
 #include <string>
 
 #include "frame/console.h"
-#include "frame/main_menu.h"
-#include "frame/number_input.h"
+#include "rules/number_input.h"
 #include "reference/lc_resonance.h"
 #include "reference/ohms_law.h"
 #include "reference/solenoid_inductance.h"

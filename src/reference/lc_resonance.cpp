@@ -1,9 +1,9 @@
 #include "reference/lc_resonance.h"
 
-#include "frame/arithmetic.h"
+#include "rules/arithmetic.h"
 #include "frame/calculation.h"
 #include "frame/console.h"
-#include "frame/number_format.h"
+#include "rules/number_format.h"
 #include "reference/formulas_menu.h"
 
 namespace korvex {

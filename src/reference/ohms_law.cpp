@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "frame/arithmetic.h"
+#include "rules/arithmetic.h"
 #include "frame/calculation.h"
 #include "frame/console.h"
-#include "frame/main_menu.h"
+#include "rules/number_input.h"
 #include "reference/formulas_menu.h"
 
 namespace korvex {

@@ -5,8 +5,7 @@
 #include <iterator>
 
 #include "frame/console.h"
-#include "frame/main_menu.h"
-#include "frame/number_input.h"
+#include "rules/number_input.h"
 #include "reference/information_pages.h"
 
 namespace korvex {

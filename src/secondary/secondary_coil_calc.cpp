@@ -1,6 +1,6 @@
 #include "secondary/secondary_coil_calc.h"
 
-#include "frame/arithmetic.h"
+#include "rules/arithmetic.h"
 
 namespace korvex {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "frame/calculation.h"
 #include "frame/console.h"
-#include "frame/number_input.h"
+#include "rules/number_input.h"
 #include "secondary/secondary_coil_report.h"
 #include "secondary/secondary_coil_values.h"
 #include "secondary/wire_gauge_table.h"

@@ -2,7 +2,7 @@
 
 #include "frame/console.h"
 #include "frame/hard_copy.h"
-#include "frame/number_input.h"
+#include "rules/number_input.h"
 
 namespace korvex {
 namespace {

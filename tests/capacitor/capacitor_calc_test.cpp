@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "frame/arithmetic.h"
+#include "rules/arithmetic.h"
 
 namespace korvex::capacitor {
 namespace {

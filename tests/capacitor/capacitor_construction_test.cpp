@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "capacitor_screens.h"
-#include "frame/main_menu.h"
+#include "program/main_menu.h"
 #include "frame/program_stop.h"
 #include "support/session.h"
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/program.h"
+#include "program/program.h"
 #include "support/korvex_process.h"
 #include "support/output_check.h"
 #include "support/session.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/console.h"
-#include "frame/number_input.h"
+#include "rules/number_input.h"
 #include "frame/program_stop.h"
 #include "support/session.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/program.h"
+#include "program/program.h"
 #include "frame/stream_backend.h"
 #include "support/session.h"
 

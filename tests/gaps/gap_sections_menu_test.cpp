@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "frame/program.h"
+#include "program/program.h"
 #include "frame/stream_backend.h"
 #include "gaps/transcript_text.h"
 #include "support/session.h"

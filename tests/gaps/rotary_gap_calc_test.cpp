@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "frame/arithmetic.h"
+#include "rules/arithmetic.h"
 
 namespace korvex {
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "frame/arithmetic.h"
+#include "rules/arithmetic.h"
 
 namespace korvex {
 namespace {

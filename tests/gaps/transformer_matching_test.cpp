@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "frame/arithmetic.h"
-#include "frame/number_format.h"
-#include "frame/number_input.h"
+#include "rules/arithmetic.h"
+#include "rules/number_format.h"
+#include "rules/number_input.h"
 #include "frame/program_stop.h"
 #include "gaps/transcript_text.h"
 #include "support/session.h"

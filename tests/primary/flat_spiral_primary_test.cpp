@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "frame/main_menu.h"
+#include "program/main_menu.h"
 #include "primary/primary_transcript.h"
 #include "primary/spiral_primary_calc.h"
 #include "support/session.h"

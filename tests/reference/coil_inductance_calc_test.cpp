@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/arithmetic.h"
+#include "rules/arithmetic.h"
 
 namespace korvex {
 namespace {

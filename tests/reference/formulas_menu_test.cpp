@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "frame/main_menu.h"
+#include "program/main_menu.h"
 #include "support/session.h"
 
 namespace korvex {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "frame/arithmetic.h"
+#include "rules/arithmetic.h"
 #include "support/session.h"
 
 namespace korvex {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/main_menu.h"
+#include "program/main_menu.h"
 #include "frame/program_stop.h"
 #include "support/session.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "frame/hard_copy.h"
-#include "frame/main_menu.h"
+#include "program/main_menu.h"
 #include "frame/program_stop.h"
 #include "frame/stream_backend.h"
 #include "support/session.h"

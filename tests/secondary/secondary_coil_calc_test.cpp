@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "frame/arithmetic.h"
-#include "frame/number_format.h"
+#include "rules/arithmetic.h"
+#include "rules/number_format.h"
 #include "secondary/wire_gauge_table.h"
 
 namespace korvex {

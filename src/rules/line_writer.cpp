@@ -1,8 +1,8 @@
-#include "frame/line_writer.h"
+#include "rules/line_writer.h"
 
 #include <algorithm>
 
-#include "frame/number_format.h"
+#include "rules/number_format.h"
 
 namespace korvex {
 

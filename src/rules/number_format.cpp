@@ -1,4 +1,4 @@
-#include "frame/number_format.h"
+#include "rules/number_format.h"
 
 #include <bit>
 #include <cfloat>

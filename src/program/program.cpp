@@ -1,7 +1,7 @@
-#include "frame/program.h"
+#include "program/program.h"
 
 #include "frame/console.h"
-#include "frame/main_menu.h"
+#include "program/main_menu.h"
 #include "frame/program_stop.h"
 
 namespace korvex {

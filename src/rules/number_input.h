@@ -3,6 +3,7 @@
 // Pure functions; a refusal (std::nullopt) makes the console print
 // "Redo from start" and show a fresh input line.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,5 +30,9 @@ std::optional<std::string> parse_answer(std::string_view line);
 
 /// True only for the answers "Y" and "y".
 bool is_yes(std::string_view answer);
+
+/// A menu choice rounded to the nearest whole number, ties to even; values
+/// beyond the range of 32-bit integers saturate.
+std::int64_t round_choice(float choice);
 
 }  // namespace korvex

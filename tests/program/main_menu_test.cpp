@@ -4,8 +4,9 @@
 
 #include <algorithm>
 
-#include "frame/main_menu.h"
-#include "frame/program.h"
+#include "program/main_menu.h"
+#include "rules/number_input.h"
+#include "program/program.h"
 #include "frame/program_stop.h"
 #include "support/session.h"
 

@@ -1,6 +1,7 @@
-#include "frame/number_input.h"
+#include "rules/number_input.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -249,5 +250,15 @@ std::optional<std::string> parse_answer(std::string_view line) {
 }
 
 bool is_yes(std::string_view answer) { return answer == "Y" || answer == "y"; }
+
+std::int64_t round_choice(float choice) {
+  constexpr double kLimit = 2147483647.0;
+  const double rounded = std::nearbyint(static_cast<double>(choice));
+  if (std::isnan(rounded)) return 0;
+  if (rounded > kLimit) return static_cast<std::int64_t>(kLimit);
+  if (rounded < -kLimit) return -static_cast<std::int64_t>(kLimit);
+  return static_cast<std::int64_t>(rounded);
+}
+
 
 }  // namespace korvex

@@ -1,4 +1,4 @@
-#include "frame/number_input.h"
+#include "rules/number_input.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "frame/hard_copy.h"
-#include "frame/program.h"
+#include "program/program.h"
 #include "frame/signals.h"
 #include "frame/stream_backend.h"
 #include "frame/terminal_backend.h"

@@ -1,9 +1,8 @@
-#include "frame/main_menu.h"
-
-#include <cmath>
+#include "program/main_menu.h"
 
 #include "capacitor/capacitor_construction.h"
 #include "frame/console.h"
+#include "rules/number_input.h"
 #include "gaps/rotary_gap.h"
 #include "gaps/series_gaps.h"
 #include "gaps/transformer_matching.h"
@@ -72,15 +71,6 @@ void show_choices(Console& con) {
 }
 
 }  // namespace
-
-std::int64_t round_choice(float choice) {
-  constexpr double kLimit = 2147483647.0;
-  const double rounded = std::nearbyint(static_cast<double>(choice));
-  if (std::isnan(rounded)) return 0;
-  if (rounded > kLimit) return static_cast<std::int64_t>(kLimit);
-  if (rounded < -kLimit) return -static_cast<std::int64_t>(kLimit);
-  return static_cast<std::int64_t>(rounded);
-}
 
 void MainMenu(Console& con) {
   for (;;) {

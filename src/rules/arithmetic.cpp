@@ -1,4 +1,4 @@
-#include "frame/arithmetic.h"
+#include "rules/arithmetic.h"
 
 #include <cmath>
 #include <limits>

@@ -2,7 +2,7 @@
 // section's sheet stops the program with the stop sequence, and every line
 // before the failing one is in the device.
 
-#include "frame/program.h"
+#include "program/program.h"
 
 #include <gtest/gtest.h>
 
