@@ -17,6 +17,14 @@ inline bool ask_number_or_abort(Console& con, float& value) {
   return false;
 }
 
+/// Shows a numeric fault's classic message ("Overflow", "Division by zero",
+/// "Illegal function call") on a line of its own; the section then goes on to
+/// its closing question, as after "ABORTED".
+inline void show_fault(Console& con, Fault fault) {
+  if (con.screen().column() != 1) con.line();
+  con.line(fault_message(fault));
+}
+
 /// Runs `pass`. A step whose result is not a finite single (NumericFault) ends
 /// the pass with the fault's classic message ("Overflow", "Division by zero",
 /// "Illegal function call") on a line of its own; the section then goes on to

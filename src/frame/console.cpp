@@ -5,12 +5,8 @@
 namespace korvex {
 
 Console::Console(Backend& backend, HardCopy& printer)
-    : backend_(backend), printer_(printer), writer_(*this) {
+    : LineOutput(static_cast<LineSink&>(*this)), backend_(backend), printer_(printer) {
   screen_.set_observer(&backend_);
-}
-
-void Console::blank_lines(int count) {
-  for (int i = 0; i < count; ++i) line();
 }
 
 std::string Console::read_input_line() {
@@ -37,17 +33,17 @@ std::string Console::ask_answer() {
 void Console::warning_beep() { backend_.beep(); }
 
 void setup_screen(Console& con) {
-  con.set_foreground(11);
-  con.set_background(1);
+  con.set_foreground(kLightCyan);
+  con.set_background(kBlue);
   con.clear();
 }
 
 void show_section_title(Console& con, int column, std::string_view title) {
   setup_screen(con);
-  con.set_foreground(14);
+  con.set_foreground(kYellow);
   con.line();
   con.line(Column{column}, title);
-  con.set_foreground(11);
+  con.set_foreground(kLightCyan);
 }
 
 void report_invalid_input(Console& con) {

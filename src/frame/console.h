@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "frame/hard_copy.h"
-#include "rules/line_writer.h"
 #include "frame/screen.h"
+#include "rules/line_output.h"
 
 namespace korvex {
 
@@ -30,7 +30,7 @@ class Backend : public ScreenObserver {
   virtual void flush() = 0;
 };
 
-class Console : private LineSink {
+class Console : private LineSink, public LineOutput {
  public:
   static constexpr std::size_t kMaxInputLength = 255;
 
@@ -44,22 +44,6 @@ class Console : private LineSink {
   void set_background(int colour) { screen_.set_background(colour); }
   /// Fills the screen with blanks in the current colours, cursor at row 1, column 1.
   void clear() { screen_.clear(); }
-
-  /// Prints the items (texts, float numbers in free format, Column moves)
-  /// joined on one line, then ends the line. With no items it ends the
-  /// current line, which prints a blank line when the cursor is at column 1.
-  template <class... Items>
-  void line(const Items&... items) {
-    writer_.put(items...);
-    writer_.end_line();
-  }
-  /// Prints the items joined, leaving the line open for what follows.
-  template <class... Items>
-  void put(const Items&... items) {
-    writer_.put(items...);
-  }
-  /// `count` blank lines.
-  void blank_lines(int count);
 
   /// Shows "? ", reads a line and returns it as a number; a line that is not a
   /// number gets "Redo from start" and a fresh "? " until one is.
@@ -84,14 +68,20 @@ class Console : private LineSink {
   Backend& backend_;
   HardCopy& printer_;
   Screen screen_;
-  LineWriter writer_;
 };
 
-/// Starts a screen: foreground 11 (light cyan) on background 1 (blue), then clear.
+/// The colours of the program's screens: foreground 0-15, plus 16 for blinking;
+/// background 0-7.
+inline constexpr int kBlue = 1;
+inline constexpr int kLightCyan = 11;
+inline constexpr int kYellow = 14;
+inline constexpr int kBlinking = 16;
+
+/// Starts a screen: light cyan on blue, then clear.
 void setup_screen(Console& con);
 
 /// Starts a section's screen: setup_screen, one blank line, `title` in yellow
-/// (14) at `column`, and light cyan (11) again for what follows.
+/// at `column`, and light cyan again for what follows.
 void show_section_title(Console& con, int column, std::string_view title);
 
 /// "INVALID INPUT" on a line of its own, then the warning beep.

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "rules/line_writer.h"
+#include "rules/line_output.h"
 
 namespace korvex {
 
@@ -37,21 +37,10 @@ std::unique_ptr<PrinterDevice> make_file_printer(std::string path);
 /// The message of the old printer port for an error number of open or write.
 std::string printer_message_for_errno(int error_number);
 
-class HardCopy : private LineSink {
+class HardCopy : private LineSink, public LineOutput {
  public:
-  explicit HardCopy(PrinterDevice& device) : device_(device), writer_(*this) {}
-
-  /// Prints the items on one line and ends it (CR LF).
-  template <class... Items>
-  void line(const Items&... items) {
-    writer_.put(items...);
-    writer_.end_line();
-  }
-  /// Prints the items without ending the line.
-  template <class... Items>
-  void put(const Items&... items) {
-    writer_.put(items...);
-  }
+  explicit HardCopy(PrinterDevice& device)
+      : LineOutput(static_cast<LineSink&>(*this)), device_(device) {}
 
  private:
   int column() const override { return static_cast<int>(pending_.size()) + 1; }
@@ -60,7 +49,6 @@ class HardCopy : private LineSink {
   void send_line();
 
   PrinterDevice& device_;
-  LineWriter writer_;
   std::string pending_;
   bool opened_ = false;
   long lines_sent_ = 0;

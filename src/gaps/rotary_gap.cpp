@@ -42,7 +42,7 @@ void show_menu(Console& con) {
 
 void show_title(Console& con, const char* title) {
   setup_screen(con);
-  con.set_foreground(14);
+  con.set_foreground(kYellow);
   con.line();
   con.line(Column{25}, title);
 }
@@ -66,7 +66,7 @@ std::optional<float> ask_rotor_rpm(Console& con) {
 /// shows it. An electrode count of 0 is no abort: it is a break rate too low.
 void calculate_break_rate(Console& con, RotaryValues& values) {
   for (;;) {
-    con.set_foreground(11);
+    con.set_foreground(kLightCyan);
     const std::optional<float> rpm = ask_rotor_rpm(con);
     if (!rpm) return;
     values.rotor_rpm = *rpm;
@@ -123,7 +123,7 @@ void RotorBreakRate(Console& con, RotaryValues& values) {
 
 void ElectrodeSpeed(Console& con, RotaryValues& values) {
   show_title(con, "ELECTRODE SPEED CALCULATION");
-  con.set_foreground(11);
+  con.set_foreground(kLightCyan);
   con.line();
   run_calculation(con, [&] { calculate_electrode_speed(con, values); });
 }

@@ -28,10 +28,10 @@ struct MatchingValues {
 };
 
 void show_title(Console& con) {
-  con.set_foreground(14);
+  con.set_foreground(kYellow);
   con.line();
   con.line(Column{23}, "TRANSFORMER/CAPACITOR MATCHING");
-  con.set_foreground(11);
+  con.set_foreground(kLightCyan);
   con.line();
 }
 

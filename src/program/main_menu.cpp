@@ -45,18 +45,18 @@ const char* const kMenuLines[] = {
 
 void show_banner(Console& con) {
   setup_screen(con);
-  con.set_foreground(30);
+  con.set_foreground(kYellow + kBlinking);
   con.line(Column{33}, "* K O R V E X *");
   con.line();
-  con.set_foreground(11);
+  con.set_foreground(kLightCyan);
   con.line(Column{17}, "TESLA COIL RESONANT TRANSFORMER DESIGN PROGRAM");
   con.line();
   con.line(Column{22}, "written for the coil builder");
   con.line();
   con.line(Column{35}, "version 2.01");
-  con.set_foreground(14);
+  con.set_foreground(kYellow);
   con.line(" ******************************************************************************");
-  con.set_foreground(11);
+  con.set_foreground(kLightCyan);
 }
 
 void show_choices(Console& con) {

@@ -11,9 +11,6 @@
 namespace korvex {
 namespace {
 
-constexpr int kTitleColour = 14;
-constexpr int kTextColour = 11;
-
 constexpr std::int64_t kReturnChoice = 11;
 
 // The leading and inner spaces put every left-hand entry at column 17, every
@@ -29,10 +26,10 @@ constexpr const char* kMenuLines[] = {
 
 void show_help_menu(Console& con) {
   setup_screen(con);
-  con.set_foreground(kTitleColour);
+  con.set_foreground(kYellow);
   con.line();
   con.line("                               Program information");
-  con.set_foreground(kTextColour);
+  con.set_foreground(kLightCyan);
   con.line();
   con.line(" Enter choice:");
   con.line();
@@ -63,7 +60,7 @@ const InformationPage& page_for_choice(std::int64_t whole) {
 
 void show_page(Console& con, const InformationPage& page) {
   setup_screen(con);
-  con.set_foreground(kTitleColour);
+  con.set_foreground(kYellow);
   for (const PageStep& step : page.layout) {
     switch (step.kind) {
       case PageStep::Kind::kTitle:
@@ -73,7 +70,7 @@ void show_page(Console& con, const InformationPage& page) {
         con.line();
         break;
       case PageStep::Kind::kCyan:
-        con.set_foreground(kTextColour);
+        con.set_foreground(kLightCyan);
         break;
       case PageStep::Kind::kText:
         for (std::string_view text_line : step.lines) con.line(text_line);

@@ -8,9 +8,6 @@
 namespace korvex {
 namespace {
 
-constexpr int kTitleColour = 14;
-constexpr int kTextColour = 11;
-
 /// Everything that makes one chart screen. The texts are shown as written:
 /// the columns of the rows are part of their text, nothing is aligned here.
 struct ReferenceChart {
@@ -120,12 +117,12 @@ constexpr ReferenceChart kSparkChart{
 
 void show_chart(Console& con, const ReferenceChart& chart) {
   setup_screen(con);
-  con.set_foreground(kTitleColour);
+  con.set_foreground(kYellow);
   con.line();
   con.line(Column{chart.title_column}, chart.title);
   con.blank_lines(chart.blanks_before_heading);
   con.line(chart.heading);
-  con.set_foreground(kTextColour);
+  con.set_foreground(kLightCyan);
   con.blank_lines(chart.blanks_before_rows);
   for (std::string_view row : chart.rows) con.line(row);
   con.blank_lines(chart.blanks_before_closing);

@@ -29,11 +29,11 @@ constexpr const char* kWidthSketch[] = {
 
 void show_title(Console& con) {
   setup_screen(con);
-  con.set_foreground(14);
+  con.set_foreground(kYellow);
   con.line();
   con.line(Column{28}, "Spiral coil inductance");
   con.line();
-  con.set_foreground(11);
+  con.set_foreground(kLightCyan);
 }
 
 void calculate(Console& con, SpiralValues& v) {

@@ -52,12 +52,12 @@ std::string wire_chart_row(int index) {
 
 void WireChart(Console& con) {
   setup_screen(con);
-  con.set_foreground(14);
+  con.set_foreground(kYellow);
   con.line();
   con.line(Column{30}, "ENAMELED WIRE CHART");
   con.blank_lines(2);
   con.line(kHeading);
-  con.set_foreground(11);
+  con.set_foreground(kLightCyan);
   con.line();
   for (int index = 0; index < kWireChartRows; ++index) con.line(wire_chart_row(index));
   con.blank_lines(3);

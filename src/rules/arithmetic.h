@@ -1,14 +1,56 @@
 #pragma once
 // Single-precision working values. A formula step is evaluated in double from
-// its single operands and rounded once when it is stored; `store` makes every
-// such rounding visible. A step whose result is not a finite single raises a
-// NumericFault, which the section reports with the classic message of the
-// fault before it goes on to its closing question (see run_calculation).
+// its single operands and rounded once when it is stored; Steps::store makes
+// every such rounding visible. A step whose result is not a finite single is a
+// numeric fault: the calculation reports it as a value (Fault) in its verdict,
+// and the section shows the fault's classic message before it goes on to its
+// closing question.
 
 #include <exception>
+#include <limits>
 #include <string_view>
 
 namespace korvex {
+
+/// What went wrong in a step whose result is not a finite single.
+enum class Fault { None, Overflow, DivisionByZero, IllegalFunctionCall };
+
+/// "Overflow", "Division by zero" or "Illegal function call" (empty for None).
+std::string_view fault_message(Fault fault);
+/// The same in kebab case for data output: "overflow", "division-by-zero", ...
+std::string_view fault_key(Fault fault);
+
+/// A result value that the calculation did not reach (its chain stopped at a
+/// refusal or a fault before it). Working values are always finite, so NaN
+/// marks the gap without a flag beside every field.
+inline constexpr float kNotComputed = std::numeric_limits<float>::quiet_NaN();
+
+/// The arithmetic of one calculation's stored steps. The first fault is kept;
+/// a faulted step yields 0 so that the chain runs on to its next check without
+/// a branch after every step, and the check reports the first fault.
+class Steps {
+ public:
+  /// Rounds a step's result to single precision: Overflow when it does not
+  /// fit, IllegalFunctionCall when it is not a number at all.
+  float store(double value);
+  /// a / b; DivisionByZero when b is 0.
+  double divide(double a, double b);
+  /// The square root; IllegalFunctionCall for a negative argument.
+  double square_root(double x);
+  /// x raised to the power y; IllegalFunctionCall for a negative base with a
+  /// fractional exponent, DivisionByZero for 0 raised to a negative power.
+  double power(double x, double y);
+
+  bool faulted() const { return fault_ != Fault::None; }
+  Fault fault() const { return fault_; }
+
+ private:
+  double fail(Fault fault) {
+    if (fault_ == Fault::None) fault_ = fault;
+    return 0;
+  }
+  Fault fault_ = Fault::None;
+};
 
 class NumericFault : public std::exception {
  public:
