@@ -5,7 +5,7 @@
 #include "capacitor/capacitor_calc.h"
 #include "capacitor/capacitor_dialogue.h"
 #include "capacitor/working_values.h"
-#include "frame/calculation.h"
+#include "frame/dialogue.h"
 #include "frame/console.h"
 #include "rules/number_format.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "frame/calculation.h"
+#include "frame/dialogue.h"
 #include "frame/console.h"
 #include "rules/number_format.h"
 #include "rules/number_input.h"

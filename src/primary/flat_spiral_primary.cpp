@@ -1,6 +1,6 @@
 #include "primary/flat_spiral_primary.h"
 
-#include "frame/calculation.h"
+#include "frame/dialogue.h"
 #include "frame/console.h"
 #include "rules/number_input.h"
 #include "primary/spiral_primary_calc.h"

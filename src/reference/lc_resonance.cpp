@@ -1,7 +1,7 @@
 #include "reference/lc_resonance.h"
 
 #include "rules/arithmetic.h"
-#include "frame/calculation.h"
+#include "frame/dialogue.h"
 #include "frame/console.h"
 #include "rules/number_format.h"
 #include "reference/formulas_menu.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "rules/arithmetic.h"
-#include "frame/calculation.h"
+#include "frame/dialogue.h"
 #include "frame/console.h"
 #include "rules/number_input.h"
 #include "reference/formulas_menu.h"

@@ -1,6 +1,6 @@
 #include "reference/spiral_inductance.h"
 
-#include "frame/calculation.h"
+#include "frame/dialogue.h"
 #include "frame/console.h"
 #include "reference/coil_inductance_calc.h"
 #include "reference/formulas_menu.h"

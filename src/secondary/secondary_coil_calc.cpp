@@ -1,68 +1,158 @@
 #include "secondary/secondary_coil_calc.h"
 
-#include "rules/arithmetic.h"
+#include <array>
 
 namespace korvex {
 namespace {
 
+// The limits of the design.
+constexpr double kMostAspectRatio = 4.5;
+constexpr double kLeastAspectRatio = 1.25;
+constexpr float kLeastGauge = 10.f;
+constexpr float kMostGauge = 30.f;
+constexpr float kLeastTurns = 350.f;
+constexpr float kMostTurns = 1000.f;
+constexpr float kLeastInductanceMh = 5.f;
+
+// The constants of the formulas enter each step at their written decimal
+// value (as doubles): a step is evaluated unrounded from its single operands
+// and only its result is stored as a single.
 constexpr double kEnamelAllowance = 0.0018;  // inch, enamel on both sides
-constexpr float kMinimumTurns = 350.f;
-constexpr float kMaximumTurns = 1000.f;
-constexpr float kMinimumInductanceMh = 5.f;
+
+void compute_values(Steps& s, float length, float diameter, float wire_diameter,
+                    SecondaryCoilResults& r) {
+  const double l = length;
+  const double d = diameter;
+  const float bare_diameter = s.store(double(wire_diameter) - kEnamelAllowance);
+  const float frequency_factor = s.store(s.power(l / d, 0.2) * 1.175 / (double(r.turns) * d));
+  r.resonant_frequency = s.store(double(frequency_factor) * 1000000);
+  r.wire_length = s.store(d * 3.14 * r.turns / 12);
+  r.aspect_ratio = s.store(l / d);
+  const float radius = s.store(d / 2);
+  const float inductance_first_uh =
+      s.store(s.power(radius, 2) * s.power(r.turns, 2) / (9.0 * radius + 10.0 * l));
+  r.inductance_mh = s.store(double(inductance_first_uh) / 1000);
+  // The reactance uses the microhenry value brought back from the rounded
+  // millihenry one, as the shown figures always have.
+  const float inductance_second_uh = s.store(double(r.inductance_mh) * 1000);
+  const float frequency_mhz = s.store(double(r.resonant_frequency) / 1000);
+  const float resistance_factor = s.store(s.square_root(frequency_mhz) * 0.02 / bare_diameter);
+  r.rf_resistance = s.store(double(resistance_factor) / 2 * r.wire_length);
+  r.reactance = s.store(6.28 * frequency_mhz * inductance_second_uh);
+  r.unloaded_q = s.store(double(r.reactance) / r.rf_resistance);
+  // The MHz value is formed a second time for the capacitance: the same single
+  // as before, kept as a step of its own to keep the order of the steps.
+  const float frequency_mhz_again = s.store(double(r.resonant_frequency) / 1000);
+  const float frequency_mhz_squared = s.store(double(frequency_mhz_again) * frequency_mhz_again);
+  const float inductance_h = s.store(double(r.inductance_mh) / 1000);
+  r.self_capacitance_pf = s.store(1 / (39.43 * frequency_mhz_squared * inductance_h));
+  r.loaded_q = s.store(double(r.unloaded_q) / 2.8);
+  r.lowered_frequency = s.store(double(r.resonant_frequency) * 0.707);
+}
 
 }  // namespace
 
-AspectRatioCheck check_aspect_ratio(float length, float diameter) {
+SecondaryCoilVerdict check_aspect_ratio(float length, float diameter) {
   const double d = diameter;
-  if (4.5 * d < length) return AspectRatioCheck::TooHigh;
-  if (1.25 * d > length) return AspectRatioCheck::TooLow;
-  return AspectRatioCheck::Accepted;
+  if (kMostAspectRatio * d < length) return SecondaryCoilVerdict::AspectRatioTooHigh;
+  if (kLeastAspectRatio * d > length) return SecondaryCoilVerdict::AspectRatioTooLow;
+  return SecondaryCoilVerdict::Accepted;
 }
 
-float winding_turns(float length, float wire_diameter) {
-  return store(double(length) / wire_diameter);
+SecondaryCoilVerdict check_wire_gauge(float gauge) {
+  if (gauge < kLeastGauge || gauge > kMostGauge) return SecondaryCoilVerdict::GaugeOutOfRange;
+  if (find_wire(gauge) == nullptr) return SecondaryCoilVerdict::GaugeNotInTable;
+  return SecondaryCoilVerdict::Accepted;
 }
 
-TurnCountCheck check_turn_count(float turns) {
-  if (turns > kMaximumTurns) return TurnCountCheck::TooMany;
-  if (turns < kMinimumTurns) return TurnCountCheck::TooFew;
-  return TurnCountCheck::Accepted;
+SecondaryCoil design_secondary_coil(const SecondaryCoilInputs& inputs) {
+  SecondaryCoil coil{.inputs = inputs};
+  coil.verdict = check_aspect_ratio(inputs.length, inputs.diameter);
+  if (coil.verdict != SecondaryCoilVerdict::Accepted) return coil;
+  coil.verdict = check_wire_gauge(inputs.gauge);
+  if (coil.verdict != SecondaryCoilVerdict::Accepted) return coil;
+  coil.wire = find_wire(inputs.gauge);
+
+  Steps s;
+  SecondaryCoilResults& r = coil.results;
+  // The turns are computed and shown before they are tested, so a refused
+  // winding still tells how many turns it would have had.
+  r.turns = s.store(double(inputs.length) / coil.wire->diameter);
+  if (s.faulted()) {
+    r.turns = kNotComputed;
+    coil.verdict = SecondaryCoilVerdict::Fault;
+    coil.fault = s.fault();
+    return coil;
+  }
+  if (r.turns > kMostTurns) coil.verdict = SecondaryCoilVerdict::TooManyTurns;
+  if (r.turns < kLeastTurns) coil.verdict = SecondaryCoilVerdict::TooFewTurns;
+  if (coil.verdict != SecondaryCoilVerdict::Accepted) return coil;
+
+  // Within the accepted aspect ratios and turn counts every step is finite
+  // and positive.
+  compute_values(s, inputs.length, inputs.diameter, coil.wire->diameter, r);
+  if (r.inductance_mh < kLeastInductanceMh) coil.verdict = SecondaryCoilVerdict::NotEnoughInductance;
+  return coil;
 }
 
-SecondaryCoilResults compute_secondary_coil(float length, float diameter, float wire_diameter) {
-  const double l = length;
-  const double d = diameter;
-  SecondaryCoilResults r{};
-  r.bare_diameter = store(double(wire_diameter) - kEnamelAllowance);
-  r.turns = winding_turns(length, wire_diameter);
-  r.frequency_factor = store(power(l / d, 0.2) * 1.175 / (double(r.turns) * d));
-  r.resonant_frequency = store(double(r.frequency_factor) * 1000000);
-  r.wire_length = store(d * 3.14 * r.turns / 12);
-  r.aspect_ratio = store(l / d);
-  r.radius = store(d / 2);
-  r.inductance_first_uh = store(power(r.radius, 2) * power(r.turns, 2) / (9.0 * r.radius + 10.0 * l));
-  r.inductance_mh = store(double(r.inductance_first_uh) / 1000);
-  // The reactance uses the microhenry value brought back from the rounded
-  // millihenry one, as the shown figures always have.
-  r.inductance_second_uh = store(double(r.inductance_mh) * 1000);
-  r.frequency_mhz = store(double(r.resonant_frequency) / 1000);
-  r.resistance_factor = store(square_root(r.frequency_mhz) * 0.02 / r.bare_diameter);
-  r.rf_resistance = store(double(r.resistance_factor) / 2 * r.wire_length);
-  r.reactance = store(6.28 * r.frequency_mhz * r.inductance_second_uh);
-  r.unloaded_q = store(double(r.reactance) / r.rf_resistance);
-  // The MHz value is formed a second time for the capacitance; it is the same
-  // single as frequency_mhz, and stays a step of its own to keep the order.
-  const float frequency_mhz_again = store(double(r.resonant_frequency) / 1000);
-  r.frequency_mhz_squared = store(double(frequency_mhz_again) * frequency_mhz_again);
-  r.inductance_h = store(double(r.inductance_mh) / 1000);
-  r.self_capacitance_pf = store(1 / (39.43 * r.frequency_mhz_squared * r.inductance_h));
-  r.loaded_q = store(double(r.unloaded_q) / 2.8);
-  r.lowered_frequency = store(double(r.resonant_frequency) * 0.707);
-  return r;
+std::string_view secondary_coil_verdict_key(SecondaryCoilVerdict verdict) {
+  switch (verdict) {
+    case SecondaryCoilVerdict::Accepted: return "accepted";
+    case SecondaryCoilVerdict::AspectRatioTooHigh: return "aspect-ratio-too-high";
+    case SecondaryCoilVerdict::AspectRatioTooLow: return "aspect-ratio-too-low";
+    case SecondaryCoilVerdict::GaugeOutOfRange: return "gauge-out-of-range";
+    case SecondaryCoilVerdict::GaugeNotInTable: return "gauge-not-in-table";
+    case SecondaryCoilVerdict::TooManyTurns: return "too-many-turns";
+    case SecondaryCoilVerdict::TooFewTurns: return "too-few-turns";
+    case SecondaryCoilVerdict::NotEnoughInductance: return "not-enough-inductance";
+    case SecondaryCoilVerdict::Fault: return "numeric-fault";
+  }
+  return "";
 }
 
-bool inductance_too_low(const SecondaryCoilResults& results) {
-  return results.inductance_mh < kMinimumInductanceMh;
+VerdictMessage secondary_coil_message(SecondaryCoilVerdict verdict) {
+  constexpr std::string_view kRatioAdvice = "SUGGEST L/D RATIO BETWEEN 2-1 AND 4-1";
+  switch (verdict) {
+    case SecondaryCoilVerdict::Accepted:
+    case SecondaryCoilVerdict::Fault:
+      return {};
+    case SecondaryCoilVerdict::AspectRatioTooHigh:
+      return {"ASPECT RATIO (L/D) TOO HIGH, (EXCEEDS 4.5-1)", kRatioAdvice};
+    case SecondaryCoilVerdict::AspectRatioTooLow:
+      return {"ASPECT RATIO (L/D) RATIO TOO LOW, (LESS THAN 1.25-1)", kRatioAdvice};
+    case SecondaryCoilVerdict::GaugeOutOfRange:
+      return {"INVALID INPUT WIRE GAUGE MUST BE 10-30 GA.", {}};
+    case SecondaryCoilVerdict::GaugeNotInTable:
+      return {"INVALID INPUT", {}};
+    // The turn ranges these suggest are advice, not the limits.
+    case SecondaryCoilVerdict::TooManyTurns:
+      return {"EXCEEDS 1000 TURNS, USE LARGER WIRE OR ADJUST FORM SIZE, SUGGEST BETWEEN 400 AND 800 TURNS.",
+              {}};
+    case SecondaryCoilVerdict::TooFewTurns:
+      return {"LESS THAN 350 TURNS, USE SMALLER WIRE OR ADJUST FORM SIZE, SUGGEST BETWEEN 500 AND 800 TURNS.",
+              {}};
+    case SecondaryCoilVerdict::NotEnoughInductance:
+      return {"NOT ENOUGH INDUCTANCE,<5 MH.", {}};
+  }
+  return {};
+}
+
+std::span<const ResultField<SecondaryCoil>> secondary_coil_fields() {
+  using F = ResultField<SecondaryCoil>;
+  static constexpr std::array kFields{
+      F{"turns", "", [](const SecondaryCoil& c) { return c.results.turns; }},
+      F{"resonant_frequency_khz", "kHz", [](const SecondaryCoil& c) { return c.results.resonant_frequency; }},
+      F{"wire_length_ft", "ft", [](const SecondaryCoil& c) { return c.results.wire_length; }},
+      F{"aspect_ratio", "", [](const SecondaryCoil& c) { return c.results.aspect_ratio; }},
+      F{"rf_resistance_ohm", "ohm", [](const SecondaryCoil& c) { return c.results.rf_resistance; }},
+      F{"reactance_ohm", "ohm", [](const SecondaryCoil& c) { return c.results.reactance; }},
+      F{"unloaded_q", "", [](const SecondaryCoil& c) { return c.results.unloaded_q; }},
+      F{"inductance_mh", "mH", [](const SecondaryCoil& c) { return c.results.inductance_mh; }},
+      F{"self_capacitance_pf", "pF", [](const SecondaryCoil& c) { return c.results.self_capacitance_pf; }},
+      F{"loaded_q", "", [](const SecondaryCoil& c) { return c.results.loaded_q; }},
+      F{"lowered_frequency_khz", "kHz", [](const SecondaryCoil& c) { return c.results.lowered_frequency; }},
+  };
+  return kFields;
 }
 
 }  // namespace korvex

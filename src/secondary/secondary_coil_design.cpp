@@ -1,11 +1,10 @@
 #include "secondary/secondary_coil_design.h"
 
-#include "frame/calculation.h"
 #include "frame/console.h"
+#include "frame/dialogue.h"
 #include "rules/number_input.h"
+#include "secondary/secondary_coil_calc.h"
 #include "secondary/secondary_coil_report.h"
-#include "secondary/secondary_coil_values.h"
-#include "secondary/wire_gauge_table.h"
 
 namespace korvex {
 namespace {
@@ -19,74 +18,70 @@ void show_entry_screen(Console& con) {
 
 // Asks for the length and the diameter until their aspect ratio is accepted.
 // False when either is 0, which abandons the design.
-bool ask_winding(Console& con, SecondaryCoilValues& values) {
+bool ask_winding(Console& con, SecondaryCoilInputs& inputs) {
   for (;;) {
     con.line("Input proposed length of secondary winding");
-    values.length = con.ask_number();
-    if (values.length == 0) return false;
+    if (!ask_number_or_abort(con, inputs.length)) return false;
     con.line("Input proposed diameter of secondary winding");
-    values.diameter = con.ask_number();
-    if (values.diameter == 0) return false;
-
-    switch (check_aspect_ratio(values.length, values.diameter)) {
-      case AspectRatioCheck::Accepted:
-        return true;
-      case AspectRatioCheck::TooHigh:
-        con.line("ASPECT RATIO (L/D) TOO HIGH, (EXCEEDS 4.5-1)");
-        break;
-      case AspectRatioCheck::TooLow:
-        con.line("ASPECT RATIO (L/D) RATIO TOO LOW, (LESS THAN 1.25-1)");
-        break;
-    }
-    con.warning_beep();
-    con.line("SUGGEST L/D RATIO BETWEEN 2-1 AND 4-1");
+    if (!ask_number_or_abort(con, inputs.diameter)) return false;
+    const SecondaryCoilVerdict verdict = check_aspect_ratio(inputs.length, inputs.diameter);
+    if (verdict == SecondaryCoilVerdict::Accepted) return true;
+    show_refusal(con, secondary_coil_message(verdict));
   }
 }
 
 // Asks for the gauge until it is one of the table. The screen is cleared as
 // soon as the gauge is entered, before it is tested, so the messages and the
 // report start on a clean screen. A gauge of 0 is out of range, not an abort.
-void ask_gauge(Console& con, SecondaryCoilValues& values) {
+void ask_gauge(Console& con, SecondaryCoilInputs& inputs) {
   for (;;) {
     con.line("Input desired wire gauge (enameled): 10,12,14,16,18,20,22,24,26,28,30");
-    values.gauge = con.ask_number();
+    inputs.gauge = con.ask_number();
     setup_screen(con);
-    if (values.gauge < 10 || values.gauge > 30) {
-      con.line("INVALID INPUT WIRE GAUGE MUST BE 10-30 GA.");
-      con.warning_beep();
-    } else if (const WireGauge* row = WireGaugeTable::find(values.gauge)) {
-      values.wire_diameter = row->diameter;
-      values.gauge_number = row->gauge;
-      return;
-    } else {
-      report_invalid_input(con);
-    }
+    const SecondaryCoilVerdict verdict = check_wire_gauge(inputs.gauge);
+    if (verdict == SecondaryCoilVerdict::Accepted) return;
+    show_refusal(con, secondary_coil_message(verdict));
   }
 }
 
-bool ask_another(Console& con, SecondaryCoilValues& values) {
+bool ask_another(Console& con) {
   con.line("DO ANOTHER? Y OR N");
-  values.closing_answer = con.ask_answer();
-  return is_yes(values.closing_answer);
+  return is_yes(con.ask_answer());
 }
 
-// One design from the length prompt on; true when the user wants another.
-bool design_secondary(Console& con, SecondaryCoilValues& values) {
-  for (;;) {
-    if (!ask_winding(con, values)) {
-      con.line("ABORTED");
-      return ask_another(con, values);
-    }
-    ask_gauge(con, values);
+// A coil below 5 mH is sent back as a whole: a yes starts the section again,
+// anything else leaves it, with no closing question.
+bool ask_try_again(Console& con) {
+  con.blank_lines(2);
+  con.line(secondary_coil_message(SecondaryCoilVerdict::NotEnoughInductance).text, " TRY AGAIN Y OR N");
+  con.warning_beep();
+  return is_yes(con.ask_answer());
+}
 
-    // A numeric fault ends the design with its message, as "ABORTED" does.
-    ReportEnd end = ReportEnd::ClosingPrompt;
-    run_calculation(con, [&] { end = show_secondary_report(con, values); });
-    switch (end) {
-      case ReportEnd::BackToLength: continue;
-      case ReportEnd::Restart: return true;
-      case ReportEnd::MainMenu: return false;
-      case ReportEnd::ClosingPrompt: return ask_another(con, values);
+// One pass of the section, from the length question on; true when the user
+// wants another.
+bool run_pass(Console& con) {
+  SecondaryCoilInputs inputs;
+  for (;;) {
+    if (!ask_winding(con, inputs)) return ask_another(con);
+    ask_gauge(con, inputs);
+
+    const SecondaryCoil coil = design_secondary_coil(inputs);
+    write_secondary_report(con, coil);
+    switch (coil.verdict) {
+      case SecondaryCoilVerdict::TooManyTurns:
+      case SecondaryCoilVerdict::TooFewTurns:
+        show_refusal(con, secondary_coil_message(coil.verdict));
+        continue;  // back to the length
+      case SecondaryCoilVerdict::NotEnoughInductance:
+        return ask_try_again(con);
+      case SecondaryCoilVerdict::Fault:
+        show_fault(con, coil.fault);
+        return ask_another(con);
+      default:
+        con.line("DO YOU WISH A HARD COPY Y OR N");
+        if (is_yes(con.ask_answer())) print_secondary_sheet(con.printer(), coil);
+        return ask_another(con);
     }
   }
 }
@@ -94,10 +89,9 @@ bool design_secondary(Console& con, SecondaryCoilValues& values) {
 }  // namespace
 
 void SecondaryCoilDesign(Console& con) {
-  SecondaryCoilValues values{};
   do {
     show_entry_screen(con);
-  } while (design_secondary(con, values));
+  } while (run_pass(con));
 }
 
 }  // namespace korvex

@@ -1,29 +1,19 @@
 #pragma once
-// The secondary coil's results on the screen and on the printed sheet.
+// The secondary coil's report and its printed sheet, written from a design.
+// No questions and no console: the dialogue, the command and the printer all
+// write through these.
 
-#include "secondary/secondary_coil_values.h"
+#include "rules/line_output.h"
+#include "secondary/secondary_coil_calc.h"
 
 namespace korvex {
 
-class Console;
-class HardCopy;
+/// The report as far as the design got: the turn line; for an accepted turn
+/// count the values line by line; for enough inductance the terminal
+/// suggestion. Nothing for a design refused before its turns were computed.
+void write_secondary_report(LineOutput& out, const SecondaryCoil& coil);
 
-/// Where the section goes after the report.
-enum class ReportEnd {
-  BackToLength,   ///< the turn count was refused
-  Restart,        ///< yes to the low-inductance question
-  MainMenu,       ///< no to the low-inductance question
-  ClosingPrompt,  ///< after the terminal suggestion and the hard copy question
-};
-
-/// Shows the turn count of the accepted winding and checks it; when it passes,
-/// computes the other values and shows them line by line, then either the
-/// low-inductance question or the terminal suggestion and the hard copy offer.
-/// A length so large that its turn count is no single-precision number raises
-/// NumericFault (Overflow) before anything is shown.
-ReportEnd show_secondary_report(Console& con, SecondaryCoilValues& values);
-
-/// The seventeen lines of the printed design sheet, and nothing else.
-void print_secondary_sheet(HardCopy& printer, const SecondaryCoilValues& values);
+/// The seventeen lines of the printed design sheet of an accepted design.
+void print_secondary_sheet(LineOutput& out, const SecondaryCoil& coil);
 
 }  // namespace korvex

@@ -6,7 +6,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "frame/calculation.h"
+#include "frame/dialogue.h"
 #include "frame/program_stop.h"
 #include "support/session.h"
 

@@ -7,37 +7,35 @@
 
 #include "rules/arithmetic.h"
 #include "rules/number_format.h"
-#include "secondary/wire_gauge_table.h"
+#include "rules/wire_table.h"
 
 namespace korvex {
 namespace {
 
-// Length 20, diameter 5, gauge 24: every stored step as the report shows it.
-TEST(SecondaryCoilCalc, WorkedExampleStepByStep) {
-  const SecondaryCoilResults r = compute_secondary_coil(20.f, 5.f, 0.0215f);
+SecondaryCoilResults results_of(float length, float diameter, float gauge) {
+  return design_secondary_coil({length, diameter, gauge}).results;
+}
+
+// Length 20, diameter 5, gauge 24: every value as the report shows it.
+TEST(SecondaryCoilCalc, WorkedExample) {
+  const SecondaryCoil coil = design_secondary_coil({20.f, 5.f, 24.f});
+  EXPECT_EQ(coil.verdict, SecondaryCoilVerdict::Accepted);
+  EXPECT_EQ(coil.wire->diameter, 0.0215f);
+  const SecondaryCoilResults& r = coil.results;
   struct Step {
     const char* name;
     float value;
     const char* shown;
   };
   const Step steps[] = {
-      {"bare diameter", r.bare_diameter, " .0197 "},
       {"turns", r.turns, " 930.2325 "},
-      {"frequency factor", r.frequency_factor, " 3.333407E-04 "},
       {"resonant frequency", r.resonant_frequency, " 333.3407 "},
       {"wire length", r.wire_length, " 1217.054 "},
       {"aspect ratio", r.aspect_ratio, " 4 "},
-      {"radius", r.radius, " 2.5 "},
-      {"inductance first value", r.inductance_first_uh, " 24307.1 "},
       {"inductance mH", r.inductance_mh, " 24.3071 "},
-      {"inductance second value", r.inductance_second_uh, " 24307.1 "},
-      {"frequency MHz", r.frequency_mhz, " .3333407 "},
-      {"resistance factor", r.resistance_factor, " .5861489 "},
       {"RF resistance", r.rf_resistance, " 356.6875 "},
       {"inductive reactance", r.reactance, " 50883.98 "},
       {"unloaded Q", r.unloaded_q, " 142.657 "},
-      {"frequency squared", r.frequency_mhz_squared, " .111116 "},
-      {"inductance H", r.inductance_h, " .0243071 "},
       {"self-capacitance", r.self_capacitance_pf, " 9.389954 "},
       {"loaded Q", r.loaded_q, " 50.94894 "},
       {"lowered frequency", r.lowered_frequency, " 235.6719 "},
@@ -47,7 +45,7 @@ TEST(SecondaryCoilCalc, WorkedExampleStepByStep) {
 
 // The approximate figures a designer checks the example against.
 TEST(SecondaryCoilCalc, WorkedExampleEngineeringFigures) {
-  const SecondaryCoilResults r = compute_secondary_coil(20.f, 5.f, 0.0215f);
+  const SecondaryCoilResults r = results_of(20.f, 5.f, 24.f);
   EXPECT_NEAR(r.turns, 930.2, 0.05);
   EXPECT_NEAR(r.resonant_frequency, 333.3, 0.05);
   EXPECT_NEAR(r.wire_length, 1217, 0.5);
@@ -59,40 +57,29 @@ TEST(SecondaryCoilCalc, WorkedExampleEngineeringFigures) {
   EXPECT_NEAR(r.self_capacitance_pf, 9.39, 0.005);
   EXPECT_NEAR(r.loaded_q, 50.95, 0.005);
   EXPECT_NEAR(r.lowered_frequency, 235.7, 0.05);
-  EXPECT_FALSE(inductance_too_low(r));
-}
-
-TEST(SecondaryCoilCalc, EveryStepIsRoundedToSingleWhenStored) {
-  const SecondaryCoilResults r = compute_secondary_coil(20.f, 5.f, 0.0215f);
-  // The second inductance comes back from the rounded millihenry value, so it
-  // can differ from the first one in the last place; the frequency squared is
-  // the square of the rounded MHz value.
-  EXPECT_EQ(r.inductance_second_uh, static_cast<float>(double(r.inductance_mh) * 1000));
-  EXPECT_EQ(r.frequency_mhz_squared, static_cast<float>(double(r.frequency_mhz) * r.frequency_mhz));
-  EXPECT_EQ(r.bare_diameter, static_cast<float>(double(0.0215f) - 0.0018));
 }
 
 struct RatioCase {
   float length;
   float diameter;
-  AspectRatioCheck expected;
+  SecondaryCoilVerdict expected;
 };
 
 TEST(SecondaryCoilCalc, AspectRatioLimits) {
   const RatioCase cases[] = {
-      {18.f, 4.f, AspectRatioCheck::Accepted},   // exactly 4.5
-      {5.f, 4.f, AspectRatioCheck::Accepted},    // exactly 1.25
-      {16.f, 4.f, AspectRatioCheck::Accepted},
-      {18.1f, 4.f, AspectRatioCheck::TooHigh},
-      {4.9f, 4.f, AspectRatioCheck::TooLow},
-      {10.f, -4.f, AspectRatioCheck::TooHigh},   // a negative diameter is never accepted
-      {-10.f, -4.f, AspectRatioCheck::TooHigh},
-      {-20.f, -4.f, AspectRatioCheck::TooLow},
-      {-10.f, 4.f, AspectRatioCheck::TooLow},    // a negative length with a positive diameter
+      {18.f, 4.f, SecondaryCoilVerdict::Accepted},   // exactly 4.5
+      {5.f, 4.f, SecondaryCoilVerdict::Accepted},    // exactly 1.25
+      {16.f, 4.f, SecondaryCoilVerdict::Accepted},
+      {18.1f, 4.f, SecondaryCoilVerdict::AspectRatioTooHigh},
+      {4.9f, 4.f, SecondaryCoilVerdict::AspectRatioTooLow},
+      {10.f, -4.f, SecondaryCoilVerdict::AspectRatioTooHigh},   // a negative diameter is never accepted
+      {-10.f, -4.f, SecondaryCoilVerdict::AspectRatioTooHigh},
+      {-20.f, -4.f, SecondaryCoilVerdict::AspectRatioTooLow},
+      {-10.f, 4.f, SecondaryCoilVerdict::AspectRatioTooLow},    // a negative length with a positive diameter
       // 4.5 x 0.11 is just below the single 0.495 and 1.25 x 0.05 just above
       // the single 0.0625: both would pass if the products were rounded first.
-      {0.495f, 0.11f, AspectRatioCheck::TooHigh},
-      {0.0625f, 0.05f, AspectRatioCheck::TooLow},
+      {0.495f, 0.11f, SecondaryCoilVerdict::AspectRatioTooHigh},
+      {0.0625f, 0.05f, SecondaryCoilVerdict::AspectRatioTooLow},
   };
   for (const RatioCase& c : cases) {
     EXPECT_EQ(check_aspect_ratio(c.length, c.diameter), c.expected) << c.length << " / " << c.diameter;
@@ -102,87 +89,104 @@ TEST(SecondaryCoilCalc, AspectRatioLimits) {
   EXPECT_EQ(static_cast<float>(1.25 * double(0.05f)), 0.0625f);
 }
 
+// Windings that land exactly on the turn count limits and just beyond them;
+// a refused count is still computed, for the report's first line.
 TEST(SecondaryCoilCalc, TurnCountLimits) {
   struct Case {
+    float length;
+    float diameter;
+    float gauge;
     float turns;
-    TurnCountCheck expected;
+    SecondaryCoilVerdict expected;
   };
   const Case cases[] = {
-      {350.f, TurnCountCheck::Accepted},
-      {1000.f, TurnCountCheck::Accepted},
-      {675.f, TurnCountCheck::Accepted},
-      {1000.5f, TurnCountCheck::TooMany},
-      {std::nextafter(1000.f, 2000.f), TurnCountCheck::TooMany},
-      {349.9f, TurnCountCheck::TooFew},
-      {std::nextafter(350.f, 0.f), TurnCountCheck::TooFew},
-      {0.f, TurnCountCheck::TooFew},
+      {11.f, 4.f, 30.f, 1000.f, SecondaryCoilVerdict::Accepted},
+      {104.1f, 30.f, 10.f, 1000.f, SecondaryCoilVerdict::Accepted},
+      {7.525f, 5.f, 24.f, 350.f, SecondaryCoilVerdict::Accepted},
+      {11.0055f, 4.f, 30.f, 1000.5f, SecondaryCoilVerdict::TooManyTurns},
+      {3.8489f, 1.f, 30.f, 349.9f, SecondaryCoilVerdict::TooFewTurns},
+      {20.f, 5.f, 10.f, 192.123f, SecondaryCoilVerdict::TooFewTurns},
   };
-  for (const Case& c : cases) EXPECT_EQ(check_turn_count(c.turns), c.expected) << c.turns;
+  for (const Case& c : cases) {
+    const SecondaryCoil coil = design_secondary_coil({c.length, c.diameter, c.gauge});
+    EXPECT_EQ(coil.verdict, c.expected) << c.length;
+    EXPECT_FLOAT_EQ(coil.results.turns, c.turns) << c.length;
+    if (c.expected != SecondaryCoilVerdict::Accepted) {
+      EXPECT_TRUE(std::isnan(coil.results.resonant_frequency)) << "nothing beyond the turns is computed";
+    }
+  }
 }
 
-// Windings that land exactly on the limits and just beyond them.
-TEST(SecondaryCoilCalc, WindingsAtTheTurnCountLimits) {
-  EXPECT_EQ(winding_turns(11.f, 0.011f), 1000.f);
-  EXPECT_EQ(winding_turns(104.1f, 0.1041f), 1000.f);
-  EXPECT_EQ(winding_turns(3.85f, 0.011f), 350.f);
-  EXPECT_EQ(winding_turns(7.525f, 0.0215f), 350.f);
-  EXPECT_EQ(winding_turns(11.0055f, 0.011f), 1000.5f);
-  EXPECT_EQ(winding_turns(3.8489f, 0.011f), 349.9f);
+TEST(SecondaryCoilCalc, TurnCountOfAnEnormousLengthIsAnOverflow) {
+  const SecondaryCoil coil = design_secondary_coil({1e38f, 3e37f, 10.f});
+  EXPECT_EQ(coil.verdict, SecondaryCoilVerdict::Fault);
+  EXPECT_EQ(coil.fault, Fault::Overflow);
+  EXPECT_TRUE(std::isnan(coil.results.turns));
+  EXPECT_EQ(design_secondary_coil({3e36f, 1e36f, 10.f}).results.turns,
+            static_cast<float>(3e36 / double(0.1041f)));
 }
 
-TEST(SecondaryCoilCalc, TurnCountOfAnEnormousLengthOverflows) {
-  EXPECT_THROW(winding_turns(1e38f, 0.1041f), NumericFault);
-  EXPECT_EQ(winding_turns(3e36f, 0.1041f), static_cast<float>(3e36 / double(0.1041f)));
+TEST(SecondaryCoilCalc, GaugeChecks) {
+  for (const float gauge : {10.f, 16.f, 24.f, 30.f}) {
+    EXPECT_EQ(check_wire_gauge(gauge), SecondaryCoilVerdict::Accepted) << gauge;
+  }
+  for (const float gauge : {0.f, 8.f, 9.99f, 30.01f, 32.f, -24.f}) {
+    EXPECT_EQ(check_wire_gauge(gauge), SecondaryCoilVerdict::GaugeOutOfRange) << gauge;
+  }
+  for (const float gauge : {11.f, 24.5f, 29.f}) {
+    EXPECT_EQ(check_wire_gauge(gauge), SecondaryCoilVerdict::GaugeNotInTable) << gauge;
+  }
+  // The chain tests the aspect ratio before the gauge.
+  EXPECT_EQ(design_secondary_coil({40.f, 5.f, 11.f}).verdict, SecondaryCoilVerdict::AspectRatioTooHigh);
+  EXPECT_EQ(design_secondary_coil({20.f, 5.f, 11.f}).verdict, SecondaryCoilVerdict::GaugeNotInTable);
 }
 
 TEST(SecondaryCoilCalc, FiveMillihenryIsEnough) {
   // Diameter 6.1, gauge 14: length 26.3265 gives exactly 5 mH, 26.3264 just under.
-  const SecondaryCoilResults five = compute_secondary_coil(26.3265f, 6.1f, 0.0666f);
-  EXPECT_EQ(five.inductance_mh, 5.f);
-  EXPECT_FALSE(inductance_too_low(five));
-  const SecondaryCoilResults under = compute_secondary_coil(26.3264f, 6.1f, 0.0666f);
-  EXPECT_LT(under.inductance_mh, 5.f);
-  EXPECT_TRUE(inductance_too_low(under));
+  const SecondaryCoil five = design_secondary_coil({26.3265f, 6.1f, 14.f});
+  EXPECT_EQ(five.results.inductance_mh, 5.f);
+  EXPECT_EQ(five.verdict, SecondaryCoilVerdict::Accepted);
+  const SecondaryCoil under = design_secondary_coil({26.3264f, 6.1f, 14.f});
+  EXPECT_LT(under.results.inductance_mh, 5.f);
+  EXPECT_EQ(under.verdict, SecondaryCoilVerdict::NotEnoughInductance);
+  EXPECT_FALSE(std::isnan(under.results.lowered_frequency)) << "a low coil is still reported in full";
 }
 
 // Across the accepted inputs (every gauge, the turn count and aspect ratio
 // limits and between) every value is finite and positive.
 TEST(SecondaryCoilCalc, AcceptedWindingsGiveFinitePositiveValues) {
-  for (const WireGauge& gauge : WireGaugeTable::rows) {
+  for (const Wire& wire : kWires) {
     for (const double turns : {350.0, 600.0, 1000.0}) {
-      const float length = static_cast<float>(turns * gauge.diameter);
+      const float length = static_cast<float>(turns * wire.diameter);
       for (const double ratio : {1.25, 2.5, 4.5}) {
         const float diameter = static_cast<float>(length / ratio);
-        if (check_aspect_ratio(length, diameter) != AspectRatioCheck::Accepted) continue;
-        if (check_turn_count(winding_turns(length, gauge.diameter)) != TurnCountCheck::Accepted) continue;
-        const SecondaryCoilResults r = compute_secondary_coil(length, diameter, gauge.diameter);
-        const float fields[] = {r.bare_diameter, r.turns, r.frequency_factor, r.resonant_frequency,
-                                r.wire_length, r.aspect_ratio, r.radius, r.inductance_first_uh,
-                                r.inductance_mh, r.inductance_second_uh, r.frequency_mhz,
-                                r.resistance_factor, r.rf_resistance, r.reactance, r.unloaded_q,
-                                r.frequency_mhz_squared, r.inductance_h, r.self_capacitance_pf,
-                                r.loaded_q, r.lowered_frequency};
-        for (const float field : fields) {
-          EXPECT_TRUE(std::isfinite(field) && field > 0) << gauge.gauge << " " << length << " " << diameter;
+        const SecondaryCoil coil = design_secondary_coil({length, diameter, wire.gauge});
+        if (coil.verdict != SecondaryCoilVerdict::Accepted &&
+            coil.verdict != SecondaryCoilVerdict::NotEnoughInductance) {
+          continue;
+        }
+        for (const ResultField<SecondaryCoil>& field : secondary_coil_fields()) {
+          const float value = field.value(coil);
+          EXPECT_TRUE(std::isfinite(value) && value > 0) << field.key << " " << wire.gauge << " " << length;
         }
       }
     }
   }
 }
 
-TEST(WireGaugeTable, ElevenEvenGaugesWithTheirDiameters) {
-  ASSERT_EQ(WireGaugeTable::rows.size(), 11u);
+TEST(WireTable, ElevenEvenGaugesWithTheirDiameters) {
+  ASSERT_EQ(kWires.size(), 11u);
   const float diameters[] = {0.1041f, 0.0833f, 0.0666f, 0.0529f, 0.0423f, 0.034f,
                              0.027f, 0.0215f, 0.0172f, 0.0137f, 0.011f};
   for (int i = 0; i < 11; ++i) {
     const float gauge = static_cast<float>(10 + 2 * i);
-    const WireGauge* row = WireGaugeTable::find(gauge);
-    ASSERT_NE(row, nullptr) << gauge;
-    EXPECT_EQ(row->gauge, gauge);
-    EXPECT_EQ(row->diameter, diameters[i]) << gauge;
+    const Wire* wire = find_wire(gauge);
+    ASSERT_NE(wire, nullptr) << gauge;
+    EXPECT_EQ(wire->gauge, gauge);
+    EXPECT_EQ(wire->diameter, diameters[i]) << gauge;
   }
   for (const float other : {0.f, 8.f, 9.f, 11.f, 24.5f, 29.f, 31.f, 32.f, -24.f}) {
-    EXPECT_EQ(WireGaugeTable::find(other), nullptr) << other;
+    EXPECT_EQ(find_wire(other), nullptr) << other;
   }
 }
 

@@ -1,9 +1,10 @@
 #pragma once
-// One pass of a section's calculation, guarded by the rule for results that
-// are not finite single-precision numbers.
+// The steps every section's dialogue shares: a number that 0 abandons, a
+// refusal with its beep, a numeric fault's message.
 
-#include "rules/arithmetic.h"
 #include "frame/console.h"
+#include "rules/arithmetic.h"
+#include "rules/design_fields.h"
 
 namespace korvex {
 
@@ -15,6 +16,13 @@ inline bool ask_number_or_abort(Console& con, float& value) {
   if (value != 0) return true;
   con.line("ABORTED");
   return false;
+}
+
+/// Shows a refusal: its message, the warning beep, then its advice if any.
+inline void show_refusal(Console& con, const VerdictMessage& message) {
+  con.line(message.text);
+  con.warning_beep();
+  if (!message.advice.empty()) con.line(message.advice);
 }
 
 /// Shows a numeric fault's classic message ("Overflow", "Division by zero",
