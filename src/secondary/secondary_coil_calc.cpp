@@ -5,6 +5,9 @@
 namespace korvex {
 namespace {
 
+// The constants are written into the formulas, not stored working values, so
+// they enter at their decimal value (double), not rounded to single first; only
+// each step's result, and the wire diameter from the gauge table, are singles.
 constexpr double kEnamelAllowance = 0.0018;  // inch, enamel on both sides
 constexpr float kMinimumTurns = 350.f;
 constexpr float kMaximumTurns = 1000.f;
