@@ -5,13 +5,17 @@
 namespace korvex::capacitor {
 namespace {
 
-// Constants are single-precision values, as the working values are.
-constexpr float kFlatFactor = 0.224f;   // picofarads from square inches per inch
-constexpr float kRolledFactor = 0.9f;   // the same for the rolled polyethylene
-constexpr float kPicofaradsPerMicrofarad = 1000000.f;
-constexpr float kLowerTolerance = 0.9f;
-constexpr float kUpperTolerance = 1.1f;
-constexpr float kMilsPerInch = 1000.f;
+// The constants are written into the formulas, not stored working values, so
+// they enter at their decimal value (double), not rounded to single first: the
+// rolled factor 0.9 as a single makes 90 square inches at 0.002 inch 40499.996
+// picofarads instead of 40500. The dielectric constants and ratings come from
+// the dielectric table, whose entries are stored singles.
+constexpr double kFlatFactor = 0.224;   // picofarads from square inches per inch
+constexpr double kRolledFactor = 0.9;   // the same for the rolled polyethylene
+constexpr double kPicofaradsPerMicrofarad = 1000000;
+constexpr double kLowerTolerance = 0.9;
+constexpr double kUpperTolerance = 1.1;
+constexpr double kMilsPerInch = 1000;
 
 double as_double(float value) { return static_cast<double>(value); }
 
@@ -30,19 +34,19 @@ float flat_plate_capacitance(float dielectric_constant, float plate_area, float 
   // The gap count is part of the one formula, not a stored step of its own.
   const double gaps = as_double(plate_count) - 1;
   const float picofarads =
-      store(divide(as_double(kFlatFactor) * dielectric_constant * plate_area, dielectric_thickness) * gaps);
+      store(divide(kFlatFactor * dielectric_constant * plate_area, dielectric_thickness) * gaps);
   return microfarads(picofarads);
 }
 
 float rolled_plate_capacitance(float plate_area, float dielectric_thickness) {
-  const float picofarads = store(divide(as_double(kRolledFactor) * plate_area, dielectric_thickness));
+  const float picofarads = store(divide(kRolledFactor * plate_area, dielectric_thickness));
   return microfarads(picofarads);
 }
 
 Fit fit_to_wanted(float capacitance, float wanted) {
   // The products are compared as computed, without rounding them to single.
-  if (as_double(kLowerTolerance) * wanted > capacitance) return Fit::TooLow;
-  if (as_double(kUpperTolerance) * wanted < capacitance) return Fit::TooHigh;
+  if (kLowerTolerance * wanted > capacitance) return Fit::TooLow;
+  if (kUpperTolerance * wanted < capacitance) return Fit::TooHigh;
   return Fit::Accepted;
 }
 

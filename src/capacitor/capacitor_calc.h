@@ -6,11 +6,13 @@
 
 namespace korvex::capacitor {
 
-/// The smallest wanted capacitance a design is made for, in microfarads.
-inline constexpr float kLeastWantedCapacitance = 0.002f;
+/// The smallest wanted capacitance a design is made for, in microfarads, at
+/// its written decimal value; an entered 0.002 is a single a little above it.
+inline constexpr double kLeastWantedCapacitance = 0.002;
 /// A stack needs at least one gap between two plates.
 inline constexpr float kLeastPlateCount = 2.f;
-/// The rolled capacitor's low density polyethylene, volts per 0.001 inch.
+/// The rolled capacitor's low density polyethylene, volts per 0.001 inch; it
+/// takes the place of a dielectric table rating (a single; 200 is exact).
 inline constexpr float kRolledRatingPerMil = 200.f;
 
 /// True for a wanted capacitance (uF) below the smallest one designed for.

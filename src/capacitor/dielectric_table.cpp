@@ -3,7 +3,9 @@
 namespace korvex::capacitor {
 namespace {
 
-// "polyethlene" is the menu's own spelling and is shown as such.
+// "polyethlene" is the menu's own spelling and is shown as such. The dielectric
+// constants and ratings are stored working values, so they are singles (2.2 is
+// 2.20000005), unlike the constants written into the capacitor formulas.
 constexpr Dielectric kDielectrics[] = {
     {1, "High density polyethlene - 1", 2.2f, 200.f},
     {2, "Polypropylene - 2", 2.3f, 225.f},

@@ -5,12 +5,15 @@
 namespace korvex {
 namespace {
 
-constexpr float kSecondsPerMinute = 60.f;
-constexpr float kInchesPerFoot = 12.f;
+// The constants are written into the formulas, not stored working values, so
+// they enter at their decimal value (double), not rounded to single first:
+// 3.14 as a single would show 10 inches at 3000 rpm as 89.24512 mph, not 89.24511.
+constexpr double kSecondsPerMinute = 60;
+constexpr double kInchesPerFoot = 12;
 /// Pi as the original wrote it.
-constexpr float kPi = 3.14f;
+constexpr double kPi = 3.14;
 /// Feet per second in one mile per hour, as the original rounded it (not 1.4667).
-constexpr float kFeetPerSecondPerMph = 1.466f;
+constexpr double kFeetPerSecondPerMph = 1.466;
 
 }  // namespace
 

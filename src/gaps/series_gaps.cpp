@@ -10,7 +10,9 @@
 namespace korvex {
 namespace {
 
-constexpr float kVoltsPerGap = 1800.f;
+// Written into the formula at its decimal value (double), like the constants
+// of the other formulas; 1800 is the same number as a single.
+constexpr double kVoltsPerGap = 1800;
 /// Limits of the secondary R.M.S. voltage, both accepted.
 constexpr float kLeastVolts = 5000.f;
 constexpr float kMostVolts = 50000.f;

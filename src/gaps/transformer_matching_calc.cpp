@@ -5,8 +5,9 @@
 namespace korvex {
 namespace {
 
-// The constants are the single-precision values the original worked with
-// (1.414 is 1.41400003, 376.8 is 376.800018), so results match it digit for digit.
+// Unlike the constants of the other formulas, which enter at their decimal
+// value, these are held as single-precision values, as this calculation has
+// always worked with them (1.414 is 1.41400003, 376.8 is 376.800018).
 constexpr float kPeakFactor = 1.414f;
 /// Short-period watts per continuous V.A. of a non-shunted transformer.
 constexpr float kShortPeriodFactor = 3.25f;

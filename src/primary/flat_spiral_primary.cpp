@@ -9,13 +9,16 @@
 namespace korvex {
 namespace {
 
-constexpr float kLowestFrequency = 16;      // kHz
-constexpr float kHighestFrequency = 1500;   // kHz
-constexpr float kLargestCapacitance = 0.5f;     // uF
-constexpr float kSmallestCapacitance = 0.002f;  // uF
-constexpr float kLargestInductance = 200;   // uH
-constexpr float kNarrowestSpacing = 0.25f;  // inch
-constexpr float kWidestSpacing = 1;         // inch
+// The limits are compared at their written decimal value (double), like the
+// constants of the formulas; an entered 0.002 is a single a little above 0.002
+// and is accepted.
+constexpr double kLowestFrequency = 16;       // kHz
+constexpr double kHighestFrequency = 1500;    // kHz
+constexpr double kLargestCapacitance = 0.5;     // uF
+constexpr double kSmallestCapacitance = 0.002;  // uF
+constexpr double kLargestInductance = 200;    // uH
+constexpr double kNarrowestSpacing = 0.25;    // inch
+constexpr double kWidestSpacing = 1;          // inch
 
 void show_title(Console& con) {
   show_section_title(con, 24, "FLAT SPIRAL PRIMARY CALCULATION");

@@ -5,9 +5,11 @@
 namespace korvex {
 namespace {
 
+// The constants are written into the formulas, not stored working values, so
+// they enter at their decimal value (double), not rounded to single first.
 // 4 pi squared as the program has always had it: 39.47, not 39.478.
-constexpr float kResonanceConstant = 39.47f;
-constexpr float kMicrohenriesPerHenry = 1000000.f;
+constexpr double kResonanceConstant = 39.47;
+constexpr double kMicrohenriesPerHenry = 1000000;
 // Wheeler's flat spiral constants.
 constexpr double kRadiusFactor = 8;
 constexpr double kWidthFactor = 11;
@@ -16,7 +18,7 @@ constexpr double kWidthFactor = 11;
 
 float needed_inductance(float frequency, float capacitance) {
   const float henries = store(divide(
-      1.0, double(frequency) * frequency * double(kResonanceConstant) * capacitance));
+      1.0, double(frequency) * frequency * kResonanceConstant * capacitance));
   return store(double(henries) * kMicrohenriesPerHenry);
 }
 

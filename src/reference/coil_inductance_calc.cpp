@@ -6,7 +6,8 @@ namespace korvex {
 namespace {
 
 // Both formulas share one shape: r^2 x N^2 / denominator, evaluated left to
-// right and stored once.
+// right and stored once. Their constants (2, 8, 9, 10, 11) are written into the
+// formulas as doubles at their decimal value, like every formula constant.
 CoilInductance wheeler(float radius, float turns, double denominator) {
   CoilInductance coil{};
   coil.radius_squared_ = store(double(radius) * radius);

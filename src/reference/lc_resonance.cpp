@@ -9,8 +9,10 @@
 namespace korvex {
 namespace {
 
-// Two pi as the program has always used it, written into the formula (not a
-// stored value, so not rounded to single); 6.2832 would move the results.
+// The constants (6.28, 1000000, 1000) are written into the formulas, not stored
+// working values, so they enter at their decimal value (double), not rounded to
+// single first. Two pi as the program has always used it; 6.2832 would move the
+// results.
 constexpr double kTwoPi = 6.28;
 
 struct LcValues {

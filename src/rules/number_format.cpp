@@ -278,7 +278,9 @@ void append_field(std::string& out, const Field& field, float raw_value) {
   const float value = displayable(raw_value);
   const Decimal exact = exact_decimal(std::fabs(value));
   const Decimal rounded = round_at(exact, -field.fraction);
-  const bool negative = std::signbit(value) && rounded.count > 0;
+  // A negative value keeps its "-" even when its digits round to zero in the
+  // field (-0.0004 in "#.###" is "-.000"); a negative zero is no negative value.
+  const bool negative = value < 0.0f;
   const int integer_digits = rounded.count > 0 && rounded.exponent >= 0 ? rounded.exponent + 1 : 0;
   const int needed = integer_digits + (negative ? 1 : 0);
   if (needed - field.integer > 4) {

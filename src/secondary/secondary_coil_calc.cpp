@@ -14,9 +14,9 @@ constexpr float kLeastTurns = 350.f;
 constexpr float kMostTurns = 1000.f;
 constexpr float kLeastInductanceMh = 5.f;
 
-// The constants of the formulas enter each step at their written decimal
-// value (as doubles): a step is evaluated unrounded from its single operands
-// and only its result is stored as a single.
+// The constants are written into the formulas, not stored working values, so
+// they enter at their decimal value (double), not rounded to single first; only
+// each step's result, and the wire diameter from the gauge table, are singles.
 constexpr double kEnamelAllowance = 0.0018;  // inch, enamel on both sides
 
 void compute_values(Steps& s, float length, float diameter, float wire_diameter,

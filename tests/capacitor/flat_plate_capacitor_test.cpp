@@ -74,7 +74,7 @@ TEST(FlatPlateCapacitor, WorkedExampleFillsTheWorkingValues) {
   EXPECT_EQ(v.dielectric_constant, 2.2f);
   EXPECT_EQ(v.dielectric_thickness, 0.0625f);
   EXPECT_EQ(v.plate_count, 13.f);
-  EXPECT_EQ(v.capacitance, 0.00946176052f);
+  EXPECT_EQ(v.capacitance, 0.00946175959f);
   EXPECT_EQ(v.rating_per_mil, 200.f);
   EXPECT_EQ(v.rated_voltage, 12500.f);
   EXPECT_EQ(last_screen_rows(run.session.transcript())[0], "The total capacitance of this unit is 0.009 u.f.d.");
@@ -191,11 +191,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "The total capacitance of this unit is %10.000 u.f.d.", testing::kSheetEnd}}));
 
 // With 1000 by 1000 inches of polyethylene and two plates these thicknesses
-// give exactly 0.9 and 1.1 times a wanted 1 uF.
+// give 4.5 and 5.5 uF, exactly 0.9 and 1.1 times a wanted 5 uF.
 struct EndCase {
   const char* thickness_typed;
   float thickness;
-  float tolerance_factor;
+  double tolerance_factor;
   const char* shown;
   friend void PrintTo(const EndCase& c, std::ostream* os) { *os << "thickness " << c.thickness_typed; }
 };
@@ -205,16 +205,42 @@ class FlatPlateToleranceEnd : public ::testing::TestWithParam<EndCase> {};
 TEST_P(FlatPlateToleranceEnd, IsAccepted) {
   const EndCase& c = GetParam();
   ASSERT_EQ(static_cast<double>(capacitor::flat_plate_capacitance(2.2f, 1000000, c.thickness, 2)),
-            static_cast<double>(c.tolerance_factor) * 1.0);
-  FlatRun run(std::string("1\n1000\n1000\n1\n") + c.thickness_typed + "\n2\nn\n");
+            c.tolerance_factor * 5);
+  FlatRun run(std::string("5\n1000\n1000\n1\n") + c.thickness_typed + "\n2\nn\n");
   EXPECT_EQ(last_screen_rows(run.session.transcript())[0],
             std::string("The total capacitance of this unit is ") + c.shown + " u.f.d.");
   EXPECT_EQ(run.session.beeps(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEnds, FlatPlateToleranceEnd,
-                         ::testing::Values(EndCase{"0.547555566", 0.547555566f, 0.9f, "0.900"},
-                                           EndCase{"0.448", 0.448f, 1.1f, "1.100"}));
+                         ::testing::Values(EndCase{"0.109511115", 0.109511115f, 0.9, "4.500"},
+                                           EndCase{"0.0896000043", 0.0896000043f, 1.1, "5.500"}));
+
+// 0.224 and the tolerance factors enter at their decimal value. Rounded to
+// single first, the first three would show 0.039, 0.025 and 0.095, and the
+// last two capacitances (the singles 0.9 and 1.1) would be accepted.
+TEST(FlatPlateCapacitor, ConstantsEnterAtTheirWrittenValue) {
+  struct Case {
+    const char* input;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"0.05\n25\n25\n1\n0.04\n6\n0\n",
+       "? 6\nNOT ENOUGH CAPACITANCE, INCREASE NUMBER OF PLATES. PRESENTLY AT 0.038 UFD.\n"},
+      {"0.02\n25\n25\n3\n0.04\n2\n0\n",
+       "? 2\nTOO MUCH CAPACITANCE, REDUCE NUMBER OF PLATES. PRESENTLY AT 0.024 UFD.\n"},
+      {"0.1\n25\n25\n4\n0.02\n6\nn\n", "? 6\n\fThe total capacitance of this unit is 0.094 u.f.d.\n"},
+      {"1\n1000\n1000\n1\n0.547555566\n2\n0\n",
+       "? 2\nNOT ENOUGH CAPACITANCE, INCREASE NUMBER OF PLATES. PRESENTLY AT 0.900 UFD.\n"},
+      {"1\n1000\n1000\n1\n0.448\n2\n0\n",
+       "? 2\nTOO MUCH CAPACITANCE, REDUCE NUMBER OF PLATES. PRESENTLY AT 1.100 UFD.\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    FlatRun run(c.input);
+    EXPECT_NE(run.session.transcript().find(c.line), std::string::npos) << run.session.transcript();
+  }
+}
 
 TEST(FlatPlateCapacitor, NegativeLengthGivesANegativeCapacitanceThatIsTooLow) {
   FlatRun run("0.01\n-10\n10\n1\n0.0625\n13\n0\n");

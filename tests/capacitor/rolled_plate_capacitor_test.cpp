@@ -69,6 +69,31 @@ TEST(RolledPlateCapacitor, ExactlyTwoThousandthsIsTested) {
                                       "Enter the overlapping length of the plates in inches", "? 0", "ABORTED", ""}));
 }
 
+// The rolled factor and the tolerance factors enter at their decimal value.
+// Rounded to single first, the first three would show 0.040, 0.067 and 0.562,
+// and the last two capacitances (the singles 0.9 and 1.1) would be accepted.
+TEST(RolledPlateCapacitor, ConstantsEnterAtTheirWrittenValue) {
+  struct Case {
+    const char* input;
+    const char* line;
+  };
+  const Case cases[] = {
+      // 0.9 x 90 / 0.002 is 40500 picofarads.
+      {"0.002\n9\n10\n35\n0\n", "CAPACITANCE TOO LOW INCREASE PLATE AREA, PRESENTLY AT 0.041 UFD."},
+      {"0.001\n15\n5\n0.05\n0\n", "TOO MUCH CAPACITANCE REDUCE PLATE AREA, PRESENTLY AT 0.068 UFD."},
+      {"0.001\n25\n25\n0.6\nn\n", "The total capacitance of this unit is 0.563 u.f.d."},
+      {"0.9\n900\n1000\n1\n0\n", "CAPACITANCE TOO LOW INCREASE PLATE AREA, PRESENTLY AT 0.900 UFD."},
+      {"0.9\n1100\n1000\n1\n0\n", "TOO MUCH CAPACITANCE REDUCE PLATE AREA, PRESENTLY AT 1.100 UFD."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    RolledRun run(c.input);
+    const std::vector<std::string> screen = last_screen_rows(run.session.transcript());
+    ASSERT_GE(screen.size(), 3u);
+    EXPECT_EQ(screen[2], c.line);
+  }
+}
+
 // Out of tolerance, the length, the width and the wanted capacitance are
 // asked again; the thickness is not. Each arrival at the test clears the screen.
 TEST(RolledPlateCapacitor, OutOfToleranceAsksTheOverlapAndTheCapacitanceAgain) {
@@ -87,12 +112,12 @@ TEST(RolledPlateCapacitor, OutOfToleranceAsksTheOverlapAndTheCapacitanceAgain) {
   EXPECT_EQ(run.values.dielectric_thickness, 0.0625f);
 }
 
-// With 0.9 inch of dielectric, 900000 and 1100000 square inches give exactly
-// 0.9 and 1.1 times a wanted 1 uF.
+// With 0.9 inch of dielectric, 4500000 and 5500000 square inches give 4.5 and
+// 5.5 uF, exactly 0.9 and 1.1 times a wanted 5 uF.
 struct EndCase {
   const char* length;
   float area;
-  float tolerance_factor;
+  double tolerance_factor;
   const char* shown;
   friend void PrintTo(const EndCase& c, std::ostream* os) { *os << "length " << c.length; }
 };
@@ -101,8 +126,8 @@ class RolledToleranceEnd : public ::testing::TestWithParam<EndCase> {};
 
 TEST_P(RolledToleranceEnd, IsAccepted) {
   const EndCase& c = GetParam();
-  ASSERT_EQ(static_cast<double>(capacitor::rolled_plate_capacitance(c.area, 0.9f)), static_cast<double>(c.tolerance_factor));
-  RolledRun run(std::string("0.9\n") + c.length + "\n1000\n1\nn\n");
+  ASSERT_EQ(static_cast<double>(capacitor::rolled_plate_capacitance(c.area, 0.9f)), c.tolerance_factor * 5);
+  RolledRun run(std::string("0.9\n") + c.length + "\n1000\n5\nn\n");
   const std::vector<std::string> screen = last_screen_rows(run.session.transcript());
   ASSERT_GE(screen.size(), 3u);
   EXPECT_EQ(screen[2], std::string("The total capacitance of this unit is ") + c.shown + " u.f.d.");
@@ -110,8 +135,8 @@ TEST_P(RolledToleranceEnd, IsAccepted) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEnds, RolledToleranceEnd,
-                         ::testing::Values(EndCase{"900", 900000, 0.9f, "0.900"},
-                                           EndCase{"1100", 1100000, 1.1f, "1.100"}));
+                         ::testing::Values(EndCase{"4500", 4500000, 0.9, "4.500"},
+                                           EndCase{"5500", 5500000, 1.1, "5.500"}));
 
 TEST(RolledPlateCapacitor, SheetOfSixLinesWithALargeCapacitance) {
   // 14.4 uF does not fit "#.###" and is shown after "%".

@@ -83,6 +83,31 @@ TEST_F(StreamMode, HardCopiesAreAppendedToKorvexPrn) {
   EXPECT_EQ(read_file(dir_ + "/KORVEX.PRN"), "EARLIER\r\n" + sheet + sheet);
 }
 
+// Constants written in the formulas enter at their decimal value: held as
+// singles, these lines would read 89.24512 and 0.040.
+TEST_F(StreamMode, FormulaConstantsShowTheirOwnDigits) {
+  struct Case {
+    const char* session;
+    bool printed;  // the line is on the sheet rather than the screen
+    const char* line;
+  };
+  const Case cases[] = {
+      {"8\n2\n10\n3000\nn\n12\n", false,
+       "\nThe electrodes are moving at 130.8333 feet per second or 89.24511 M.P.H.\n"},
+      {"4\n2\n0.002\n9\n10\n35\n0\nn\n12\n", false,
+       "\nCAPACITANCE TOO LOW INCREASE PLATE AREA, PRESENTLY AT 0.041 UFD.\n"},
+      // 39.47 as a single: 63.33924.
+      {"5\n200\n.01\n6\n.25\n.25\n.75\ny\nn\n12\n", true,
+       "\nTHE NEEDED INDUCTANCE ( AT THE PROPER TAP POINT) IS 63.33925 UH.\r\n"},
+  };
+  for (const Case& c : cases) {
+    const ProcessRun run = run_korvex(c.session, dir_);
+    EXPECT_EQ(run.status, 0) << c.session;
+    const std::string shown = c.printed ? read_file(dir_ + "/KORVEX.PRN") : run.out;
+    EXPECT_NE(shown.find(c.line), std::string::npos) << c.session << shown;
+  }
+}
+
 // The secondary coil's sheet, asked for at its question; "x" is the key the
 // stop sequence waits for.
 constexpr const char* kSheetSession = "1\n20\n5\n24\ny\nx\n";

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "rules/arithmetic.h"
+#include "rules/number_format.h"
 
 namespace korvex {
 namespace {
@@ -55,7 +56,32 @@ TEST(RotaryGapCalc, ElectrodeSpeedStepsAreEachStored) {
   const ElectrodeSpeedResult speed = electrode_speed(circumference, 3600);
   EXPECT_EQ(speed.inches_per_second, store(double(circumference) * 3600.0 / 60.0));
   EXPECT_EQ(speed.feet_per_second, store(double(speed.inches_per_second) / 12.0));
-  EXPECT_EQ(speed.miles_per_hour, store(double(speed.feet_per_second) / double(1.466f)));
+  EXPECT_EQ(speed.miles_per_hour, store(double(speed.feet_per_second) / 1.466));
+}
+
+// 3.14 and 1.466 enter the steps at their decimal value; held as singles
+// (3.1400001, 1.46599996) they would move the last shown digit of these.
+struct SpeedDigitsCase {
+  float diameter;
+  float rpm;
+  const char* feet_per_second;  // as shown; with single constants in the comment
+  const char* miles_per_hour;
+};
+
+TEST(RotaryGapCalc, ConstantsEnterAtTheirWrittenValue) {
+  const SpeedDigitsCase cases[] = {
+      {10, 3000, " 130.8333 ", " 89.24511 "},  // single constants: 89.24512
+      {5, 3600, " 78.5 ", " 53.54707 "},       // 78.50001
+      {7, 3600, " 109.9 ", " 74.96589 "},      // 74.9659
+      {10, 4000, " 174.4444 ", " 118.9935 "},  // 174.4445
+      {5, 3000, " 65.41666 ", " 44.62255 "},   // 65.41667 and 44.62256
+  };
+  for (const SpeedDigitsCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.diameter << " inches at " << c.rpm << " rpm");
+    const ElectrodeSpeedResult speed = electrode_speed(pattern_circumference(c.diameter), c.rpm);
+    EXPECT_EQ(format_free(speed.feet_per_second), c.feet_per_second);
+    EXPECT_EQ(format_free(speed.miles_per_hour), c.miles_per_hour);
+  }
 }
 
 TEST(RotaryGapCalc, NegativeDiameterGivesNegativeSpeed) {

@@ -176,13 +176,17 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"speed_rpm_6000", "2\n8\n6000\n",
                   kSpeedTitle + kDiameterQuestion + "? 8\n" + kRpmQuestion + "? 6000\n" +
                       speed_report(" 209.3333 ", " 142.7922 ")},
-        // 150 mph itself cannot be reached through the stored steps; these
-        // are the nearest speeds on either side of it at 3600 rpm.
+        // At 3600 rpm a pattern of 14.00637 inches (the single 14.0063696)
+        // gives exactly 150 mph through the stored steps, and the next single
+        // diameter up the nearest speed above it.
         LimitCase{"just_under_150_mph", "2\n14.00636\n3600\n",
                   kSpeedTitle + kDiameterQuestion + "? 14.00636\n" + kRpmQuestion + "? 3600\n" +
-                      speed_report(" 219.8999 ", " 149.9999 ")},
-        LimitCase{"just_over_150_mph", "2\n14.00637\n3600\n",
-                  kSpeedTitle + kDiameterQuestion + "? 14.00637\n" + kRpmQuestion + "? 3600\n" + kSpeedDanger +
+                      speed_report(" 219.8998 ", " 149.9999 ")},
+        LimitCase{"exactly_150_mph", "2\n14.00637\n3600\n",
+                  kSpeedTitle + kDiameterQuestion + "? 14.00637\n" + kRpmQuestion + "? 3600\n" +
+                      speed_report(" 219.9 ", " 150 ")},
+        LimitCase{"just_over_150_mph", "2\n14.0063705\n3600\n",
+                  kSpeedTitle + kDiameterQuestion + "? 14.0063705\n" + kRpmQuestion + "? 3600\n" + kSpeedDanger +
                       kDiameterQuestion + "? 0\nABORTED\n"},
         LimitCase{"negative_diameter", "2\n-12\n3600\n",
                   kSpeedTitle + kDiameterQuestion + "? -12\n" + kRpmQuestion + "? 3600\n" +

@@ -53,7 +53,7 @@ TEST(FlatSpiralPrimary, WorkedExampleFindsThirteenTurnsAndPrintsTheSheet) {
             "THE TOTAL NUMBER OF PRIMARY INDUCTOR TURNS IS 13 \r\n"
             "THE TURN TO TURN SPACING WILL BE .25 INCH\r\n"
             "THE RESONANT FREQUENCY WITH A PRIMARY CAPACITANCE OF .01 UFD. WILL BE 200 KHZ.\r\n"
-            "THE NEEDED INDUCTANCE ( AT THE PROPER TAP POINT) IS 63.33924 UH.\r\n"
+            "THE NEEDED INDUCTANCE ( AT THE PROPER TAP POINT) IS 63.33925 UH.\r\n"
             "THE PRIMARY CONDUCTOR OUTSIDE DIAMETER IS .25 INCH\r\n"
             "THE APPROXIMATE TAP POINT WILL BE BETWEEN TURNS 12 AND 13 \r\n"
             "*******************************************************************\r\n");

@@ -21,12 +21,13 @@ struct NeededCase {
 
 TEST(NeededInductance, StoredInTwoStepsWithTheResonanceConstant) {
   const NeededCase cases[] = {
-      {200.f, 0.01f, 63.3392410f, 63.3f},   {100.f, 0.02f, 126.678482f, 126.7f},
+      {200.f, 0.01f, 63.3392487f, 63.3f},   {100.f, 0.02f, 126.678497f, 126.7f},
       {1500.f, 0.5f, 0.0225206204f, 0.0f},  {100.f, 0.0125f, 202.685577f, 202.7f},
-      {16.f, 0.5f, 197.935135f, 197.9f},    {999.5f, 0.002f, 12.6805248f, 12.7f},
+      {16.f, 0.5f, 197.935135f, 197.9f},    {999.5f, 0.002f, 12.6805258f, 12.7f},
+      {50.f, 0.5f, 20.2685585f, 20.3f},
       // Rounding the henries before the scaling shows here: one step would give
-      // 20.2685585, and 39.478 or a double 39.47 would give other values again.
-      {50.f, 0.5f, 20.2685566f, 20.3f},
+      // 31.6696224, a single 39.47 31.6696205 and 39.478 31.6632023.
+      {40.f, 0.5f, 31.6696243f, 31.7f},
   };
   for (const NeededCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.frequency << " kHz, " << c.capacitance << " uF");

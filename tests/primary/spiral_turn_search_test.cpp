@@ -56,7 +56,7 @@ TEST(SpiralTurnSearch, NoHardCopyPrintsNothing) {
 }
 
 // A secondary of about 113 inches makes 3 turns of the worked spiral exactly
-// the 63.33924 uH that 200 kHz needs with 0.01 uF: the search ends on its first
+// the 63.33925 uH that 200 kHz needs with 0.01 uF: the search ends on its first
 // line and the tap lies between turns 2 and 3.
 TEST(SpiralTurnSearch, ExactlyTheNeededInductanceAtThreeTurns) {
   const float needed = needed_inductance(200, 0.01f);
@@ -68,7 +68,7 @@ TEST(SpiralTurnSearch, ExactlyTheNeededInductanceAtThreeTurns) {
   ASSERT_EQ(spiral_turn(geometry, 3).inductance_, needed);
   char diameter[32];
   std::snprintf(diameter, sizeof diameter, "%.9g", double(geometry.secondary_diameter_));
-  ASSERT_EQ(std::string(diameter), "113.191612");
+  ASSERT_EQ(std::string(diameter), "113.191628");
 
   Session s("200\n.01\n" + std::string(diameter) + "\n.25\n.25\n.75\ny\nn\n");
   FlatSpiralPrimary(s.con());
@@ -95,11 +95,11 @@ TEST(SpiralTurnSearch, ExactlyTheNeededInductanceAtThreeTurns) {
       "PRIMARY COIL/CIRCUIT SPECIFICATIONS:",
       "THE SPIRAL PRIMARY INDUCTOR I.D. IS 114.6916 INCHES",
       "THE SPIRAL PRIMARY INDUCTOR O.D. IS 117.1916 INCHES",
-      "THE TOTAL PRIMARY INDUCTOR INDUCTANCE IS 63.33924 UH.",
+      "THE TOTAL PRIMARY INDUCTOR INDUCTANCE IS 63.33925 UH.",
       "THE TOTAL NUMBER OF PRIMARY INDUCTOR TURNS IS 3 ",
       "THE TURN TO TURN SPACING WILL BE .25 INCH",
       "THE RESONANT FREQUENCY WITH A PRIMARY CAPACITANCE OF .01 UFD. WILL BE 200 KHZ.",
-      "THE NEEDED INDUCTANCE ( AT THE PROPER TAP POINT) IS 63.33924 UH.",
+      "THE NEEDED INDUCTANCE ( AT THE PROPER TAP POINT) IS 63.33925 UH.",
       "THE PRIMARY CONDUCTOR OUTSIDE DIAMETER IS .25 INCH",
       "THE APPROXIMATE TAP POINT WILL BE BETWEEN TURNS 2 AND 3 ",
       std::string(67, '*'),

@@ -212,11 +212,11 @@ TEST(FormatMasked, RoundsAtTheFieldsLastPosition) {
       {"##.", {3.5f}, " 4."},
       {"##.", {9.5f}, "10."},
       {"##.", {0.4f}, " 0."},
-      {"##.", {-0.4f}, " 0."},        // rounds to zero: no sign
+      {"##.", {-0.4f}, "-0."},        // rounds to zero and keeps its sign
       {"#.####", {0.02f}, "0.0200"},
       {"#.###", {0.00049f}, "0.000"},
       {"#.###", {0.0005f}, "0.001"},  // the single is a little above 0.0005
-      {"#.###", {-0.00049f}, "0.000"},
+      {"#.###", {-0.00049f}, "-.000"},
       {"#.###", {0.00867f}, "0.009"},
       {"#.###", {0.01104f}, "0.011"},
       {"#.###", {0.0104f}, "0.010"},
@@ -249,6 +249,35 @@ TEST(FormatMasked, PlacesSignAndLeadingZero) {
       {"###", {-5.0f}, " -5"},
       {"##", {-5.0f}, "-5"},
       {"###", {0.0f}, "  0"},
+  });
+}
+
+TEST(FormatMasked, ANegativeValueKeepsItsSignWhateverItRoundsTo) {
+  expect_masks({
+      // Rounded to zero: still negative, and the "-" takes a position.
+      {"#.###", {-0.0004f}, "-.000"},
+      {"###.#", {-0.02f}, " -0.0"},
+      {"####.#", {-0.04999f}, "  -0.0"},
+      {"#.####", {-0.00001f}, "-.0000"},
+      {"##", {-0.3f}, "-0"},
+      {"#", {-0.3f}, "-"},  // the sign takes the only position, the zero is dropped
+      {"PRESENTLY AT #.### UFD.", {-0.0001f}, "PRESENTLY AT -.000 UFD."},
+      {"The inductance at turn ## is approximately ###.# uh.", {3.0f, -0.04f},
+       "The inductance at turn  3 is approximately  -0.0 uh."},
+      // Rounded to a nonzero value.
+      {"#.###", {-0.0005f}, "-.001"},  // the single is a little beyond -0.0005
+      {"###.#", {-0.05f}, " -0.1"},
+      {"#.###", {-0.9994f}, "-.999"},
+      {"##.", {-9.4f}, "-9."},
+      // Rounded to more than the field holds with its sign.
+      {"#.###", {-0.9996f}, "%-1.000"},
+      {"##.", {-9.5f}, "%-10."},
+      {"###.#", {-99.96f}, "%-100.0"},
+      {"#", {-5.0f}, "%-5"},
+      {"#.###", {-1234.5f}, "%-1234.500"},  // four positions beyond the field
+      {"#.###", {-12345.6f}, "%-.123E+05"},  // five: exponent form
+      {"##", {-9999.6f}, "%-10000"},
+      {"##", {-99999.6f}, "%-1E+05"},
   });
 }
 

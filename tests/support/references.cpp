@@ -122,8 +122,7 @@ std::string reference_field(const MaskField& field, float raw) {
   std::string integer_digits = kept.substr(0, kept.size() - fraction);
   const std::string fraction_digits = kept.substr(kept.size() - fraction);
   integer_digits.erase(0, std::min(integer_digits.find_first_not_of('0'), integer_digits.size()));
-  const bool zero = integer_digits.empty() && fraction_digits.find_first_not_of('0') == std::string::npos;
-  const bool negative = std::signbit(value) && !zero;
+  const bool negative = value < 0.0f;
   const int needed = static_cast<int>(integer_digits.size()) + (negative ? 1 : 0);
 
   std::string out;
