@@ -1,14 +1,14 @@
 # Fails the build when a source includes a header of a layer above its own.
-# The layers, from the bottom: rules (number rules and pure helpers), command
-# (option values, JSON and CSV output, sweeps), frame (the console), the
-# sections, and program (main menu, command table, main). A layer may include
+# The layers, from the bottom: rules (number rules and pure helpers), frame
+# (the console and the printer channel), command (option values, JSON and CSV
+# output, sweeps), the sections, and program (main menu, command table, main). A layer may include
 # itself and the layers below it; a section may include only its own folder
 # among the sections.
 # Run with -DSOURCE_DIR=<project root> -DSTAMP=<file to touch when clean>.
 cmake_policy(SET CMP0057 NEW)
 set(sections secondary gaps capacitor primary reference)
 set(allowed_rules rules)
-set(allowed_command rules command)
+set(allowed_command rules frame command)
 set(allowed_frame rules frame)
 set(allowed_program rules command frame ${sections} program)
 

@@ -26,6 +26,8 @@ void install_signal_handlers() {
   std::signal(SIGXFSZ, SIG_IGN);
 }
 
+int peek_pending_signal() { return pending_signal; }
+
 int take_pending_signal() {
   const int signal_number = pending_signal;
   pending_signal = 0;

@@ -10,6 +10,10 @@ namespace korvex {
 /// ignores SIGPIPE and SIGXFSZ, so that such writes fail with an error instead.
 void install_signal_handlers();
 
+/// The signal noted and not yet taken, or 0; cheap enough to ask after every
+/// row of a sweep.
+int peek_pending_signal();
+
 /// The signal noted since the last call, or 0; taking it clears it.
 int take_pending_signal();
 

@@ -1,53 +1,24 @@
 // KORVEX: Tesla coil resonant transformer design program.
-// Full-screen when standard input and output are both terminals, stream mode
-// otherwise (scripts, pipes, tests).
+// With a command line, a command: `korvex secondary --length 20 ...`. Without
+// one, the dialogue: full-screen when standard input and output are both
+// terminals, stream mode otherwise (scripts, pipes, tests).
 
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <memory>
 
 #include "frame/hard_copy.h"
+#include "program/command_table.h"
 #include "program/program.h"
 #include "frame/signals.h"
 #include "frame/stream_backend.h"
 #include "frame/terminal_backend.h"
 
-namespace {
-
-constexpr const char* kUsage =
-    "Usage: korvex [--help | --version]\n"
-    "Tesla coil resonant transformer design program.\n"
-    "\n"
-    "With no argument KORVEX starts at its main menu: full-screen when standard\n"
-    "input and output are a terminal, otherwise in stream mode (one input line\n"
-    "per question, the screen's rows on standard output).\n"
-    "Hard copies go to $KORVEX_PRINTER, or to the file KORVEX.PRN.\n"
-    "Exit status: 0 normal exit, 1 printer failure, 2 end of input, 130 break.\n";
-
-/// Handles the command line; returns the exit status when the program should
-/// not start (an option was answered or refused), or -1 to start it.
-int handle_arguments(int argc, char** argv) {
-  if (argc <= 1) return -1;
-  if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-    std::fputs(kUsage, stdout);
-    return 0;
-  }
-  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-    std::fputs("korvex 2.01\n", stdout);
-    return 0;
-  }
-  std::fputs(kUsage, stderr);
-  return 64;  // EX_USAGE
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
   using namespace korvex;
-  if (const int status = handle_arguments(argc, argv); status >= 0) return status;
+  if (argc > 1) return run_command_line(argc, argv);
   install_signal_handlers();
   std::unique_ptr<PrinterDevice> printer = make_file_printer(printer_path_from_environment());
 

@@ -190,8 +190,9 @@ TEST(CommandLine, HelpVersionAndRefusedArguments) {
   const Case cases[] = {
       {"--version", 0, "korvex 2.01\n", ""},
       {"--help", 0, "Usage: korvex", ""},
-      {"--bogus", 64, "", "Usage: korvex"},
-      {"--help extra", 64, "", "Usage: korvex"},
+      {"--bogus", 64, "", "korvex: unknown option '--bogus'\nTry 'korvex --help'\n"},
+      {"--help extra", 64, "", "korvex: unexpected argument 'extra'\nTry 'korvex --help'\n"},
+      {"bogus", 64, "", "korvex: unknown command 'bogus'\nTry 'korvex --help'\n"},
   };
   for (const Case& c : cases) {
     const std::string command = std::string("'" KORVEX_BINARY "' ") + c.arguments +

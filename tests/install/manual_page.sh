@@ -144,7 +144,7 @@ grep -qF '"korvex 2.01"' "$MANUAL" || fail "the manual's title line does not giv
 run "" --help
 ((status == 0)) && grep -q '^Usage: korvex' "$WORK/out" || fail "--help: status $status"
 run "" --bogus
-((status == 64)) && grep -q '^Usage: korvex' "$WORK/err" && [[ ! -s $WORK/out ]] ||
+((status == 64)) && grep -qxF "korvex: unknown option '--bogus'" "$WORK/err" && [[ ! -s $WORK/out ]] ||
   fail "a bad argument: status $status, standard error '$(cat "$WORK/err")'"
 run ""
 ((status == 2)) && [[ $(cat "$WORK/err") == "korvex: end of input" ]] ||

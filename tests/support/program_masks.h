@@ -1,6 +1,6 @@
 #pragma once
 // Every mask the program fills with format_masked, as written in src/ (a test
-// in tests/frame/number_format_test.cpp keeps this list complete).
+// in tests/rules/number_format_test.cpp keeps this list complete).
 
 #include <string_view>
 

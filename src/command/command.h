@@ -1,0 +1,25 @@
+#pragma once
+// One entry of the program's command table: a name as typed after `korvex`
+// ("secondary", "rotary-gap break-rate"), a summary for `korvex --help`, and
+// the function that runs it on the words after its name.
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace korvex {
+
+struct CommandEntry {
+  std::string_view name;
+  std::string_view summary;
+  /// Runs the command and returns its exit status.
+  int (*run)(std::span<const std::string> args);
+};
+
+/// The BSD sysexits statuses a command ends with, besides 0 and 1.
+inline constexpr int kUsageStatus = 64;    ///< EX_USAGE: a bad command line
+inline constexpr int kDataStatus = 65;     ///< EX_DATAERR: a limit refuses the inputs
+inline constexpr int kNoInputStatus = 66;  ///< EX_NOINPUT: a file to read is missing
+inline constexpr int kIoStatus = 74;       ///< EX_IOERR: output cannot be written
+
+}  // namespace korvex

@@ -1,0 +1,195 @@
+#include "command/command_line.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <cstdio>
+#include <variant>
+
+#include "rules/number_input.h"
+
+namespace korvex {
+namespace {
+
+std::string in_quotes(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+// CLI11 names the unexpected words after a colon: "... not expected: --bogus".
+std::string unexpected_words(const CLI::ParseError& error) {
+  const std::string what = error.what();
+  const std::size_t colon = what.find(": ");
+  return colon == std::string::npos ? what : what.substr(colon + 2);
+}
+
+std::optional<std::uint64_t> parse_count(std::string_view text) {
+  std::uint64_t value = 0;
+  if (text.empty() || text.size() > 12) return std::nullopt;
+  for (const char ch : text) {
+    if (ch < '0' || ch > '9') return std::nullopt;
+    value = value * 10 + static_cast<std::uint64_t>(ch - '0');
+  }
+  return value;
+}
+
+}  // namespace
+
+int usage_error(std::string_view command, std::string_view message) {
+  std::fprintf(stderr, "korvex %.*s: %.*s\nTry 'korvex %.*s --help'\n", int(command.size()), command.data(),
+               int(message.size()), message.data(), int(command.size()), command.data());
+  return 64;
+}
+
+std::optional<int> parse_command_line(std::string_view command, std::string_view summary,
+                                      std::span<const OptionShape> options, std::span<const std::string> args,
+                                      CommandArguments& parsed) {
+  CLI::App app(std::string(summary), "korvex " + std::string(command));
+  app.get_formatter()->column_width(34);
+  std::vector<std::string> texts(options.size());
+  std::vector<CLI::Option*> added(options.size());
+  for (std::size_t i = 0; i < options.size(); ++i) {
+    const OptionShape& option = options[i];
+    const std::string name = "--" + std::string(option.name);
+    std::string help(option.help);
+    if (option.kind == OptionKind::Flag) {
+      added[i] = app.add_flag(name, help);
+      continue;
+    }
+    std::string type = option.kind == OptionKind::Word ? "WORD" : std::string(option.unit.empty() ? "N" : option.unit);
+    if (option.kind == OptionKind::Word) {
+      help += " (";
+      for (std::size_t w = 0; w < option.words.size(); ++w) {
+        help += (w == 0 ? "" : "|") + std::string(option.words[w]);
+      }
+      help += option.default_word >= 0 ? "; default " + std::string(option.words[option.default_word]) + ")" : ")";
+    }
+    added[i] = app.add_option(name, texts[i], help)->type_name(type);
+  }
+  app.add_flag("--json", parsed.json, "one JSON object per design");
+  app.add_flag("--csv", parsed.csv, "a header row and one row per design");
+  app.add_flag("--print", parsed.print, "also print the hard copy of an accepted design");
+  app.add_flag("--accepted", parsed.accepted_only, "a sweep keeps only the accepted designs");
+  app.add_option("--shard", parsed.shard, "compute only the combinations i with i mod N = K - 1")
+      ->type_name("K/N");
+  app.footer(
+      "A numeric option also takes a list a,b,c or a range FROM:TO:STEP: every combination\n"
+      "is then computed, as CSV rows (or JSON Lines with --json).");
+
+  std::vector<std::string> reversed(args.rbegin(), args.rend());
+  try {
+    app.parse(reversed);
+  } catch (const CLI::CallForHelp&) {
+    std::fputs(app.help().c_str(), stdout);
+    return 0;
+  } catch (const CLI::ExtrasError& error) {
+    const std::string words = unexpected_words(error);
+    const bool option = !words.empty() && words[0] == '-';
+    return usage_error(command, (option ? "unknown option " : "unexpected argument ") + in_quotes(words.substr(0, words.find(' '))));
+  } catch (const CLI::ArgumentMismatch& error) {
+    for (std::size_t i = 0; i < options.size(); ++i) {
+      if (std::string(error.what()).find("--" + std::string(options[i].name)) != std::string::npos) {
+        return usage_error(command, "--" + std::string(options[i].name) + " wants " + option_wants(options[i]));
+      }
+    }
+    return usage_error(command, error.what());
+  } catch (const CLI::ParseError& error) {
+    return usage_error(command, error.what());
+  }
+
+  parsed.texts.assign(options.size(), std::nullopt);
+  for (std::size_t i = 0; i < options.size(); ++i) {
+    if (added[i]->count() == 0) continue;
+    parsed.texts[i] = options[i].kind == OptionKind::Flag ? std::string() : texts[i];
+  }
+  for (const CLI::Option* option : app.parse_order()) {
+    const auto at = std::find(added.begin(), added.end(), option);
+    if (at == added.end()) continue;
+    const auto index = static_cast<std::size_t>(at - added.begin());
+    if (std::find(parsed.order.begin(), parsed.order.end(), index) == parsed.order.end()) {
+      parsed.order.push_back(index);
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<int> check_command_values(std::string_view command, std::span<const OptionShape> options,
+                                        const CommandArguments& parsed, CommandValues& values) {
+  if (parsed.json && parsed.csv) return usage_error(command, "--json and --csv exclude each other");
+  values.sets.clear();
+  values.sweep = parsed.accepted_only || parsed.shard.has_value();
+  for (std::size_t i = 0; i < options.size(); ++i) {
+    const OptionShape& option = options[i];
+    const std::string flag = "--" + std::string(option.name);
+    const std::optional<std::string>& text = parsed.texts[i];
+    switch (option.kind) {
+      case OptionKind::Flag:
+        values.sets.emplace_back(text ? 1.f : 0.f);
+        continue;
+      case OptionKind::Word: {
+        if (!text) {
+          if (option.default_word < 0) return usage_error(command, "missing " + flag + " (" + option_wants(option) + ")");
+          values.sets.emplace_back(static_cast<float>(option.default_word));
+          continue;
+        }
+        const auto at = std::find(option.words.begin(), option.words.end(), *text);
+        if (at == option.words.end()) {
+          return usage_error(command, flag + " wants " + option_wants(option) + ", not " + in_quotes(*text));
+        }
+        values.sets.emplace_back(static_cast<float>(at - option.words.begin()));
+        continue;
+      }
+      case OptionKind::Number:
+        break;
+    }
+    if (!text) return usage_error(command, "missing " + flag + " " + std::string(option.unit.empty() ? "N" : option.unit) + " (" + std::string(option.help) + ")");
+    auto set = parse_value_set(*text);
+    if (auto* wrong = std::get_if<std::string>(&set)) {
+      return usage_error(command, flag + " wants " + option_wants(option) + ": " + in_quotes(*text) + " " + *wrong);
+    }
+    ValueSet& got = std::get<ValueSet>(set);
+    if ((!option.may_be_negative && got.least() < 0) || (option.zero_refused && got.holds_zero())) {
+      return usage_error(command, flag + " wants " + option_wants(option) + ", not " + in_quotes(*text));
+    }
+    values.sweep = values.sweep || got.is_sweep();
+    values.sets.push_back(std::move(got));
+  }
+
+  values.combinations = 1;
+  for (const ValueSet& set : values.sets) {
+    // Checked before the product, which could otherwise wrap.
+    if (set.size() > kMostCombinations || values.combinations > kMostCombinations / set.size()) {
+      return usage_error(command, "the sweep has more than 10^12 combinations");
+    }
+    values.combinations *= set.size();
+  }
+
+  values.nesting.clear();
+  for (std::size_t i = 0; i < options.size(); ++i) {
+    if (std::find(parsed.order.begin(), parsed.order.end(), i) == parsed.order.end()) values.nesting.push_back(i);
+  }
+  values.nesting.insert(values.nesting.end(), parsed.order.begin(), parsed.order.end());
+
+  values.shard_index = 0;
+  values.shard_count = 1;
+  if (parsed.shard) {
+    const std::string& shard = *parsed.shard;
+    const std::size_t slash = shard.find('/');
+    const auto k = slash == std::string::npos ? std::nullopt : parse_count(std::string_view(shard).substr(0, slash));
+    const auto n = slash == std::string::npos ? std::nullopt : parse_count(std::string_view(shard).substr(slash + 1));
+    if (!k || !n || *k < 1 || *k > *n) {
+      return usage_error(command, "--shard wants K/N with 1 <= K <= N, not " + in_quotes(shard));
+    }
+    values.shard_index = *k - 1;
+    values.shard_count = *n;
+  }
+  return std::nullopt;
+}
+
+void combination_values(const CommandValues& values, std::uint64_t index, std::span<float> out) {
+  for (auto at = values.nesting.rbegin(); at != values.nesting.rend(); ++at) {
+    const ValueSet& set = values.sets[*at];
+    const std::uint64_t size = set.size();
+    out[*at] = set.at(size == 1 ? 0 : index % size);
+    index = size == 1 ? index : index / size;
+  }
+}
+
+}  // namespace korvex

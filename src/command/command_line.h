@@ -1,0 +1,65 @@
+#pragma once
+// The options of one command as the command line gives them, parsed with
+// CLI11, and their values made ready for one design or a sweep.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "command/option.h"
+#include "command/value_set.h"
+
+namespace korvex {
+
+/// What the command line gave a command, before its values are checked.
+struct CommandArguments {
+  /// Per option, in the order of the command's options: the text given, or
+  /// nothing when the option is absent; a flag that is present holds "".
+  std::vector<std::optional<std::string>> texts;
+  /// The indices of the given options, in the order they stand on the line.
+  std::vector<std::size_t> order;
+  bool json = false;
+  bool csv = false;
+  bool print = false;
+  bool accepted_only = false;
+  std::optional<std::string> shard;
+};
+
+/// The checked values: one value set per option, and the order of the sweep.
+struct CommandValues {
+  std::vector<ValueSet> sets;  ///< per option; a word's value is its index, a flag's 0 or 1
+  /// The options from the outermost loop to the innermost (command-line order,
+  /// the last one varying fastest); options not given come first, at one value.
+  std::vector<std::size_t> nesting;
+  std::uint64_t combinations = 1;
+  bool sweep = false;  ///< a list, a range, --shard or --accepted: CSV or JSON Lines rows
+  std::uint64_t shard_index = 0;  ///< K - 1 of --shard K/N
+  std::uint64_t shard_count = 1;  ///< N
+};
+
+/// The most combinations a sweep may have.
+inline constexpr std::uint64_t kMostCombinations = 1'000'000'000'000ULL;
+
+/// Parses the words after the command's name. Returns an exit status when the
+/// command line ends the command (0 after --help, 64 after a usage message on
+/// standard error), nothing when the command should run.
+std::optional<int> parse_command_line(std::string_view command, std::string_view summary,
+                                      std::span<const OptionShape> options, std::span<const std::string> args,
+                                      CommandArguments& parsed);
+
+/// Checks every value against its option's rules and works out the sweep.
+/// Returns 64 after a usage message, nothing when the values are good.
+std::optional<int> check_command_values(std::string_view command, std::span<const OptionShape> options,
+                                        const CommandArguments& parsed, CommandValues& values);
+
+/// "korvex COMMAND: MESSAGE" and "Try 'korvex COMMAND --help'" on standard
+/// error; returns 64.
+int usage_error(std::string_view command, std::string_view message);
+
+/// The values of combination `index` (0-based, in sweep order) into `out`.
+void combination_values(const CommandValues& values, std::uint64_t index, std::span<float> out);
+
+}  // namespace korvex

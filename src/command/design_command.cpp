@@ -1,0 +1,123 @@
+#include "command/design_command.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "frame/hard_copy.h"
+#include "frame/program_stop.h"
+#include "frame/signals.h"
+
+namespace korvex::command_detail {
+namespace {
+
+double seconds_now() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+constexpr std::uint64_t kProgressFrom = 100'000;
+
+}  // namespace
+
+InputKeys::InputKeys(std::span<const OptionShape> options) {
+  for (const OptionShape& option : options) keys.push_back(option_key(option.name));
+}
+
+void append_input_json(std::string& out, const OptionShape& option, float value) {
+  switch (option.kind) {
+    case OptionKind::Number: append_json_number(out, value); return;
+    case OptionKind::Word: append_json_string(out, option.words[static_cast<std::size_t>(value)]); return;
+    case OptionKind::Flag: out += value != 0 ? "true" : "false"; return;
+  }
+}
+
+void append_input_csv(std::string& out, const OptionShape& option, float value) {
+  switch (option.kind) {
+    case OptionKind::Number: append_csv_number(out, value); return;
+    case OptionKind::Word: append_csv_text(out, option.words[static_cast<std::size_t>(value)]); return;
+    case OptionKind::Flag: out += value != 0 ? "true" : "false"; return;
+  }
+}
+
+void append_message_csv(std::string& out, const VerdictMessage& message) {
+  if (message.advice.empty()) {
+    append_csv_text(out, message.text);
+  } else {
+    std::string both(message.text);
+    both += ' ';
+    both += message.advice;
+    append_csv_text(out, both);
+  }
+}
+
+void append_messages_json(std::string& out, const VerdictMessage& message) {
+  out += '[';
+  if (!message.text.empty()) append_json_string(out, message.text);
+  if (!message.advice.empty()) {
+    out += ',';
+    append_json_string(out, message.advice);
+  }
+  out += ']';
+}
+
+void write_message(const VerdictMessage& message) {
+  if (!message.text.empty()) std::fprintf(stderr, "%.*s\n", int(message.text.size()), message.text.data());
+  if (!message.advice.empty()) std::fprintf(stderr, "%.*s\n", int(message.advice.size()), message.advice.data());
+}
+
+int write_failed(const WriteFailure& failure) {
+  if (failure.error == EPIPE) {
+    // Nobody reads on: end as a filter does when its reader has gone.
+    std::signal(SIGPIPE, SIG_DFL);
+    std::raise(SIGPIPE);
+    return 128 + SIGPIPE;
+  }
+  std::fprintf(stderr, "korvex: write error: %s\n", std::strerror(failure.error));
+  return kIoStatus;
+}
+
+int print_hard_copy(const std::function<void(LineOutput&)>& sheet) {
+  const std::unique_ptr<PrinterDevice> device = make_file_printer(printer_path_from_environment());
+  try {
+    HardCopy printer(*device);
+    sheet(printer);
+  } catch (const ProgramStop& stop) {
+    std::fprintf(stderr, "%s\n", stop.report_line().c_str());
+    return stop.exit_status();
+  }
+  return 0;
+}
+
+Progress::Progress(std::uint64_t total) : total_(total), shown_(total > kProgressFrom && ::isatty(2)) {
+  start_ = last_ = seconds_now();
+}
+
+Progress::~Progress() {
+  if (shown_ && last_ != start_) std::fputs("\r\033[K", stderr);
+}
+
+void Progress::draw(std::uint64_t done, bool force) {
+  const double now = seconds_now();
+  if (!force && now - last_ < 0.1) return;
+  last_ = now;
+  const double elapsed = now - start_;
+  const double rate = elapsed > 0 ? static_cast<double>(done) / elapsed : 0;
+  const double left = rate > 0 ? static_cast<double>(total_ - done) / rate : 0;
+  const auto minutes = static_cast<long>(left) / 60;
+  const auto seconds = static_cast<long>(left) % 60;
+  std::fprintf(stderr, "\r%llu / %llu designs  %3.0f%%  %.0f designs/s  %ld:%02ld left\033[K",
+               static_cast<unsigned long long>(done), static_cast<unsigned long long>(total_),
+               100.0 * static_cast<double>(done) / static_cast<double>(total_), rate, minutes, seconds);
+}
+
+int stop_status() {
+  const int signal_number = peek_pending_signal();
+  return signal_number == 0 ? 0 : 128 + signal_number;
+}
+
+}  // namespace korvex::command_detail

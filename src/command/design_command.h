@@ -1,0 +1,211 @@
+#pragma once
+// A command over a section's design: its options in; the section's report,
+// JSON or CSV out, written from the same design the dialogue shows; and, when
+// an option takes a list or a range, a sweep over every combination, one row
+// per design, streamed with nothing built per row but the row itself.
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "command/command.h"
+#include "command/command_line.h"
+#include "command/command_output.h"
+#include "command/data_format.h"
+#include "command/option.h"
+#include "rules/design_fields.h"
+#include "rules/line_output.h"
+
+namespace korvex {
+
+/// What a section declares for its command.
+template <class Design>
+struct DesignCommand {
+  std::string_view name;     ///< as typed after korvex: "secondary", "rotary-gap break-rate"
+  std::string_view summary;  ///< one line for the help texts
+  std::span<const OptionShape> options;  ///< one per question, in the dialogue's order
+  /// The design for one value per option (a word's index, a flag's 0 or 1).
+  Design (*design)(std::span<const float> values);
+  std::span<const ResultField<Design>> fields;
+  bool (*accepted)(const Design&);
+  std::string_view (*verdict_key)(const Design&);
+  /// The section's words for the design: a refusal, or a warning the dialogue
+  /// shows for an accepted design; empty text for none.
+  VerdictMessage (*message)(const Design&);
+  /// The rows the screen shows after the last answer, as far as the design got.
+  void (*write_report)(LineOutput&, const Design&);
+  /// The hard copy of an accepted design; nullptr when the section prints none.
+  void (*print_sheet)(LineOutput&, const Design&);
+};
+
+namespace command_detail {
+
+/// The JSON keys and the CSV header of a command's inputs, made once per run.
+struct InputKeys {
+  std::vector<std::string> keys;
+  explicit InputKeys(std::span<const OptionShape> options);
+};
+
+void append_input_json(std::string& out, const OptionShape& option, float value);
+void append_input_csv(std::string& out, const OptionShape& option, float value);
+void append_message_csv(std::string& out, const VerdictMessage& message);
+void append_messages_json(std::string& out, const VerdictMessage& message);
+void write_message(const VerdictMessage& message);
+/// Ends the command after standard output failed: quietly for a closed pipe,
+/// as a filter ends; otherwise "korvex: write error: REASON" and status 74.
+int write_failed(const WriteFailure& failure);
+/// Prints `sheet` on the printer channel; 0, or 1 after a printer failure's
+/// report on standard error.
+int print_hard_copy(const std::function<void(LineOutput&)>& sheet);
+
+/// The progress line of a long sweep on a terminal.
+class Progress {
+ public:
+  explicit Progress(std::uint64_t total);
+  ~Progress();
+  void tick(std::uint64_t done) {
+    if (shown_ && (done & 4095) == 0) draw(done, false);
+  }
+
+ private:
+  void draw(std::uint64_t done, bool force);
+  std::uint64_t total_;
+  bool shown_;
+  double start_ = 0;
+  double last_ = 0;
+};
+
+/// True when a signal asks the sweep to stop after its current row; the
+/// status is then 128 + the signal (130 for Ctrl-C).
+int stop_status();
+
+}  // namespace command_detail
+
+template <class Design>
+void append_csv_header(std::string& out, const DesignCommand<Design>& command,
+                       const command_detail::InputKeys& keys) {
+  for (const std::string& key : keys.keys) {
+    out += key;
+    out += ',';
+  }
+  for (const ResultField<Design>& field : command.fields) {
+    out += field.key;
+    out += ',';
+  }
+  out += "verdict,message\n";
+}
+
+template <class Design>
+void append_csv_row(std::string& out, const DesignCommand<Design>& command, std::span<const float> values,
+                    const Design& design) {
+  for (std::size_t i = 0; i < command.options.size(); ++i) {
+    command_detail::append_input_csv(out, command.options[i], values[i]);
+    out += ',';
+  }
+  for (const ResultField<Design>& field : command.fields) {
+    append_csv_number(out, field.value(design));
+    out += ',';
+  }
+  out += command.verdict_key(design);
+  out += ',';
+  command_detail::append_message_csv(out, command.message(design));
+  out += '\n';
+}
+
+template <class Design>
+void append_json_object(std::string& out, const DesignCommand<Design>& command,
+                        const command_detail::InputKeys& keys, std::span<const float> values,
+                        const Design& design) {
+  out += "{\"inputs\":{";
+  for (std::size_t i = 0; i < command.options.size(); ++i) {
+    if (i > 0) out += ',';
+    out += '"';
+    out += keys.keys[i];
+    out += "\":";
+    command_detail::append_input_json(out, command.options[i], values[i]);
+  }
+  out += "},\"results\":{";
+  bool first = true;
+  for (const ResultField<Design>& field : command.fields) {
+    if (!first) out += ',';
+    first = false;
+    out += '"';
+    out += field.key;
+    out += "\":";
+    append_json_number(out, field.value(design));
+  }
+  out += "},\"verdict\":";
+  append_json_string(out, command.verdict_key(design));
+  out += ",\"messages\":";
+  command_detail::append_messages_json(out, command.message(design));
+  out += "}\n";
+}
+
+/// Runs the command on the words after its name and returns its exit status.
+template <class Design>
+int run_design_command(const DesignCommand<Design>& command, std::span<const std::string> args) {
+  CommandArguments parsed;
+  if (auto status = parse_command_line(command.name, command.summary, command.options, args, parsed)) {
+    return *status;
+  }
+  CommandValues values;
+  if (auto status = check_command_values(command.name, command.options, parsed, values)) return *status;
+
+  const command_detail::InputKeys keys(command.options);
+  std::vector<float> inputs(command.options.size());
+  CommandOutput out(1);
+  try {
+    if (!values.sweep) {
+      combination_values(values, 0, inputs);
+      const Design design = command.design(inputs);
+      if (parsed.json) {
+        append_json_object(out.buffer(), command, keys, inputs, design);
+      } else if (parsed.csv) {
+        append_csv_header(out.buffer(), command, keys);
+        append_csv_row(out.buffer(), command, inputs, design);
+      } else {
+        TextOutput text;
+        command.write_report(text, design);
+        out.buffer() += text.text();
+      }
+      out.flush();
+      command_detail::write_message(command.message(design));
+      if (!command.accepted(design)) return kDataStatus;
+      if (parsed.print && command.print_sheet != nullptr) {
+        return command_detail::print_hard_copy([&](LineOutput& printer) { command.print_sheet(printer, design); });
+      }
+      return 0;
+    }
+
+    if (!parsed.json) append_csv_header(out.buffer(), command, keys);
+    command_detail::Progress progress(values.combinations / values.shard_count);
+    std::uint64_t done = 0;
+    for (std::uint64_t i = values.shard_index; i < values.combinations; i += values.shard_count) {
+      combination_values(values, i, inputs);
+      const Design design = command.design(inputs);
+      if (!parsed.accepted_only || command.accepted(design)) {
+        if (parsed.json) {
+          append_json_object(out.buffer(), command, keys, inputs, design);
+        } else {
+          append_csv_row(out.buffer(), command, inputs, design);
+        }
+        out.row_done();
+      }
+      progress.tick(++done);
+      if (const int status = command_detail::stop_status()) {
+        out.flush();
+        return status;
+      }
+    }
+    out.flush();
+    return 0;
+  } catch (const WriteFailure& failure) {
+    return command_detail::write_failed(failure);
+  }
+}
+
+}  // namespace korvex

@@ -1,0 +1,51 @@
+#pragma once
+// The values a numeric option takes: one number, a list "a,b,c" or an
+// inclusive range "FROM:TO:STEP". A range is never stored: its k-th value is
+// FROM + k x STEP, computed from k (so no error builds up over many steps)
+// and rounded to single precision as an entered number is.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace korvex {
+
+class ValueSet {
+ public:
+  /// One value.
+  explicit ValueSet(float value) : list_{value} {}
+  /// The values of a list, in order.
+  explicit ValueSet(std::vector<float> values) : list_(std::move(values)) {}
+  /// The range from `from` by `step` while a value does not pass `to` by more
+  /// than step / 1000; `from` <= `to` and `step` > 0.
+  ValueSet(float from, float to, float step);
+
+  std::uint64_t size() const { return range_ ? count_ : list_.size(); }
+  float at(std::uint64_t k) const {
+    return range_ ? static_cast<float>(from_ + static_cast<double>(k) * step_) : list_[k];
+  }
+  /// True for a list or a range, even of one value: the command then sweeps.
+  bool is_sweep() const { return sweep_; }
+
+  /// The smallest value and whether some value is 0, for the option's checks.
+  float least() const;
+  bool holds_zero() const;
+
+ private:
+  std::vector<float> list_;
+  bool range_ = false;
+  bool sweep_ = false;
+  double from_ = 0;
+  double step_ = 0;
+  std::uint64_t count_ = 0;
+  friend std::variant<ValueSet, std::string> parse_value_set(std::string_view text);
+};
+
+/// Parses an option's text. Each number follows the dialogue's number rules.
+/// On a refusal the result is what is wrong, for the usage message ("is not a
+/// number", "has a STEP of 0 or below", ...).
+std::variant<ValueSet, std::string> parse_value_set(std::string_view text);
+
+}  // namespace korvex

@@ -1,0 +1,106 @@
+#include "program/command_table.h"
+
+#include <cstdio>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "command/command.h"
+#include "frame/signals.h"
+#include "secondary/secondary_command.h"
+
+namespace korvex {
+namespace {
+
+using CommandOf = const CommandEntry& (*)();
+
+// Every section's command, in the order of the main menu.
+constexpr CommandOf kCommands[] = {
+    secondary_command,
+};
+
+constexpr const char* kUsageHead =
+    "Usage: korvex [COMMAND [OPTIONS]]\n"
+    "Tesla coil resonant transformer design program.\n"
+    "\n"
+    "With no argument KORVEX starts at its main menu: full-screen when standard\n"
+    "input and output are a terminal, otherwise in stream mode (one input line\n"
+    "per question, the screen's rows on standard output).\n"
+    "\n"
+    "Commands (korvex COMMAND --help lists a command's options):\n";
+
+constexpr const char* kUsageTail =
+    "\n"
+    "Every command prints the section's report; --json prints one JSON object,\n"
+    "--csv a header and a row. A numeric option also takes a list a,b,c or a\n"
+    "range FROM:TO:STEP, and the command then computes every combination.\n"
+    "Hard copies go to $KORVEX_PRINTER, or to the file KORVEX.PRN.\n"
+    "Exit status: 0 accepted, 1 printer failure, 64 usage, 65 refused by a limit,\n"
+    "74 output error; the dialogue: 0 normal exit, 2 end of input, 130 break.\n";
+
+void print_usage(std::FILE* to) {
+  std::fputs(kUsageHead, to);
+  for (const CommandOf command : kCommands) {
+    const CommandEntry& entry = command();
+    std::fprintf(to, "  %-30.*s %.*s\n", int(entry.name.size()), entry.name.data(), int(entry.summary.size()),
+                 entry.summary.data());
+  }
+  std::fputs(kUsageTail, to);
+}
+
+int refuse(const std::string& what) {
+  std::fprintf(stderr, "korvex: %s\nTry 'korvex --help'\n", what.c_str());
+  return kUsageStatus;
+}
+
+// The words of an entry's name that the command line starts with, or 0.
+std::size_t matched_words(std::string_view name, const std::vector<std::string>& words) {
+  std::size_t count = 0;
+  while (!name.empty()) {
+    const std::size_t blank = name.find(' ');
+    const std::string_view word = name.substr(0, blank);
+    if (count >= words.size() || words[count] != word) return 0;
+    ++count;
+    name = blank == std::string_view::npos ? std::string_view() : name.substr(blank + 1);
+  }
+  return count;
+}
+
+}  // namespace
+
+int run_command_line(int argc, char** argv) {
+  const std::vector<std::string> words(argv + 1, argv + argc);
+  const std::string& first = words.front();
+  if (first == "--help" || first == "-h" || first == "--version") {
+    if (words.size() > 1) return refuse("unexpected argument '" + words[1] + "'");
+    if (first == "--version") {
+      std::fputs("korvex 2.01\n", stdout);
+    } else {
+      print_usage(stdout);
+    }
+    return 0;
+  }
+  if (!first.empty() && first[0] == '-') return refuse("unknown option '" + first + "'");
+
+  std::vector<std::string> group;  // entries whose name starts with the first word
+  for (const CommandOf command : kCommands) {
+    const CommandEntry& entry = command();
+    if (const std::size_t used = matched_words(entry.name, words)) {
+      install_signal_handlers();
+      return entry.run(std::span<const std::string>(words).subspan(used));
+    }
+    if (entry.name.substr(0, entry.name.find(' ')) == first) group.emplace_back(entry.name.substr(first.size() + 1));
+  }
+  if (group.empty()) return refuse("unknown command '" + first + "'");
+  std::string choices;
+  for (const std::string& name : group) choices += (choices.empty() ? "" : ", ") + name;
+  if (words.size() > 1 && (words[1] == "--help" || words[1] == "-h")) {
+    std::printf("Usage: korvex %s CALCULATION [OPTIONS]\nCalculations: %s\n", first.c_str(), choices.c_str());
+    return 0;
+  }
+  const std::string given = words.size() > 1 ? "unknown calculation '" + words[1] + "'" : "missing calculation";
+  return refuse(first + ": " + given + " (one of " + choices + ")");
+}
+
+}  // namespace korvex

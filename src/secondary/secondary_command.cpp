@@ -1,0 +1,42 @@
+#include "secondary/secondary_command.h"
+
+#include <array>
+
+#include "command/design_command.h"
+#include "secondary/secondary_coil_calc.h"
+#include "secondary/secondary_coil_report.h"
+
+namespace korvex {
+namespace {
+
+constexpr std::array kOptions{
+    OptionShape{.name = "length", .unit = "IN", .help = "winding length", .zero_refused = true},
+    OptionShape{.name = "diameter", .unit = "IN", .help = "winding diameter", .zero_refused = true},
+    OptionShape{.name = "gauge", .unit = "GAUGE", .help = "enameled wire gauge, 10 to 30, even"},
+};
+
+const DesignCommand<SecondaryCoil> kCommand{
+    .name = "secondary",
+    .summary = "secondary coil design from its winding length, diameter and wire gauge",
+    .options = kOptions,
+    .design = [](std::span<const float> v) { return design_secondary_coil({v[0], v[1], v[2]}); },
+    .fields = secondary_coil_fields(),
+    .accepted = [](const SecondaryCoil& c) { return c.verdict == SecondaryCoilVerdict::Accepted; },
+    .verdict_key = [](const SecondaryCoil& c) { return secondary_coil_verdict_key(c.verdict); },
+    .message = [](const SecondaryCoil& c) {
+      return c.verdict == SecondaryCoilVerdict::Fault ? VerdictMessage{fault_message(c.fault), {}}
+                                                      : secondary_coil_message(c.verdict);
+    },
+    .write_report = write_secondary_report,
+    .print_sheet = print_secondary_sheet,
+};
+
+}  // namespace
+
+const CommandEntry& secondary_command() {
+  static const CommandEntry entry{kCommand.name, kCommand.summary,
+                                  [](std::span<const std::string> args) { return run_design_command(kCommand, args); }};
+  return entry;
+}
+
+}  // namespace korvex
