@@ -1,16 +1,15 @@
 #include "command/data_format.h"
 
-#include <fmt/compile.h>
-#include <fmt/format.h>
-
+#include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace korvex {
 
 void append_shortest(std::string& out, float value) {
   char text[32];
-  char* const end = fmt::format_to(text, FMT_COMPILE("{}"), value);
-  out.append(text, end);
+  const auto written = std::to_chars(text, text + sizeof text, value);
+  out.append(text, written.ptr);
 }
 
 void append_json_number(std::string& out, float value) {
@@ -32,7 +31,9 @@ void append_json_string(std::string& out, std::string_view text) {
       case '\t': out += "\\t"; break;
       default:
         if (static_cast<unsigned char>(ch) < 0x20) {
-          out += fmt::format("\\u{:04x}", static_cast<unsigned>(ch));
+          char escape[8];
+          std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(ch));
+          out += escape;
         } else {
           out.push_back(ch);
         }

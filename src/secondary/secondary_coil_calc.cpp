@@ -66,7 +66,8 @@ SecondaryCoilVerdict check_wire_gauge(float gauge) {
 }
 
 SecondaryCoil design_secondary_coil(const SecondaryCoilInputs& inputs) {
-  SecondaryCoil coil{.inputs = inputs};
+  SecondaryCoil coil;
+  coil.inputs = inputs;
   coil.verdict = check_aspect_ratio(inputs.length, inputs.diameter);
   if (coil.verdict != SecondaryCoilVerdict::Accepted) return coil;
   coil.verdict = check_wire_gauge(inputs.gauge);

@@ -26,12 +26,22 @@ std::string read_file(const std::string& path) {
   return text.str();
 }
 
-ProcessRun run_korvex(const std::string& input, const std::string& dir, const std::string& env,
-                      const std::string& wrapper) {
-  std::ofstream(dir + "/input.txt", std::ios::binary) << input;
-  const std::string command = "cd '" + dir + "' && exec timeout -k 5 " + std::to_string(kGuardSeconds) +
-                              " env -u KORVEX_PRINTER " + env + " " + wrapper + " '" KORVEX_BINARY
-                              "' <input.txt >out.txt 2>err.txt";
+namespace {
+
+// A word for the shell, in single quotes.
+std::string shell_word(const std::string& word) {
+  std::string quoted = "'";
+  for (const char ch : word) {
+    if (ch == '\'') {
+      quoted += "'\\''";
+    } else {
+      quoted += ch;
+    }
+  }
+  return quoted + "'";
+}
+
+ProcessRun finish_run(const std::string& dir, const std::string& command) {
   const int raw = std::system(command.c_str());
   ProcessRun run;
   if (WIFEXITED(raw)) {
@@ -43,6 +53,25 @@ ProcessRun run_korvex(const std::string& input, const std::string& dir, const st
   run.out = read_file(dir + "/out.txt");
   run.err = read_file(dir + "/err.txt");
   return run;
+}
+
+}  // namespace
+
+ProcessRun run_korvex(const std::string& input, const std::string& dir, const std::string& env,
+                      const std::string& wrapper) {
+  std::ofstream(dir + "/input.txt", std::ios::binary) << input;
+  return finish_run(dir, "cd '" + dir + "' && exec timeout -k 5 " + std::to_string(kGuardSeconds) +
+                             " env -u KORVEX_PRINTER " + env + " " + wrapper + " '" KORVEX_BINARY
+                             "' <input.txt >out.txt 2>err.txt");
+}
+
+ProcessRun run_korvex_command(const std::vector<std::string>& args, const std::string& dir,
+                              const std::string& env) {
+  std::string words;
+  for (const std::string& arg : args) words += " " + shell_word(arg);
+  return finish_run(dir, "cd '" + dir + "' && exec timeout -k 5 " + std::to_string(kGuardSeconds) +
+                             " env -u KORVEX_PRINTER " + env + " '" KORVEX_BINARY "'" + words +
+                             " </dev/null >out.txt 2>err.txt");
 }
 
 TemporaryDirectory::TemporaryDirectory() {

@@ -5,6 +5,7 @@
 // stopping the suite.
 
 #include <string>
+#include <vector>
 
 namespace korvex::testing {
 
@@ -23,6 +24,12 @@ struct ProcessRun {
 /// runs the program (e.g. "prlimit --fsize=1500").
 ProcessRun run_korvex(const std::string& input, const std::string& dir, const std::string& env = "",
                       const std::string& wrapper = "");
+
+/// Runs the program with the command-line words `args` (each passed as one
+/// word), standard input empty, in directory `dir`, with KORVEX_PRINTER unset
+/// and then the environment additions `env`.
+ProcessRun run_korvex_command(const std::vector<std::string>& args, const std::string& dir,
+                              const std::string& env = "");
 
 /// The whole contents of a file ("" when there is none).
 std::string read_file(const std::string& path);

@@ -1,0 +1,99 @@
+#include "command/value_set.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace korvex {
+namespace {
+
+std::vector<float> values_of(const std::string& text) {
+  const auto parsed = parse_value_set(text);
+  EXPECT_TRUE(std::holds_alternative<ValueSet>(parsed)) << text;
+  if (!std::holds_alternative<ValueSet>(parsed)) return {};
+  const ValueSet& set = std::get<ValueSet>(parsed);
+  std::vector<float> values;
+  for (std::uint64_t k = 0; k < set.size(); ++k) values.push_back(set.at(k));
+  return values;
+}
+
+TEST(ValueSet, NumbersListsAndRanges) {
+  struct Case {
+    const char* text;
+    std::vector<float> values;
+    bool sweep;
+  };
+  const Case cases[] = {
+      {"20", {20.f}, false},
+      {" 1 000 ", {1000.f}, false},  // the number rules skip blanks anywhere
+      {"1D3", {1000.f}, false},
+      {"", {0.f}, false},  // an empty entry is 0, as at a question
+      {"10,12,14", {10.f, 12.f, 14.f}, true},
+      {"5", {5.f}, false},
+      {"3,3", {3.f, 3.f}, true},
+      {"10:14:2", {10.f, 12.f, 14.f}, true},
+      {"10:15:2", {10.f, 12.f, 14.f}, true},
+      {"1:1:1", {1.f}, true},
+      {"-1:1:1", {-1.f, 0.f, 1.f}, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(values_of(c.text), c.values) << c.text;
+    const auto parsed = parse_value_set(c.text);
+    if (std::holds_alternative<ValueSet>(parsed)) {
+      EXPECT_EQ(std::get<ValueSet>(parsed).is_sweep(), c.sweep) << c.text;
+    }
+  }
+  // Each value is FROM + k x STEP with the single STEP, rounded once: the
+  // values come from k, not from adding steps up, and the last one may pass
+  // TO by less than STEP / 1000 (eleven tenths reach 1 only so).
+  const std::vector<float> eleven = values_of("0:1:0.1");
+  ASSERT_EQ(eleven.size(), 11u);
+  for (int k = 0; k < 11; ++k) EXPECT_EQ(eleven[k], static_cast<float>(k * double(0.1f))) << k;
+  const std::vector<float> tenths = values_of("0:100:0.1");
+  ASSERT_EQ(tenths.size(), 1001u);
+  EXPECT_EQ(tenths[733], static_cast<float>(double(0.1f) * 733));
+  EXPECT_EQ(tenths.back(), 100.f);
+}
+
+TEST(ValueSet, Refusals) {
+  struct Case {
+    const char* text;
+    const char* wrong;
+  };
+  const Case cases[] = {
+      {"abc", "is not a number"},
+      {"12abc", "is not a number"},
+      {"1,,2", "is not a list of numbers"},
+      {"1,2,", "is not a list of numbers"},
+      {",1", "is not a list of numbers"},
+      {"1:2", "is not a range FROM:TO:STEP"},
+      {"1:2:3:4", "is not a range FROM:TO:STEP"},
+      {"1:x:1", "is not a range FROM:TO:STEP of numbers"},
+      {"1:2:0", "has a STEP of 0 or below"},
+      {"1:2:-1", "has a STEP of 0 or below"},
+      {"3:2:1", "has FROM above TO"},
+  };
+  for (const Case& c : cases) {
+    const auto parsed = parse_value_set(c.text);
+    ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << c.text;
+    EXPECT_EQ(std::get<std::string>(parsed), c.wrong) << c.text;
+  }
+}
+
+TEST(ValueSet, LeastAndZero) {
+  const auto set_of = [](const char* text) { return std::get<ValueSet>(parse_value_set(text)); };
+  EXPECT_EQ(set_of("3,-2,5").least(), -2.f);
+  EXPECT_EQ(set_of("-3:9:0.5").least(), -3.f);
+  EXPECT_TRUE(set_of("5,0,6").holds_zero());
+  EXPECT_FALSE(set_of("5,6").holds_zero());
+  EXPECT_TRUE(set_of("-3:9:0.5").holds_zero());
+  EXPECT_FALSE(set_of("-3:9:0.7").holds_zero());
+  EXPECT_TRUE(set_of("0:1e9:1").holds_zero());
+  EXPECT_FALSE(set_of("1:1e9:1").holds_zero());
+  EXPECT_EQ(set_of("1:1e9:1").size(), 1000000000u);
+}
+
+}  // namespace
+}  // namespace korvex

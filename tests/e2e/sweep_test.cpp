@@ -1,0 +1,150 @@
+// Sweeps: every combination of the options' lists and ranges, in command-line
+// order with the last option varying fastest; each row exactly the single
+// command's row; shards that together are the whole sweep.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/korvex_process.h"
+
+namespace korvex::testing {
+namespace {
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::vector<std::string> sweep(std::vector<std::string> args) {
+  TemporaryDirectory dir;
+  args.insert(args.begin(), "secondary");
+  const ProcessRun run = run_korvex_command(args, dir.path());
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  return lines_of(run.out);
+}
+
+// The first three fields of a CSV row: length, diameter, gauge.
+std::string inputs_of(const std::string& row) {
+  std::size_t end = 0;
+  for (int i = 0; i < 3; ++i) end = row.find(',', end) + 1;
+  return row.substr(0, end - 1);
+}
+
+TEST(Sweep, CombinationsInCommandLineOrder) {
+  const auto rows = sweep({"--length", "10,20", "--diameter", "5", "--gauge", "22:26:2"});
+  ASSERT_EQ(rows.size(), 7u);
+  EXPECT_EQ(rows[0].rfind("length,diameter,gauge,turns,", 0), 0u);
+  const char* const expected[] = {"10,5,22", "10,5,24", "10,5,26", "20,5,22", "20,5,24", "20,5,26"};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(inputs_of(rows[i + 1]), expected[i]);
+  // The gauge first: now the gauge is the outer loop.
+  const auto turned = sweep({"--gauge", "22:26:2", "--length", "10,20", "--diameter", "5"});
+  const char* const turned_expected[] = {"10,5,22", "20,5,22", "10,5,24", "20,5,24", "10,5,26", "20,5,26"};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(inputs_of(turned[i + 1]), turned_expected[i]);
+}
+
+TEST(Sweep, EachRowIsTheSingleCommandsRow) {
+  const auto rows = sweep({"--length", "8:40:4", "--diameter", "3,5,8", "--gauge", "10:30:2"});
+  ASSERT_EQ(rows.size(), 1u + 9 * 3 * 11);
+  const auto json = sweep({"--length", "8:40:4", "--diameter", "3,5,8", "--gauge", "10:30:2", "--json"});
+  ASSERT_EQ(json.size(), 9u * 3 * 11);
+  TemporaryDirectory dir;
+  for (std::size_t i = 1; i < rows.size(); i += 7) {
+    const std::string inputs = inputs_of(rows[i]);
+    const std::size_t a = inputs.find(','), b = inputs.rfind(',');
+    std::vector<std::string> args = {"secondary", "--length", inputs.substr(0, a), "--diameter",
+                                     inputs.substr(a + 1, b - a - 1), "--gauge", inputs.substr(b + 1), "--csv"};
+    const ProcessRun csv = run_korvex_command(args, dir.path());
+    EXPECT_EQ(lines_of(csv.out).at(1), rows[i]);
+    args.back() = "--json";
+    const ProcessRun one = run_korvex_command(args, dir.path());
+    EXPECT_EQ(one.out, json[i - 1] + "\n");
+  }
+}
+
+TEST(Sweep, AcceptedOnlyAndShards) {
+  const auto all = sweep({"--length", "5:45:0.5", "--diameter", "2:12:1", "--gauge", "10:30:2"});
+  const auto accepted = sweep({"--length", "5:45:0.5", "--diameter", "2:12:1", "--gauge", "10:30:2", "--accepted"});
+  std::vector<std::string> kept;
+  for (std::size_t i = 1; i < all.size(); ++i) {
+    if (all[i].find(",accepted,") != std::string::npos) kept.push_back(all[i]);
+  }
+  ASSERT_FALSE(kept.empty());
+  EXPECT_EQ(std::vector<std::string>(accepted.begin() + 1, accepted.end()), kept);
+
+  std::vector<std::string> joined;
+  for (int k = 1; k <= 3; ++k) {
+    const auto shard = sweep({"--length", "5:45:0.5", "--diameter", "2:12:1", "--gauge", "10:30:2", "--shard",
+                              std::to_string(k) + "/3"});
+    EXPECT_EQ(shard[0], all[0]);
+    // Shard k holds the combinations k - 1, k - 1 + 3, ...
+    for (std::size_t j = 1; j < shard.size(); ++j) EXPECT_EQ(shard[j], all[1 + (j - 1) * 3 + (k - 1)]);
+    joined.insert(joined.end(), shard.begin() + 1, shard.end());
+  }
+  std::vector<std::string> whole(all.begin() + 1, all.end());
+  std::sort(joined.begin(), joined.end());
+  std::sort(whole.begin(), whole.end());
+  EXPECT_EQ(joined, whole);
+}
+
+TEST(Sweep, BadSweepsAreUsageErrors) {
+  TemporaryDirectory dir;
+  struct Case {
+    const char* length;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"10:20:0", "--length wants a positive number (IN): '10:20:0' has a STEP of 0 or below"},
+      {"10:20:-1", "--length wants a positive number (IN): '10:20:-1' has a STEP of 0 or below"},
+      {"20:10:1", "--length wants a positive number (IN): '20:10:1' has FROM above TO"},
+      {"10,,20", "--length wants a positive number (IN): '10,,20' is not a list of numbers"},
+      {"0:20:1", "--length wants a positive number (IN), not '0:20:1'"},
+      {"-5,20", "--length wants a positive number (IN), not '-5,20'"},
+      {"1:1e9:0.0001", "the sweep has more than 10^12 combinations"},
+  };
+  for (const Case& c : cases) {
+    const ProcessRun run =
+        run_korvex_command({"secondary", "--length", c.length, "--diameter", "5", "--gauge", "10:30:2"}, dir.path());
+    EXPECT_EQ(run.status, 64) << c.length;
+    EXPECT_EQ(run.err, "korvex secondary: " + std::string(c.message) + "\nTry 'korvex secondary --help'\n");
+    EXPECT_EQ(run.out, "");
+  }
+}
+
+// Ctrl-C ends a sweep after a whole row, with status 130.
+TEST(Sweep, BreakEndsAfterAWholeRow) {
+  TemporaryDirectory dir;
+  const std::string out = dir.path() + "/out.csv";
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (freopen(out.c_str(), "w", stdout) == nullptr) _exit(126);
+    execl(KORVEX_BINARY, "korvex", "secondary", "--length", "1:1000000:0.01", "--diameter", "5", "--gauge",
+          "10:30:2", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  usleep(300 * 1000);
+  kill(child, SIGINT);
+  int raw = 0;
+  waitpid(child, &raw, 0);
+  ASSERT_TRUE(WIFEXITED(raw));
+  EXPECT_EQ(WEXITSTATUS(raw), 130);
+  const std::string text = read_file(out);
+  ASSERT_GT(text.size(), 1000u);
+  EXPECT_EQ(text.back(), '\n');
+  const auto rows = lines_of(text);
+  const auto fields = std::count(rows[0].begin(), rows[0].end(), ',');
+  EXPECT_EQ(std::count(rows.back().begin(), rows.back().end(), ','), fields);
+}
+
+}  // namespace
+}  // namespace korvex::testing

@@ -1,0 +1,34 @@
+#include "support/command_check.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace korvex::testing {
+
+void expect_command_matches_dialogue(const std::vector<std::string>& args, const std::string& input,
+                                     const std::string& anchor, bool message_follows) {
+  TemporaryDirectory dir;
+  const ProcessRun command = run_korvex_command(args, dir.path());
+  const ProcessRun dialogue = run_korvex(input, dir.path());
+  std::string words;
+  for (const std::string& arg : args) words += " " + arg;
+  ASSERT_FALSE(command.hung || dialogue.hung) << words;
+  ASSERT_FALSE(command.out.empty() && command.err.empty()) << words;
+  std::string shown = dialogue.out;
+  shown.erase(std::remove(shown.begin(), shown.end(), '\a'), shown.end());
+  const std::size_t at = shown.find(anchor + command.out);
+  ASSERT_NE(at, std::string::npos) << words << "\nthe command prints:\n"
+                                   << command.out << "\nthe dialogue shows:\n" << shown;
+  if (!message_follows) return;
+  // The screen wraps a long message at 80 columns; standard error does not.
+  const auto unwrapped = [](std::string text) {
+    text.erase(std::remove(text.begin(), text.end(), '\n'), text.end());
+    return text;
+  };
+  const std::string message = unwrapped(command.err);
+  EXPECT_EQ(unwrapped(shown.substr(at + anchor.size() + command.out.size())).substr(0, message.size()), message)
+      << words;
+}
+
+}  // namespace korvex::testing
