@@ -1,36 +1,129 @@
 #include "gaps/rotary_gap_calc.h"
 
-#include "rules/arithmetic.h"
+#include <array>
 
 namespace korvex {
 namespace {
+
+// The limits of the designs, each accepted itself.
+/// The fastest safe rotor, revolutions per minute.
+constexpr float kMostRotorRpm = 6000.f;
+/// The break rates a Tesla coil primary can use, per second.
+constexpr float kMostBreaksPerSecond = 2000.f;
+constexpr float kLeastBreaksPerSecond = 120.f;
+/// The fastest safe electrode, miles per hour.
+constexpr float kMostElectrodeMph = 150.f;
 
 // The constants are written into the formulas, not stored working values, so
 // they enter at their decimal value (double), not rounded to single first:
 // 3.14 as a single would show 10 inches at 3000 rpm as 89.24512 mph, not 89.24511.
 constexpr double kSecondsPerMinute = 60;
 constexpr double kInchesPerFoot = 12;
-/// Pi as the original wrote it.
+/// Pi to two decimals.
 constexpr double kPi = 3.14;
-/// Feet per second in one mile per hour, as the original rounded it (not 1.4667).
+/// Feet per second in one mile per hour, to three decimals (1.466, not 1.4667).
 constexpr double kFeetPerSecondPerMph = 1.466;
+
+template <class Design>
+Design with_fault(Design design, const Steps& s) {
+  design.verdict = RotaryGapVerdict::Fault;
+  design.fault = s.fault();
+  return design;
+}
 
 }  // namespace
 
-float break_rate(float rotor_rpm, float electrode_count) {
-  return store(double(rotor_rpm) / kSecondsPerMinute * electrode_count);
+RotaryGapVerdict check_rotor_speed(float rotor_rpm) {
+  if (rotor_rpm > kMostRotorRpm) return RotaryGapVerdict::RotorTooFast;
+  return RotaryGapVerdict::Accepted;
 }
 
-float pattern_circumference(float pattern_diameter) {
-  return store(double(pattern_diameter) * kPi);
+Fault pattern_diameter_fault(float pattern_diameter) {
+  Steps s;
+  (void)s.store(double(pattern_diameter) * kPi);
+  return s.fault();
 }
 
-ElectrodeSpeedResult electrode_speed(float circumference, float rotor_rpm) {
-  ElectrodeSpeedResult speed{};
-  speed.inches_per_second = store(double(circumference) * rotor_rpm / kSecondsPerMinute);
-  speed.feet_per_second = store(double(speed.inches_per_second) / kInchesPerFoot);
-  speed.miles_per_hour = store(double(speed.feet_per_second) / kFeetPerSecondPerMph);
-  return speed;
+BreakRateDesign design_break_rate(const BreakRateInputs& inputs) {
+  BreakRateDesign design;
+  design.inputs = inputs;
+  design.verdict = check_rotor_speed(inputs.rotor_rpm);
+  if (design.verdict != RotaryGapVerdict::Accepted) return design;
+
+  Steps s;
+  const float rate = s.store(double(inputs.rotor_rpm) / kSecondsPerMinute * inputs.electrode_count);
+  if (s.faulted()) return with_fault(design, s);
+  design.results.breaks_per_second = rate;
+  if (rate > kMostBreaksPerSecond) {
+    design.verdict = RotaryGapVerdict::BreakRateTooHigh;
+  } else if (rate < kLeastBreaksPerSecond) {
+    design.verdict = RotaryGapVerdict::BreakRateTooLow;
+  }
+  return design;
+}
+
+ElectrodeSpeedDesign design_electrode_speed(const ElectrodeSpeedInputs& inputs) {
+  ElectrodeSpeedDesign design;
+  design.inputs = inputs;
+  Steps s;
+  const float circumference = s.store(double(inputs.pattern_diameter) * kPi);
+  if (s.faulted()) return with_fault(design, s);
+  design.verdict = check_rotor_speed(inputs.rotor_rpm);
+  if (design.verdict != RotaryGapVerdict::Accepted) return design;
+
+  const float inches_per_second = s.store(double(circumference) * inputs.rotor_rpm / kSecondsPerMinute);
+  const float feet_per_second = s.store(double(inches_per_second) / kInchesPerFoot);
+  const float miles_per_hour = s.store(double(feet_per_second) / kFeetPerSecondPerMph);
+  if (s.faulted()) return with_fault(design, s);
+  design.results = {feet_per_second, miles_per_hour};
+  if (miles_per_hour > kMostElectrodeMph) design.verdict = RotaryGapVerdict::ElectrodeTooFast;
+  return design;
+}
+
+std::string_view rotary_gap_verdict_key(RotaryGapVerdict verdict) {
+  switch (verdict) {
+    case RotaryGapVerdict::Accepted: return "accepted";
+    case RotaryGapVerdict::RotorTooFast: return "rotor-too-fast";
+    case RotaryGapVerdict::BreakRateTooHigh: return "break-rate-too-high";
+    case RotaryGapVerdict::BreakRateTooLow: return "break-rate-too-low";
+    case RotaryGapVerdict::ElectrodeTooFast: return "electrode-too-fast";
+    case RotaryGapVerdict::Fault: return "numeric-fault";
+  }
+  return "";
+}
+
+VerdictMessage rotary_gap_message(RotaryGapVerdict verdict) {
+  switch (verdict) {
+    case RotaryGapVerdict::Accepted:
+    case RotaryGapVerdict::Fault:
+      return {};
+    case RotaryGapVerdict::RotorTooFast:
+      return {"DANGER! EXCESSIVE ROTOR SPEED - EXCEEDS 6000 RPM", {}};
+    case RotaryGapVerdict::BreakRateTooHigh:
+      return {"BREAK RATE TOO HIGH - EXCEEDS 2000 BPS", {}};
+    case RotaryGapVerdict::BreakRateTooLow:
+      return {"BREAK RATE TOO LOW - LESS THAN 120 BPS", {}};
+    case RotaryGapVerdict::ElectrodeTooFast:
+      return {"DANGER! EXCESSIVE ELECTRODE SPEED - EXCEEDS 150 MPH", {}};
+  }
+  return {};
+}
+
+std::span<const ResultField<BreakRateDesign>> break_rate_fields() {
+  using F = ResultField<BreakRateDesign>;
+  static constexpr std::array kFields{
+      F{"break_rate_bps", "1/s", [](const BreakRateDesign& d) { return d.results.breaks_per_second; }},
+  };
+  return kFields;
+}
+
+std::span<const ResultField<ElectrodeSpeedDesign>> electrode_speed_fields() {
+  using F = ResultField<ElectrodeSpeedDesign>;
+  static constexpr std::array kFields{
+      F{"electrode_speed_fps", "ft/s", [](const ElectrodeSpeedDesign& d) { return d.results.feet_per_second; }},
+      F{"electrode_speed_mph", "mph", [](const ElectrodeSpeedDesign& d) { return d.results.miles_per_hour; }},
+  };
+  return kFields;
 }
 
 }  // namespace korvex

@@ -6,7 +6,7 @@ namespace korvex {
 
 class Console;
 
-/// Runs rounds of the matching until "DO YOU WANT TO DO MORE Y OR N" gets
+/// Runs passes of the matching until "DO YOU WANT TO DO MORE Y OR N" gets
 /// anything but a yes.
 void TransformerMatching(Console& con);
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "rules/arithmetic.h"
 #include "rules/number_format.h"
 #include "rules/number_input.h"
 #include "frame/program_stop.h"
@@ -345,7 +344,7 @@ TEST(TransformerMatching, TinyVoltAmperesShowTheirWattsBeforeTheImpedanceFails) 
        {std::pair{"1E-40", "Overflow"}, std::pair{"1E-45", "Division by zero"}}) {
     Session s(std::string("10000\n2\n2\n") + volt_amperes + "\nn\n");
     TransformerMatching(s.con());
-    const float watts = store(double(parse_number(volt_amperes).value()) * 3.25f);
+    const float watts = static_cast<float>(double(parse_number(volt_amperes).value()) * 3.25f);
     EXPECT_EQ(after(s.transcript(), std::string("? ") + volt_amperes + "\n"),
               "\f" + power_advice(format_free(watts)) + message + "\n" + kMore + "? n\n")
         << volt_amperes;

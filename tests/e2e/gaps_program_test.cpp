@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "program/program.h"
 #include "frame/stream_backend.h"
 #include "gaps/transcript_text.h"
+#include "program/program.h"
 #include "support/session.h"
 
 namespace korvex {
@@ -53,7 +53,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MenuCase{"2", kMatching, "0\nn\n"}, MenuCase{"1.5", kMatching, "0\nn\n"},
                       MenuCase{"2.5", kMatching, "0\nn\n"}, MenuCase{"3", kSeries, "0\nn\n"},
                       MenuCase{"2.6", kSeries, "0\nn\n"}, MenuCase{"8", kRotary, "0\nn\n"},
-                      MenuCase{"7.5", kRotary, "0\nn\n"}, MenuCase{"8.4", kRotary, "0\nn\n"}));
+                      MenuCase{"7.5", kRotary, "0\nn\n"}, MenuCase{"8.4", kRotary, "0\nn\n"}),
+    [](const auto& test_case) {
+      std::string name = std::string("choice_") + test_case.param.choice;
+      for (char& ch : name) {
+        if (ch == '.') ch = '_';
+      }
+      return name;
+    });
 
 }  // namespace
 }  // namespace korvex

@@ -1,0 +1,17 @@
+#pragma once
+// The transformer secondary voltages the gap designs are made for. The
+// transformer matching and the series gap stack test the same range, each
+// with its own words for a refusal. Pure; no I/O.
+
+namespace korvex {
+
+/// Where an R.M.S. secondary voltage stands against 5000 to 50000 volts.
+enum class TransformerVoltage {
+  InRange,  ///< 5000 to 50000, both ends accepted
+  TooLow,   ///< below 5000
+  TooHigh,  ///< above 50000
+};
+
+TransformerVoltage check_transformer_voltage(float rms_volts);
+
+}  // namespace korvex
