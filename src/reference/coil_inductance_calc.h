@@ -1,30 +1,101 @@
 #pragma once
 // Wheeler's approximations for the inductance of air-cored coils, dimensions
-// in inches and results in microhenries. Pure calculation; no I/O.
+// in inches and results in microhenries: the single-layer solenoid and the
+// flat spiral of the formula sub-menu, each as one design. Pure; no I/O.
+
+#include <span>
+#include <string_view>
+
+#include "rules/arithmetic.h"
+#include "rules/design_fields.h"
 
 namespace korvex {
 
-/// The stored steps of one inductance calculation.
-struct CoilInductance {
-  float radius_squared_;  ///< square inch
-  float turns_squared_;
-  float inductance_;  ///< microhenry
+// ---- Single-layer solenoid -------------------------------------------------
+
+struct SolenoidCoilInputs {
+  float diameter = 0;  ///< inch
+  float turns = 0;
+  float length = 0;  ///< inch, winding length
 };
 
-/// The solenoid's radius, which replaces the diameter as entered.
-float solenoid_radius(float diameter);
+struct SolenoidCoilResults {
+  float inductance_uh = kNotComputed;  ///< microhenry
+};
 
-/// True when the solenoid is longer than four diameters (8 x radius below the
-/// length). A negative radius with a positive length is always too long.
-bool solenoid_too_long(float radius, float length);
+/// A solenoid is never refused: its length limit is a warning only
+/// (SolenoidCoil::too_long). Negative dimensions go into the formula.
+enum class SolenoidCoilVerdict {
+  Accepted,
+  Fault,  ///< a step was not a finite single (SolenoidCoil::fault)
+};
 
-/// Single-layer solenoid: r^2 x N^2 / (9 r + 10 l). Throws NumericFault
-/// (Division by zero) when the denominator is 0 and (Overflow) when a stored
-/// step does not fit a single.
-CoilInductance compute_solenoid_inductance(float radius, float turns, float length);
+struct SolenoidCoil {
+  SolenoidCoilInputs inputs;
+  SolenoidCoilVerdict verdict = SolenoidCoilVerdict::Accepted;
+  Fault fault = Fault::None;
+  /// Longer than four diameters (8 x radius below the length): warned
+  /// about, and the inductance is still worked out.
+  bool too_long = false;
+  SolenoidCoilResults results{};
+};
 
-/// Flat spiral of mean radius R and radial width W: R^2 x N^2 / (8 R + 11 W).
-/// Throws NumericFault like compute_solenoid_inductance.
-CoilInductance compute_spiral_inductance(float mean_radius, float width, float turns);
+/// The warning of a solenoid longer than four diameters.
+inline constexpr std::string_view kSolenoidTooLongWarning = "COIL IS TOO LONG, INCREASE DIA. OR SHORTEN";
+
+/// The whole chain in the dialogue's order: the radius (half the diameter),
+/// the length limit, then r^2 x N^2 / (9 r + 10 l), the squares stored as
+/// steps of their own. A denominator of 0 is a Division by zero fault, a step
+/// beyond the range of a single an Overflow fault.
+SolenoidCoil design_solenoid_coil(const SolenoidCoilInputs& inputs);
+
+/// "accepted" or "numeric-fault", for data output.
+std::string_view solenoid_coil_verdict_key(SolenoidCoilVerdict verdict);
+/// "coil-too-long" for a design with the length warning, otherwise empty.
+std::string_view solenoid_coil_warning_key(const SolenoidCoil& coil);
+
+/// The section's words for a verdict: none, since nothing is refused (empty
+/// text for Accepted and Fault alike).
+VerdictMessage solenoid_coil_message(SolenoidCoilVerdict verdict);
+
+/// The design's values for JSON and CSV, in the report's order.
+std::span<const ResultField<SolenoidCoil>> solenoid_coil_fields();
+
+// ---- Flat spiral -----------------------------------------------------------
+
+struct SpiralCoilInputs {
+  float mean_radius = 0;  ///< R, inch: from the centre to the middle of the winding
+  float width = 0;        ///< W, inch: the radial width of the winding
+  float turns = 0;
+};
+
+struct SpiralCoilResults {
+  float inductance_uh = kNotComputed;  ///< microhenry
+};
+
+enum class SpiralCoilVerdict {
+  Accepted,
+  Fault,  ///< a step was not a finite single (SpiralCoil::fault)
+};
+
+struct SpiralCoil {
+  SpiralCoilInputs inputs;
+  SpiralCoilVerdict verdict = SpiralCoilVerdict::Accepted;
+  Fault fault = Fault::None;
+  SpiralCoilResults results{};
+};
+
+/// R^2 x N^2 / (8 R + 11 W), the squares stored as steps of their own; faults
+/// as for the solenoid.
+SpiralCoil design_spiral_coil(const SpiralCoilInputs& inputs);
+
+/// "accepted" or "numeric-fault", for data output.
+std::string_view spiral_coil_verdict_key(SpiralCoilVerdict verdict);
+
+/// Empty text for Accepted and Fault: nothing is refused.
+VerdictMessage spiral_coil_message(SpiralCoilVerdict verdict);
+
+/// The design's values for JSON and CSV, in the report's order.
+std::span<const ResultField<SpiralCoil>> spiral_coil_fields();
 
 }  // namespace korvex

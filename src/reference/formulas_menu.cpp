@@ -1,6 +1,7 @@
 #include "reference/formulas_menu.h"
 
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "frame/console.h"
@@ -19,7 +20,8 @@ struct FormulaTool {
   void (*run)(Console&);  ///< nullptr: back to the main menu
 };
 
-// "selenoid" is the spelling the screens have always shown; kept as it is.
+// "selenoid" is the menu's fixed spelling (the calculator's title shares it);
+// screen texts are matched letter for letter, so it is not corrected.
 constexpr FormulaTool kTools[] = {
     {"Calculate selenoid coil inductance - 1", SolenoidInductance},
     {"Calculate spiral coil inductance - 2", SpiralInductance},
@@ -28,8 +30,6 @@ constexpr FormulaTool kTools[] = {
     {"Freq. of L-C combination - 5", LcResonance},
     {"Main menu - 6", nullptr},
 };
-
-constexpr std::int64_t kToolCount = sizeof kTools / sizeof kTools[0];
 
 void show_menu(Console& con) {
   show_section_title(con, 28, "FORMULAS + WIRE CHART");
@@ -45,7 +45,7 @@ void show_menu(Console& con) {
 // menu of the program does; negative results and results beyond 255 go the
 // same way.
 const FormulaTool& tool_for(std::int64_t choice) {
-  if (choice < 1 || choice > kToolCount) return kTools[0];
+  if (choice < 1 || choice > std::ssize(kTools)) return kTools[0];
   return kTools[choice - 1];
 }
 

@@ -7,14 +7,14 @@ namespace {
 
 using Kind = PageStep::Kind;
 
-constexpr PageStep kTitleLine{Kind::kTitle};
-constexpr PageStep kBlankLine{Kind::kBlank};
-constexpr PageStep kBackToCyan{Kind::kCyan};
+constexpr PageStep kTitleLine{Kind::Title};
+constexpr PageStep kBlankLine{Kind::Blank};
+constexpr PageStep kBackToCyan{Kind::Cyan};
 
-constexpr PageStep text(std::span<const std::string_view> lines) { return {Kind::kText, lines}; }
+constexpr PageStep text(std::span<const std::string_view> lines) { return {Kind::Text, lines}; }
 
-// The closing questions differ only in the case of "or"; each page keeps the
-// one it has always shown.
+// The closing questions differ only in the case of "or": each is part of its
+// page's fixed text, so both spellings are in use.
 constexpr std::string_view kMoreInfoUpper = "MORE INFO? Y OR N";
 constexpr std::string_view kMoreInfoLower = "MORE INFO? Y or N";
 
@@ -165,7 +165,7 @@ constexpr std::string_view kFormulasPurpose[] = {
     "formulas used during coil system design.",
 };
 // The blank line under the title comes before the change back to light cyan
-// on this page only; the order is kept as the page has always drawn it.
+// on this page only: each page's layout is its own fixed sequence of steps.
 constexpr PageStep kFormulasLayout[] = {
     kTitleLine, kBlankLine, kBackToCyan, text(kFormulasPurpose), kBlankLine,
 };
@@ -210,7 +210,7 @@ constexpr PageStep kIntroLayout[] = {
 };
 
 // In help-menu order. The title of page 6 has two spaces between "Toroid" and
-// "and", as it always had.
+// "and": the titles are fixed text, space for space.
 constexpr InformationPage kPages[kInformationPageCount] = {
     {"                            SECONDARY DESIGN", kSecondaryLayout, kMoreInfoUpper},
     {"                            Trans/capac. matching", kMatchingLayout, kMoreInfoUpper},

@@ -11,10 +11,10 @@ namespace korvex {
 /// One step of a help page's screen.
 struct PageStep {
   enum class Kind {
-    kTitle,  ///< the page's title line (in yellow)
-    kBlank,  ///< one blank line
-    kCyan,   ///< the text colour goes back to light cyan
-    kText,   ///< `lines` as written: a paragraph, or the contact block of page 10
+    Title,  ///< the page's title line (in yellow)
+    Blank,  ///< one blank line
+    Cyan,   ///< the text colour goes back to light cyan
+    Text,   ///< `lines` as written: a paragraph, or the contact block of page 10
   };
   Kind kind;
   std::span<const std::string_view> lines = {};

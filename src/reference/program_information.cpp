@@ -63,16 +63,16 @@ void show_page(Console& con, const InformationPage& page) {
   con.set_foreground(kYellow);
   for (const PageStep& step : page.layout) {
     switch (step.kind) {
-      case PageStep::Kind::kTitle:
+      case PageStep::Kind::Title:
         con.line(page.title);
         break;
-      case PageStep::Kind::kBlank:
+      case PageStep::Kind::Blank:
         con.line();
         break;
-      case PageStep::Kind::kCyan:
+      case PageStep::Kind::Cyan:
         con.set_foreground(kLightCyan);
         break;
-      case PageStep::Kind::kText:
+      case PageStep::Kind::Text:
         for (std::string_view text_line : step.lines) con.line(text_line);
         break;
     }

@@ -1,6 +1,6 @@
 #pragma once
-// The three reference charts of the main menu: one screen of constant text
-// each, left with Enter.
+// The three reference charts of the main menu: one screen each, drawn from
+// the chart's table (chart_tables.h), left with Enter.
 
 namespace korvex {
 

@@ -4,53 +4,12 @@
 
 #include <string>
 
-#include "rules/arithmetic.h"
 #include "support/session.h"
 
 namespace korvex {
 namespace {
 
 using korvex::testing::Session;
-using Kind = NumericFault::Kind;
-
-TEST(LcResonanceCalc, StoredStepsOfTheWorkedExample) {
-  // 0.01 uF and 10000 uH: product 1e-10, root 1e-5, 15923.568 Hz.
-  const LcResonanceSteps s = compute_lc_resonance(0.01f, 10000);
-  EXPECT_EQ(s.capacitance_, 1e-8f);
-  EXPECT_EQ(s.inductance_, 0.01f);
-  EXPECT_FLOAT_EQ(s.product_, 1e-5f);  // the stored square root of about 1e-10
-  EXPECT_EQ(s.frequency_, 15.923568f);
-}
-
-TEST(LcResonanceCalc, WorkedExamplesInKilohertz) {
-  EXPECT_EQ(compute_lc_resonance(0.005f, 50).frequency_, 318.47134f);
-  EXPECT_EQ(compute_lc_resonance(0.0001f, 1).frequency_, 15923.567f);
-  // 6.28 stands for two pi; 6.2832 would give 15.915...
-  EXPECT_GT(compute_lc_resonance(0.01f, 10000).frequency_, 15.92f);
-}
-
-TEST(LcResonanceCalc, OpenCasesRaiseTheirFaults) {
-  struct Case {
-    float capacitance, inductance;
-    Kind kind;
-  };
-  const Case cases[] = {
-      {-0.01f, 10000, Kind::IllegalFunctionCall},  // negative L x C: no square root
-      {0.01f, -10000, Kind::IllegalFunctionCall},
-      {1e-30f, 1e-30f, Kind::DivisionByZero},  // the product is below the smallest single
-      {1e38f, 1e38f, Kind::Overflow},          // the product is beyond the largest
-  };
-  for (const Case& c : cases) {
-    try {
-      compute_lc_resonance(c.capacitance, c.inductance);
-      ADD_FAILURE() << c.capacitance << " " << c.inductance << ": no fault";
-    } catch (const NumericFault& fault) {
-      EXPECT_EQ(fault.kind(), c.kind) << c.capacitance << " " << c.inductance;
-    }
-  }
-  // Both negative: the product is positive and the formula goes through.
-  EXPECT_EQ(compute_lc_resonance(-0.01f, -10000).frequency_, 15.923568f);
-}
 
 const std::string kTitle = "\f\n" + std::string(24, ' ') + "RESONATE FREQUENCY CALCULATION\n\n\n";
 const std::string kCapacitance = " Enter the capacitance in ufd.:\n";
@@ -76,9 +35,9 @@ TEST(LcResonanceDialogue, ScreenRows) {
   LcResonance(s.con());
   const Screen& screen = s.screen();
   EXPECT_EQ(screen.row_trimmed(2), std::string(24, ' ') + "RESONATE FREQUENCY CALCULATION");
-  EXPECT_EQ(screen.at(2, 25).foreground, 14);
+  EXPECT_EQ(screen.at(2, 25).foreground, kYellow);
   EXPECT_EQ(screen.row_trimmed(5), " Enter the capacitance in ufd.:");
-  EXPECT_EQ(screen.at(5, 2).foreground, 11);
+  EXPECT_EQ(screen.at(5, 2).foreground, kLightCyan);
   EXPECT_EQ(screen.row_trimmed(7), " Enter the inductance in uh.:");
   EXPECT_EQ(screen.row_trimmed(12),
             "The resonate frequency of this L-C combination is   15.9 khz.");

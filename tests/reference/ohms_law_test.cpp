@@ -41,9 +41,9 @@ TEST(OhmsLawDialogue, MenuScreenAndColours) {
   OhmsLaw(s.con());
   const Screen& screen = s.screen();
   EXPECT_EQ(screen.row_trimmed(2), std::string(31, ' ') + "BASIC OHMS LAW");
-  EXPECT_EQ(screen.at(2, 32).foreground, 14);
+  EXPECT_EQ(screen.at(2, 32).foreground, kYellow);
   EXPECT_EQ(screen.row_trimmed(4), "Enter the value to be solved for:");
-  EXPECT_EQ(screen.at(4, 1).foreground, 11);
+  EXPECT_EQ(screen.at(4, 1).foreground, kLightCyan);
   EXPECT_EQ(screen.row_trimmed(6), "Voltage - 1");
   EXPECT_EQ(screen.row_trimmed(8), "Current - 2");
   EXPECT_EQ(screen.row_trimmed(10), "Resistance - 3");
@@ -69,7 +69,7 @@ TEST(OhmsLawDialogue, FirstQuestionRowOfEachCase) {
     OhmsLaw(s.con());
     const Screen& screen = s.screen();
     EXPECT_EQ(screen.row_trimmed(c.row), c.question) << c.choice;
-    EXPECT_EQ(screen.at(c.row, 1).foreground, 11) << c.choice;  // no title, no colour change
+    EXPECT_EQ(screen.at(c.row, 1).foreground, kLightCyan) << c.choice;  // no title, no colour change
     EXPECT_EQ(screen.row_trimmed(c.row + 1), "? 0") << c.choice;
     EXPECT_EQ(screen.row_trimmed(c.row + 2), "ABORTED") << c.choice;
   }

@@ -7,52 +7,22 @@
 #include <string>
 #include <vector>
 
-#include "program/main_menu.h"
 #include "frame/program_stop.h"
+#include "reference/reference_screens.h"
 #include "support/session.h"
 
 namespace korvex {
 namespace {
 
+using testing::count_clears;
+using testing::help_menu_transcript;
+using testing::kHelpMenuRows;
+using testing::kPageTitles;
 using testing::last_screen_rows;
 using testing::rows_of;
 using testing::Session;
 
-constexpr int kYellow = 14;
-constexpr int kLightCyan = 11;
 constexpr int kMaxTextWidth = 76;
-
-const std::vector<std::string> kHelpMenuRows = {
-    "",
-    "                               Program information",
-    "",
-    " Enter choice:",
-    "",
-    "                Secondary design - 1      Trans/cap matching - 2",
-    "",
-    "                Series gaps - 3           Cap. constr - 4",
-    "",
-    "                Spiral pri. calc - 5      Toroid/sphere chart - 6",
-    "",
-    "                Rotary gap calc. - 7      Formula/wire chart - 8",
-    "",
-    "                Spark vrs pwr - 9         Program intro - 10",
-    "",
-    "                         Return to main menu - 11",
-};
-
-/// The help menu from a clear, with `typed` at its input line.
-std::string help_menu_transcript(const std::string& typed) {
-  std::string text = "\f";
-  for (const std::string& row : kHelpMenuRows) text += row + "\n";
-  return text + "? " + typed + "\n";
-}
-
-int count_clears(const std::string& transcript) {
-  int clears = 0;
-  for (char ch : transcript) clears += ch == '\f';
-  return clears;
-}
 
 /// Every non-blank cell of `row` has foreground `colour`.
 void expect_row_colour(const Screen& screen, int row, int colour) {
@@ -102,19 +72,6 @@ TEST(HelpMenu, TextIsRedoneFromStart) {
   EXPECT_EQ(s.transcript(), help_menu_transcript("six") + "Redo from start\n? 11\n");
 }
 
-const std::string kTitles[] = {
-    "                            SECONDARY DESIGN",
-    "                            Trans/capac. matching",
-    "                                Series Gaps",
-    "                         Capacitor design calculation",
-    "                      Spiral primary coil calculations",
-    "                          Toroid  and Sphere charts",
-    "                       Rotary gap bps and speed calc.",
-    "                          Formula and wire chart",
-    "                       Spark length vrs power input",
-    "                            Program introduction",
-};
-
 /// The title of the page a session shows after the help menu.
 std::string page_title_shown(const std::string& choice) {
   Session s(choice + "\nn\n");
@@ -137,7 +94,7 @@ TEST(HelpMenu, ChoicesRoundToEvenAndUnlistedOnesShowPageOne) {
       {"1E+30", 1},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(page_title_shown(c.choice), kTitles[c.page - 1]) << "choice " << c.choice;
+    EXPECT_EQ(page_title_shown(c.choice), kPageTitles[c.page - 1]) << "choice " << c.choice;
   }
 }
 
@@ -197,7 +154,7 @@ TEST_P(PageLayouts, FollowTheLayoutOnOneScreen) {
       EXPECT_EQ(screen.row_trimmed(row), "") << "row " << row;
       ++row;
     } else if (step == "T") {
-      EXPECT_EQ(screen.row_trimmed(row), kTitles[expected.page - 1]) << "row " << row;
+      EXPECT_EQ(screen.row_trimmed(row), kPageTitles[expected.page - 1]) << "row " << row;
       expect_row_colour(screen, row, kYellow);
       ++row;
     } else if (step == "C") {
@@ -246,7 +203,7 @@ TEST(PageLayouts, OnlyPagesOneEightAndTenHaveTheirTitleOnTheTopRow) {
     Session s(std::to_string(page) + "\nn\n");
     ProgramInformation(s.con());
     const bool on_top = page == 1 || page == 8 || page == 10;
-    EXPECT_EQ(s.screen().row_trimmed(1), on_top ? kTitles[page - 1] : "") << "page " << page;
+    EXPECT_EQ(s.screen().row_trimmed(1), on_top ? kPageTitles[page - 1] : "") << "page " << page;
   }
 }
 
@@ -287,36 +244,13 @@ TEST(ClosingQuestion, AYesKeepsTheSectionGoingFromPageToPage) {
   const std::string transcript = s.transcript();
   // Help menu, page 5, help menu, help menu again after 0, page 8, help menu, page 10.
   EXPECT_EQ(count_clears(transcript), 7);
-  EXPECT_EQ(s.screen().row_trimmed(1), kTitles[9]);
+  EXPECT_EQ(s.screen().row_trimmed(1), kPageTitles[9]);
   EXPECT_EQ(s.beeps(), 0);
 }
 
 TEST(ClosingQuestion, EndOfInputStopsTheProgram) {
   Session s("1\n");
   EXPECT_THROW(ProgramInformation(s.con()), ProgramStop);
-}
-
-// From the main menu and back to it.
-TEST(ProgramInformationFromMainMenu, ChoiceSixShowsTheHelpMenuAndElevenComesBack) {
-  Session s("6\n11\n6\n9\nN\n12\n");
-  ASSERT_NO_THROW(MainMenu(s.con()));
-  const std::string transcript = s.transcript();
-  // Main menu, help menu, main menu, help menu, page 9, main menu, exit.
-  ASSERT_EQ(count_clears(transcript), 7);
-  std::vector<std::string> screens;
-  for (std::size_t at = transcript.find('\f'); at != std::string::npos;) {
-    const std::size_t next = transcript.find('\f', at + 1);
-    screens.push_back(transcript.substr(at, next == std::string::npos ? std::string::npos : next - at));
-    at = next;
-  }
-  const std::string banner = "\f                                * K O R V E X *\n";
-  EXPECT_EQ(screens[0].substr(0, banner.size()), banner);
-  EXPECT_EQ(screens[1], help_menu_transcript("11"));
-  EXPECT_EQ(screens[2].substr(0, banner.size()), banner);
-  EXPECT_EQ(screens[3], help_menu_transcript("9"));
-  EXPECT_EQ(screens[4].substr(0, 2 + kTitles[8].size()), "\f\n" + kTitles[8]);
-  EXPECT_EQ(screens[5].substr(0, banner.size()), banner);
-  EXPECT_EQ(screens[6], "\f");
 }
 
 }  // namespace

@@ -39,10 +39,10 @@ TEST(SolenoidInductanceDialogue, ScreenRowsAndColours) {
   const Screen& screen = s.screen();
   EXPECT_EQ(screen.row_trimmed(1), "");
   EXPECT_EQ(screen.row_trimmed(2), std::string(26, ' ') + "SELENOID COIL INDUCTANCE");
-  EXPECT_EQ(screen.at(2, 27).foreground, 14);
-  EXPECT_EQ(screen.at(2, 27).background, 1);
+  EXPECT_EQ(screen.at(2, 27).foreground, kYellow);
+  EXPECT_EQ(screen.at(2, 27).background, kBlue);
   EXPECT_EQ(screen.row_trimmed(4), "Enter coil diameter in inches");
-  EXPECT_EQ(screen.at(4, 1).foreground, 11);
+  EXPECT_EQ(screen.at(4, 1).foreground, kLightCyan);
   EXPECT_EQ(screen.row_trimmed(5), "? 4");
   EXPECT_EQ(screen.row_trimmed(7), "Enter the number of turns");
   EXPECT_EQ(screen.row_trimmed(10), "Enter the length of the coil in inches");

@@ -39,14 +39,14 @@ TEST(SpiralInductanceDialogue, SketchesStandAtTheirColumns) {
   SpiralInductance(s.con());
   const Screen& screen = s.screen();
   EXPECT_EQ(screen.row_trimmed(2), std::string(27, ' ') + "Spiral coil inductance");
-  EXPECT_EQ(screen.at(2, 28).foreground, 14);
+  EXPECT_EQ(screen.at(2, 28).foreground, kYellow);
   // Rows 4 and 5: the bars either side of the centre and the R marker from the
   // middle of the gap (column 28) to the middle of the right-hand bars (34).
   const std::string bars = screen.row_text(4);
   EXPECT_EQ(bars.substr(0, 19), "Side view  -->     ");
   EXPECT_EQ(bars.substr(19, 6), "||||||");  // columns 20 to 25
   EXPECT_EQ(bars.substr(30, 6), "||||||");  // columns 31 to 36
-  EXPECT_EQ(screen.at(4, 4).foreground, 11);
+  EXPECT_EQ(screen.at(4, 4).foreground, kLightCyan);
   const std::string r_marker = screen.row_trimmed(5);
   EXPECT_EQ(r_marker.find('|'), 27u);
   EXPECT_EQ(r_marker.rfind('|'), 33u);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "reference/chart_tables.h"
 #include "support/session.h"
 
 namespace korvex {
@@ -27,12 +28,13 @@ const std::vector<std::string> kRows = {
 };
 const std::string kHeading = "             GAUGE        OHMS/1000 FT       TPI           FT/LB";
 
-TEST(WireChartRows, ElevenRowsOf65CharactersRightAligned) {
-  ASSERT_EQ(kWireChartRows, 11);
-  for (int i = 0; i < kWireChartRows; ++i) {
-    const std::string row = wire_chart_row(i);
+TEST(WireChartTable, ElevenRowsOf65CharactersRightAligned) {
+  const ChartTable& chart = wire_chart_table();
+  ASSERT_EQ(chart.rows.size(), kRows.size());
+  for (std::size_t i = 0; i < kRows.size(); ++i) {
+    const std::string_view row = chart.rows[i].line;
     EXPECT_EQ(row, kRows[i]) << i;
-    EXPECT_EQ(row.size(), 65u) << i;
+    ASSERT_EQ(row.size(), 65u) << i;
     // Each field ends in its column (16, 34, 49, 65) with a blank after it.
     for (std::size_t last : {16u, 34u, 49u, 65u}) {
       EXPECT_NE(row[last - 1], ' ') << i << " " << last;
@@ -41,6 +43,7 @@ TEST(WireChartRows, ElevenRowsOf65CharactersRightAligned) {
       }
     }
   }
+  EXPECT_EQ(chart.heading, kHeading);
 }
 
 TEST(WireChartDialogue, ScreenRowByRow) {
@@ -60,18 +63,18 @@ TEST(WireChartDialogue, ScreenRowByRow) {
   EXPECT_EQ(screen.row_trimmed(6), "");
   for (int i = 0; i < 11; ++i) {
     EXPECT_EQ(screen.row_trimmed(7 + i), kRows[i]) << 7 + i;
-    EXPECT_EQ(screen.at(7 + i, 15).foreground, 11) << 7 + i;
+    EXPECT_EQ(screen.at(7 + i, 15).foreground, kLightCyan) << 7 + i;
   }
   for (int row : {18, 19, 20}) EXPECT_EQ(screen.row_trimmed(row), "") << row;
   EXPECT_EQ(screen.row_trimmed(21), "Type <Return> for main menu");
   EXPECT_EQ(screen.row_trimmed(22), "?");
   EXPECT_EQ(screen.row(), 23);
   // Title and heading in yellow, the rest light cyan, all on blue.
-  EXPECT_EQ(screen.at(2, 30).foreground, 14);
-  EXPECT_EQ(screen.at(5, 14).foreground, 14);
-  EXPECT_EQ(screen.at(5, 60).foreground, 14);
-  EXPECT_EQ(screen.at(21, 1).foreground, 11);
-  EXPECT_EQ(screen.at(12, 40).background, 1);
+  EXPECT_EQ(screen.at(2, 30).foreground, kYellow);
+  EXPECT_EQ(screen.at(5, 14).foreground, kYellow);
+  EXPECT_EQ(screen.at(5, 60).foreground, kYellow);
+  EXPECT_EQ(screen.at(21, 1).foreground, kLightCyan);
+  EXPECT_EQ(screen.at(12, 40).background, kBlue);
 }
 
 TEST(WireChartDialogue, WholeTranscript) {
