@@ -5,9 +5,9 @@ namespace korvex {
 
 class Console;
 
-/// Asks for the secondary's frequency and the primary capacitor, works out the
-/// needed inductance, asks for the spiral's geometry and hands over to the
-/// turn search; repeats while the closing prompt is answered yes.
+/// Asks for the secondary's frequency and the primary capacitor, then for the
+/// spiral's geometry, and shows the turn search with the coil found (or the
+/// advice when none is); repeats while the closing prompt is answered yes.
 void FlatSpiralPrimary(Console& con);
 
 }  // namespace korvex

@@ -1,70 +1,204 @@
 #include "primary/spiral_primary_calc.h"
 
-#include "rules/arithmetic.h"
-
 namespace korvex {
 namespace {
 
+// The limits of the design. They are compared at their written decimal value
+// (double), like the constants of the formulas: an entered 0.002 is a single
+// a little above 0.002 and is accepted.
+constexpr double kLowestFrequency = 16;         // kHz
+constexpr double kHighestFrequency = 1500;      // kHz
+constexpr double kLargestCapacitance = 0.5;     // uF
+constexpr double kSmallestCapacitance = 0.002;  // uF
+constexpr double kLargestInductance = 200;      // uH
+constexpr double kNarrowestSpacing = 0.25;      // inch
+constexpr double kWidestSpacing = 1;            // inch
+
 // The constants are written into the formulas, not stored working values, so
 // they enter at their decimal value (double), not rounded to single first.
-// 4 pi squared as the program has always had it: 39.47, not 39.478.
+// 4 pi squared is taken as 39.47, not 39.478: the needed inductances users
+// compare with their sheets are worked out with it.
 constexpr double kResonanceConstant = 39.47;
 constexpr double kMicrohenriesPerHenry = 1000000;
 // Wheeler's flat spiral constants.
 constexpr double kRadiusFactor = 8;
 constexpr double kWidthFactor = 11;
 
-}  // namespace
+// The values of the spiral of one turn count that the search keeps.
+struct TurnValues {
+  float inductance;      // uH
+  float outer_diameter;  // inch
+  float inner_diameter;  // inch
+};
 
-float needed_inductance(float frequency, float capacitance) {
-  const float henries = store(divide(
-      1.0, double(frequency) * frequency * kResonanceConstant * capacitance));
-  return store(double(henries) * kMicrohenriesPerHenry);
-}
-
-SpiralTurn spiral_turn(const SpiralGeometry& geometry, int turns) {
+// The spiral of `turns` turns, each step stored before the next is computed.
+// The width counts n conductors and n - 1 gaps. Both diameters are computed
+// at every turn count, so a diameter that does not fit a single ends the
+// search at the first turn count, as any other step does.
+TurnValues spiral_turn(Steps& s, const SpiralGeometry& geometry, int turns) {
   const double n = turns;
-  SpiralTurn turn{};
-  turn.turns_ = turns;
-  turn.width_ = store(double(geometry.conductor_diameter_) * n +
-                      double(geometry.turn_spacing_) * (n - 1));
-  turn.mean_radius_ = store(double(turn.width_) / 2 + double(geometry.secondary_diameter_) / 2 +
-                            geometry.inside_clearance_);
-  const double radius = turn.mean_radius_;
-  turn.inductance_ = store(divide(radius * radius * (n * n),
-                                  kRadiusFactor * radius + kWidthFactor * turn.width_));
-  turn.outer_diameter_ = store(double(turn.width_) * 2 + double(geometry.inside_clearance_) * 2 +
-                               geometry.secondary_diameter_);
-  turn.inner_diameter_ =
-      store(double(geometry.inside_clearance_) * 2 + geometry.secondary_diameter_);
+  const float width = s.store(double(geometry.conductor_diameter) * n +
+                              double(geometry.turn_spacing) * (n - 1));
+  const double radius = s.store(double(width) / 2 + double(geometry.secondary_diameter) / 2 +
+                                geometry.inside_clearance);
+  TurnValues turn{};
+  turn.inductance =
+      s.store(s.divide(radius * radius * (n * n), kRadiusFactor * radius + kWidthFactor * width));
+  turn.outer_diameter = s.store(double(width) * 2 + double(geometry.inside_clearance) * 2 +
+                                geometry.secondary_diameter);
+  turn.inner_diameter =
+      s.store(double(geometry.inside_clearance) * 2 + geometry.secondary_diameter);
   return turn;
 }
 
+SpiralPrimaryVerdict check_inductance(float needed) {
+  if (needed > kLargestInductance) return SpiralPrimaryVerdict::ExcessiveInductanceRequired;
+  return SpiralPrimaryVerdict::Accepted;
+}
+
+}  // namespace
+
+SpiralPrimaryVerdict check_frequency(float frequency) {
+  if (frequency >= kLowestFrequency && frequency <= kHighestFrequency) {
+    return SpiralPrimaryVerdict::Accepted;
+  }
+  return SpiralPrimaryVerdict::FrequencyOutOfRange;
+}
+
+SpiralPrimaryVerdict check_capacitance(float capacitance) {
+  if (capacitance > kLargestCapacitance) return SpiralPrimaryVerdict::CapacitanceTooLarge;
+  if (capacitance < kSmallestCapacitance) return SpiralPrimaryVerdict::CapacitanceTooSmall;
+  return SpiralPrimaryVerdict::Accepted;
+}
+
+float needed_inductance(float frequency, float capacitance) {
+  Steps s;
+  const float henries = s.store(s.divide(
+      1.0, double(frequency) * frequency * kResonanceConstant * capacitance));
+  const float microhenries = s.store(double(henries) * kMicrohenriesPerHenry);
+  return s.faulted() ? kNotComputed : microhenries;
+}
+
+SpiralPrimaryVerdict check_needed_inductance(float frequency, float capacitance) {
+  return check_inductance(needed_inductance(frequency, capacitance));
+}
+
+SpiralPrimaryVerdict check_turn_spacing(float spacing) {
+  if (spacing >= kNarrowestSpacing && spacing <= kWidestSpacing) {
+    return SpiralPrimaryVerdict::Accepted;
+  }
+  return SpiralPrimaryVerdict::SpacingOutOfRange;
+}
+
 SpiralSearch find_spiral_turns(const SpiralGeometry& geometry, float needed) {
-  SpiralSearch search{};
-  search.lines_.reserve(kLastSpiralTurns - kFirstSpiralTurns + 1);  // one allocation at most
+  SpiralSearch search;
+  Steps s;
   for (int n = kFirstSpiralTurns; n <= kLastSpiralTurns; ++n) {
-    try {
-      search.last_ = spiral_turn(geometry, n);
-    } catch (const NumericFault& fault) {
-      search.outcome_ = SpiralOutcome::Fault;
-      search.fault_ = fault.kind();
+    const TurnValues turn = spiral_turn(s, geometry, n);
+    if (s.faulted()) {
+      search.verdict = SpiralPrimaryVerdict::Fault;
+      search.fault = s.fault();
       return search;
     }
-    const float inductance = search.last_.inductance_;
     // The first spiral is tested before its line is shown.
-    if (n == kFirstSpiralTurns && inductance > needed) {
-      search.outcome_ = SpiralOutcome::TooMuchAtFirstTurns;
+    if (n == kFirstSpiralTurns && turn.inductance > needed) {
+      search.verdict = SpiralPrimaryVerdict::TooMuchInductanceAtThreeTurns;
       return search;
     }
-    search.lines_.push_back(search.last_);
-    if (inductance >= needed) {
-      search.outcome_ = SpiralOutcome::Found;
+    search.lines.add({n, turn.inductance});
+    if (turn.inductance >= needed) {
+      search.verdict = SpiralPrimaryVerdict::Accepted;
+      search.coil = {.turns = static_cast<float>(n),
+                     .inductance = turn.inductance,
+                     .outer_diameter = turn.outer_diameter,
+                     .inner_diameter = turn.inner_diameter,
+                     .tap_after_turn = static_cast<float>(n - 1)};
       return search;
     }
   }
-  search.outcome_ = SpiralOutcome::TooLittleAtLastTurns;
+  search.verdict = SpiralPrimaryVerdict::TooLittleInductanceAtFifteenTurns;
   return search;
+}
+
+SpiralPrimary design_spiral_primary(const SpiralPrimaryInputs& inputs) {
+  SpiralPrimary primary;
+  primary.inputs = inputs;
+  primary.verdict = check_frequency(inputs.frequency);
+  if (primary.verdict != SpiralPrimaryVerdict::Accepted) return primary;
+  primary.verdict = check_capacitance(inputs.capacitance);
+  if (primary.verdict != SpiralPrimaryVerdict::Accepted) return primary;
+  // Within the accepted frequencies and capacitances the needed inductance is
+  // finite and positive.
+  primary.needed_inductance = needed_inductance(inputs.frequency, inputs.capacitance);
+  primary.verdict = check_inductance(primary.needed_inductance);
+  if (primary.verdict != SpiralPrimaryVerdict::Accepted) return primary;
+  primary.verdict = check_turn_spacing(inputs.geometry.turn_spacing);
+  if (primary.verdict != SpiralPrimaryVerdict::Accepted) return primary;
+
+  const SpiralSearch search = find_spiral_turns(inputs.geometry, primary.needed_inductance);
+  primary.verdict = search.verdict;
+  primary.fault = search.fault;
+  primary.lines = search.lines;
+  primary.coil = search.coil;
+  return primary;
+}
+
+std::string_view spiral_primary_verdict_key(SpiralPrimaryVerdict verdict) {
+  switch (verdict) {
+    case SpiralPrimaryVerdict::Accepted: return "accepted";
+    case SpiralPrimaryVerdict::FrequencyOutOfRange: return "frequency-out-of-range";
+    case SpiralPrimaryVerdict::CapacitanceTooLarge: return "capacitance-too-large";
+    case SpiralPrimaryVerdict::CapacitanceTooSmall: return "capacitance-too-small";
+    case SpiralPrimaryVerdict::ExcessiveInductanceRequired: return "excessive-inductance-required";
+    case SpiralPrimaryVerdict::SpacingOutOfRange: return "spacing-out-of-range";
+    case SpiralPrimaryVerdict::TooMuchInductanceAtThreeTurns: return "too-much-inductance-at-3-turns";
+    case SpiralPrimaryVerdict::TooLittleInductanceAtFifteenTurns:
+      return "too-little-inductance-at-15-turns";
+    case SpiralPrimaryVerdict::Fault: return "numeric-fault";
+  }
+  return "";
+}
+
+VerdictMessage spiral_primary_message(SpiralPrimaryVerdict verdict) {
+  switch (verdict) {
+    case SpiralPrimaryVerdict::Accepted:
+    case SpiralPrimaryVerdict::Fault:
+      return {};
+    case SpiralPrimaryVerdict::FrequencyOutOfRange:
+      return {"UNREASONABLE FREQUENCY", {}};
+    case SpiralPrimaryVerdict::CapacitanceTooLarge:
+      return {"THIS PROGRAM WON'T ACCEPT OVER .5 U.F.D.", {}};
+    case SpiralPrimaryVerdict::CapacitanceTooSmall:
+      return {"THIS PROGRAM WON'T ACCEPT UNDER .002 U.F.D.", {}};
+    case SpiralPrimaryVerdict::ExcessiveInductanceRequired:
+      return {"EXCESSIVE INDUCTANCE REQUIRED, INCREASE CAPACITANCE OR RAISE RESONANT FREQUENCY.", {}};
+    case SpiralPrimaryVerdict::SpacingOutOfRange:
+      return {"SPACING LIMITS SHOULD BE BETWEEN .25 AND 1 INCH.", {}};
+    // One text of 91 characters: on the screen it runs on past column 80 to
+    // the next row.
+    case SpiralPrimaryVerdict::TooMuchInductanceAtThreeTurns:
+      return {"CANNOT RESONATE WITH AT LEAST 3 TURNS REDUCE CAPACITANCE OR REDUCE SECONDARY COIL "
+              "FREQUENCY",
+              {}};
+    // The text ends with a blank of its own; the advice follows the beep on
+    // the next line.
+    case SpiralPrimaryVerdict::TooLittleInductanceAtFifteenTurns:
+      return {"CANNOT RESONATE AT 15 TURNS OR LESS, ", "INCREASE PRIMARY CAPACITANCE OR RAISE FREQUENCY."};
+  }
+  return {};
+}
+
+std::span<const ResultField<SpiralPrimary>> spiral_primary_fields() {
+  using F = ResultField<SpiralPrimary>;
+  static constexpr std::array kFields{
+      F{"needed_inductance_uh", "uH", [](const SpiralPrimary& p) { return p.needed_inductance; }},
+      F{"inductance_uh", "uH", [](const SpiralPrimary& p) { return p.coil.inductance; }},
+      F{"outer_diameter_in", "in", [](const SpiralPrimary& p) { return p.coil.outer_diameter; }},
+      F{"inner_diameter_in", "in", [](const SpiralPrimary& p) { return p.coil.inner_diameter; }},
+      F{"turns", "", [](const SpiralPrimary& p) { return p.coil.turns; }},
+      F{"tap_after_turn", "", [](const SpiralPrimary& p) { return p.coil.tap_after_turn; }},
+  };
+  return kFields;
 }
 
 }  // namespace korvex
