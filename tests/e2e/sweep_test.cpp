@@ -141,9 +141,18 @@ TEST(Sweep, BreakEndsAfterAWholeRow) {
   const std::string text = read_file(out);
   ASSERT_GT(text.size(), 1000u);
   EXPECT_EQ(text.back(), '\n');
+  // The last row has all its fields (commas inside a quoted message aside).
+  const auto fields_of = [](const std::string& row) {
+    int fields = 1;
+    bool quoted = false;
+    for (const char ch : row) {
+      if (ch == '"') quoted = !quoted;
+      if (ch == ',' && !quoted) ++fields;
+    }
+    return fields;
+  };
   const auto rows = lines_of(text);
-  const auto fields = std::count(rows[0].begin(), rows[0].end(), ',');
-  EXPECT_EQ(std::count(rows.back().begin(), rows.back().end(), ','), fields);
+  EXPECT_EQ(fields_of(rows.back()), fields_of(rows[0]));
 }
 
 }  // namespace
