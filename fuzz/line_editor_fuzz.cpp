@@ -1,9 +1,11 @@
 // The input line's editor over arbitrary key sequences.
 //
-// The first byte chooses how the rest become keys: as ncurses codes (two
-// bytes each, through key_from_curses, as the terminal delivers them) or as
-// keys directly (one byte each, any character included). An accepted or
-// broken line starts a new one. Kept after every key: the text holds at most
+// The first byte chooses how the rest become keys: as the terminal's bytes
+// through the KeyDecoder (0xFF standing for the escape delay running out) or
+// as keys directly (one byte each, any character included). An accepted or
+// broken line starts a new one. The decoder gives at most two keys a byte,
+// exactly one for a byte that opens no sequence, only printable characters,
+// and has nothing open after the delay. Kept after every key: the text holds at most
 // 255 characters and the cursor lies within it; and each key does what it
 // says (Esc empties, Home and End move to the ends, typing overwrites or
 // inserts one character where there is room, Backspace removes the one
@@ -13,16 +15,20 @@
 #include <cstdint>
 #include <string>
 
+#include <vector>
+
+#include "frame/key_decoder.h"
 #include "frame/line_editor.h"
 #include "fuzz_check.h"
 
 namespace {
 
 using korvex::Key;
+using korvex::KeyDecoder;
 using korvex::LineEditor;
 using korvex::fuzz::check;
 
-constexpr int kKinds = static_cast<int>(Key::Kind::Resize) + 1;
+constexpr int kKinds = static_cast<int>(Key::Kind::Break) + 1;
 
 Key direct_key(std::uint8_t byte) {
   if (byte & 0x80) {
@@ -73,29 +79,47 @@ void check_step(const LineEditor& before, const LineEditor& after, Key key) {
   if (key.kind != Kind::Insert) check(after.insert_mode() == before.insert_mode(), "the mode changed");
 }
 
+// The keys of one terminal byte (or of the delay running out, for 0xFF).
+void decode(KeyDecoder& decoder, std::uint8_t byte, std::vector<Key>& keys) {
+  keys.clear();
+  const bool was_pending = decoder.pending();
+  if (byte == 0xFF) {
+    decoder.expire(keys);
+    check(!decoder.pending(), "a sequence open after the delay");
+    check(keys.size() == (was_pending ? 1u : 0u), "the delay gave the wrong number of keys");
+  } else {
+    decoder.feed(byte, keys);
+    check(keys.size() <= 2, "one byte gave more than two keys");
+    if (!was_pending && byte != 27) check(keys.size() == 1, "a plain byte gave no key or two");
+    if (!was_pending && byte == 27) check(keys.empty() && decoder.pending(), "Esc did not open a sequence");
+  }
+  for (const Key& key : keys) {
+    if (key.kind == Key::Kind::Char) check(key.ch >= 32 && key.ch <= 126, "a character key not printable");
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  const bool curses_codes = data[0] & 1;
+  const bool terminal_bytes = data[0] & 1;
   LineEditor editor;
-  std::size_t at = 1;
-  while (at < size) {
-    Key key;
-    if (curses_codes) {
-      if (at + 2 > size) break;
-      const int code = (data[at] | (data[at + 1] << 8)) & 0x3ff;
-      at += 2;
-      key = korvex::key_from_curses(code);
+  KeyDecoder decoder;
+  std::vector<Key> keys;
+  for (std::size_t at = 1; at < size; ++at) {
+    if (terminal_bytes) {
+      decode(decoder, data[at], keys);
     } else {
-      key = direct_key(data[at++]);
+      keys.assign(1, direct_key(data[at]));
     }
-    const LineEditor before = editor;
-    const LineEditor::Result result = editor.apply(key);
-    check_step(before, editor, key);
-    check((result == LineEditor::Result::Done) == (key.kind == Key::Kind::Enter), "Enter and Done disagree");
-    check((result == LineEditor::Result::Broken) == (key.kind == Key::Kind::Break), "Break and Broken disagree");
-    if (result != LineEditor::Result::Continue) editor = LineEditor();
+    for (const Key& key : keys) {
+      const LineEditor before = editor;
+      const LineEditor::Result result = editor.apply(key);
+      check_step(before, editor, key);
+      check((result == LineEditor::Result::Done) == (key.kind == Key::Kind::Enter), "Enter and Done disagree");
+      check((result == LineEditor::Result::Broken) == (key.kind == Key::Kind::Break), "Break and Broken disagree");
+      if (result != LineEditor::Result::Continue) editor = LineEditor();
+    }
   }
   return 0;
 }

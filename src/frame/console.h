@@ -28,6 +28,11 @@ class Backend : public ScreenObserver {
   virtual void wait_for_any_key() = 0;
   /// Makes everything written so far visible (the program is about to end).
   virtual void flush() = 0;
+  /// A stop report the user must still find once the program has ended. A
+  /// backend whose console vanishes with the program (the full screen) writes
+  /// it once more on standard error after the terminal is restored; stream
+  /// mode's output keeps it already.
+  virtual void repeat_after_exit(std::string_view line) { (void)line; }
 };
 
 class Console : private LineSink, public LineOutput {

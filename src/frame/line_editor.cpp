@@ -2,36 +2,7 @@
 
 #include <algorithm>
 
-#define NCURSES_NOMACROS
-#include <curses.h>
-
 namespace korvex {
-
-Key key_from_curses(int code) {
-  using Kind = Key::Kind;
-  if (code >= 32 && code <= 126) return Key::character(static_cast<char>(code));
-  switch (code) {
-    // Terminals send DEL (127) or BS (8) for the backspace key; keypad mode
-    // may decode either to KEY_BACKSPACE.
-    case KEY_BACKSPACE:
-    case 127:
-    case 8: return Key::of(Kind::Backspace);
-    case KEY_DC: return Key::of(Kind::Delete);
-    case KEY_IC: return Key::of(Kind::Insert);
-    case KEY_LEFT: return Key::of(Kind::Left);
-    case KEY_RIGHT: return Key::of(Kind::Right);
-    case KEY_HOME: return Key::of(Kind::Home);
-    case KEY_END: return Key::of(Kind::End);
-    case 27: return Key::of(Kind::Escape);
-    case 9: return Key::of(Kind::Tab);
-    case '\n':
-    case '\r':
-    case KEY_ENTER: return Key::of(Kind::Enter);
-    case 3: return Key::of(Kind::Break);
-    case KEY_RESIZE: return Key::of(Kind::Resize);
-    default: return Key::of(Kind::None);
-  }
-}
 
 LineEditor::Result LineEditor::apply(Key key) {
   using Kind = Key::Kind;
@@ -59,7 +30,6 @@ LineEditor::Result LineEditor::apply(Key key) {
     case Kind::Tab: tab(); break;
     case Kind::Enter: return Result::Done;
     case Kind::Break: return Result::Broken;
-    case Kind::Resize:
     case Kind::None: break;
   }
   return Result::Continue;

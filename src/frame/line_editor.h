@@ -1,7 +1,8 @@
 #pragma once
 // The editing keys of the input line as a pure state machine: the terminal
-// backend feeds it decoded keys and draws its text and cursor; tests drive it
-// directly. Nothing here knows about the screen or the terminal.
+// backend feeds it the keys that KeyDecoder makes of the terminal's bytes and
+// draws its text and cursor; tests drive it directly. Nothing here knows
+// about the screen or the terminal.
 
 #include <cstddef>
 #include <string>
@@ -11,7 +12,7 @@ namespace korvex {
 /// One decoded keystroke.
 struct Key {
   enum class Kind {
-    None,  ///< no key, or a key the input line ignores
+    None,  ///< a keystroke the input line ignores (an unknown sequence, a control character)
     Char,  ///< a printable ASCII character, in `ch`
     Backspace,
     Delete,
@@ -23,8 +24,7 @@ struct Key {
     Escape,
     Tab,
     Enter,
-    Break,   ///< Ctrl-C
-    Resize,  ///< the terminal changed size
+    Break,  ///< Ctrl-C
   };
 
   Kind kind = Kind::None;
@@ -34,10 +34,6 @@ struct Key {
   static Key character(char ch) { return Key{Kind::Char, ch}; }
   bool operator==(const Key&) const = default;
 };
-
-/// Maps an ncurses wgetch() code (keypad on, so escape sequences arrive as
-/// KEY_* codes) to a Key; codes the input line has no use for give Kind::None.
-Key key_from_curses(int code);
 
 class LineEditor {
  public:

@@ -49,18 +49,21 @@ const char* ProgramStop::what() const noexcept {
 }
 
 void show_stop_sequence(Console& con, const ProgramStop& stop) {
+  std::string report;
   switch (stop.kind()) {
     case ProgramStop::Kind::Break:
-      con.line("*Break*");
+      report = "*Break*";
       break;
     case ProgramStop::Kind::PrinterFailure:
       con.line();
-      con.line(stop.report_line());
+      report = stop.report_line();
       break;
     case ProgramStop::Kind::EndOfInput:
     case ProgramStop::Kind::Terminated:
       return;
   }
+  con.line(report);
+  con.backend().repeat_after_exit(report);
   con.line();
   con.put("Hit any key to return to system");
   con.backend().wait_for_any_key();

@@ -48,8 +48,10 @@ class ProgramStop : public std::exception {
 
 /// Shows what a stop shows on the screen before the program ends: "*Break*" at
 /// the cursor, or the report line of a printer failure, then "Hit any key to
-/// return to system" and a wait for a key. End of input and termination by a
-/// signal show nothing.
+/// return to system" and a wait for a key; the backend is asked to repeat
+/// the report line after the program (Backend::repeat_after_exit) before the
+/// wait, so that a signal during it loses nothing. End of input and
+/// termination by a signal show nothing.
 void show_stop_sequence(Console& con, const ProgramStop& stop);
 
 }  // namespace korvex

@@ -107,7 +107,11 @@ std::string StreamBackend::read_line(Screen& screen) {
     throw ProgramStop::end_of_input();
   }
   if (line->size() > Console::kMaxInputLength) line->resize(Console::kMaxInputLength);
+  hiding_input_ = !echo_input_;
   screen.put(*line);
+  hiding_input_ = false;
+  // The console ends the input line next.
+  hiding_line_end_ = !echo_input_;
   return *std::move(line);
 }
 
@@ -117,13 +121,44 @@ void StreamBackend::wait_for_any_key() {
   (void)input_.read_key();
 }
 
-void StreamBackend::written(std::string_view text) { out_.append(text); }
+void StreamBackend::written(std::string_view text) {
+  if (hiding_input_) return;
+  hiding_line_end_ = false;
+  out_.append(text);
+}
 
 void StreamBackend::line_advanced() {
+  if (hiding_input_) return;
+  if (hiding_line_end_) {
+    hiding_line_end_ = false;
+    return;
+  }
   out_.push_back('\n');
   flush_if_large();
 }
 
-void StreamBackend::cleared() { out_.push_back('\f'); }
+void StreamBackend::cleared() {
+  hiding_line_end_ = false;
+  out_.push_back('\f');
+}
+
+namespace {
+
+// The descriptors' source and sink live as long as the backend reading them.
+struct StandardStreams {
+  FdLineSource input{STDIN_FILENO};
+  FdByteSink output{STDOUT_FILENO};
+};
+
+class StandardStreamBackend : private StandardStreams, public StreamBackend {
+ public:
+  StandardStreamBackend() : StreamBackend(input, output, ::isatty(STDIN_FILENO) == 0) {}
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> make_standard_stream_backend() {
+  return std::make_unique<StandardStreamBackend>();
+}
 
 }  // namespace korvex

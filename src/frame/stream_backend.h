@@ -4,6 +4,7 @@
 // newline; a clear as "\f"; the warning tone as "\a"), with no escape
 // sequences; input lines come from standard input, one per question.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -74,7 +75,10 @@ class StreamBackend : public Backend {
   /// input is waiting.
   static constexpr std::size_t kOutputBlock = 1 << 16;
 
-  StreamBackend(LineSource& input, ByteSink& output) : input_(input), output_(output) {}
+  /// `echo_input`: whether the lines read are written to the output too. A
+  /// terminal echoes what is typed on it itself, and its line end with it.
+  StreamBackend(LineSource& input, ByteSink& output, bool echo_input = true)
+      : input_(input), output_(output), echo_input_(echo_input) {}
   ~StreamBackend() override;
 
   std::string read_line(Screen& screen) override;
@@ -91,7 +95,16 @@ class StreamBackend : public Backend {
 
   LineSource& input_;
   ByteSink& output_;
+  bool echo_input_;
+  /// The line being read goes into the screen model but not to the output.
+  bool hiding_input_ = false;
+  /// The line end after an unechoed line: the terminal has shown it already.
+  bool hiding_line_end_ = false;
   std::string out_;
 };
+
+/// Stream mode over standard input and output; the lines read are echoed
+/// unless standard input is a terminal.
+std::unique_ptr<Backend> make_standard_stream_backend();
 
 }  // namespace korvex

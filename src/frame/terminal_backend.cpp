@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "frame/key_decoder.h"
 #include "frame/line_editor.h"
 #include "frame/program_stop.h"
 #include "frame/signals.h"
@@ -22,6 +23,9 @@
 // would rewrite member calls of the screen model.
 #define NCURSES_NOMACROS
 #include <curses.h>
+// setupterm and cur_term; it names every capability as a macro (lines,
+// columns, hard_copy, ...): the last header, and no such name below.
+#include <term.h>
 
 namespace korvex {
 namespace {
@@ -37,8 +41,12 @@ constexpr auto kToneLength = 820ms;
 // The stop sequence's pause before the keyboard buffer is emptied.
 constexpr auto kStopPause = 300ms;
 
+// Ordinary output never writes row 25, so a terminal of 24 rows shows all
+// that the program draws; row 25 is shown where there is room for it.
+constexpr int kLeastRows = Screen::kScrollRows;
+
 constexpr const char* kTooSmallMessage =
-    "KORVEX needs a terminal of at least 80 x 25: please enlarge this window";
+    "KORVEX needs a terminal of at least 80 x 24: please enlarge this window";
 
 // DOS colour numbers 0-7 (black, blue, green, cyan, red, magenta, brown, grey)
 // as curses colours; the bright forms 8-15 are these plus 8 or A_BOLD.
@@ -56,6 +64,16 @@ bool terminal_gone() {
   return !::isatty(STDIN_FILENO);
 }
 
+// True when the current terminal's description has the capability string
+// `name`. Only string capabilities are asked for, so tigetstr's (char*)-1 for
+// a name of another kind does not arise.
+bool has_capability(const char* name) { return tigetstr(name) != nullptr; }
+
+// Sends a capability string of the current terminal, when it has one.
+void send_capability(const char* name) {
+  if (has_capability(name)) putp(tigetstr(name));
+}
+
 class TerminalBackend final : public Backend {
  public:
   explicit TerminalBackend(SCREEN* terminal);
@@ -67,6 +85,7 @@ class TerminalBackend final : public Backend {
   void beep() override;
   void wait_for_any_key() override;
   void flush() override;
+  void repeat_after_exit(std::string_view line) override { after_exit_ = line; }
 
   // The model is painted as a whole when the program waits, so the
   // per-character events are not needed; a scroll moves the input origin.
@@ -79,7 +98,7 @@ class TerminalBackend final : public Backend {
   }
 
  private:
-  std::optional<int> wait_for_code();
+  std::optional<Key> wait_for_key();
   void render(Screen& screen, const LineEditor& editor);
   void paint();
   void paint_too_small();
@@ -87,6 +106,12 @@ class TerminalBackend final : public Backend {
   short colour_pair(int foreground, int background);
 
   SCREEN* terminal_;
+  KeyDecoder decoder_;
+  // Keys decoded but not yet taken (one byte can end two keystrokes).
+  std::vector<Key> keys_;
+  std::size_t next_key_ = 0;
+  // Written on standard error once the terminal is restored.
+  std::string after_exit_;
   // The screen model this backend shows; everything is painted from it.
   Screen* screen_ = nullptr;
   // What the terminal shows of the model, cell by cell.
@@ -115,9 +140,12 @@ TerminalBackend::TerminalBackend(SCREEN* terminal) : terminal_(terminal) {
   raw();
   noecho();
   nonl();
-  keypad(stdscr, TRUE);
-  set_escdelay(kEscapeDelayMilliseconds);
-  wtimeout(stdscr, kPollMilliseconds);
+  // The keys' bytes are decoded here (KeyDecoder), not by curses, which knows
+  // only the sequences that the terminal description names. The keypad is
+  // switched to application mode all the same, as the descriptions' key
+  // names assume; the decoder maps its keys back to what they show.
+  keypad(stdscr, FALSE);
+  send_capability("smkx");
   if (has_colors()) {
     start_color();
     colours_ = true;
@@ -126,12 +154,20 @@ TerminalBackend::TerminalBackend(SCREEN* terminal) : terminal_(terminal) {
 }
 
 TerminalBackend::~TerminalBackend() {
+  send_capability("rmkx");
   endwin();
   delscreen(terminal_);
+  if (!after_exit_.empty()) std::fprintf(stderr, "%s\n", after_exit_.c_str());
 }
 
-std::optional<int> TerminalBackend::wait_for_code() {
+std::optional<Key> TerminalBackend::wait_for_key() {
   for (;;) {
+    if (next_key_ < keys_.size()) return keys_[next_key_++];
+    keys_.clear();
+    next_key_ = 0;
+    // Within a sequence the next byte is due at once; a lone Esc is known
+    // by the silence after it.
+    wtimeout(stdscr, decoder_.pending() ? kEscapeDelayMilliseconds : kPollMilliseconds);
     const int code = wgetch(stdscr);
     stop_on_pending_signal();
     if (code == KEY_RESIZE) {
@@ -139,8 +175,13 @@ std::optional<int> TerminalBackend::wait_for_code() {
       paint();
       continue;
     }
-    if (code != ERR) return code;
-    if (terminal_gone()) return std::nullopt;
+    if (code >= 0 && code <= 255) {
+      decoder_.feed(static_cast<unsigned char>(code), keys_);
+    } else if (decoder_.pending()) {
+      decoder_.expire(keys_);
+    } else if (terminal_gone()) {
+      return std::nullopt;
+    }
   }
 }
 
@@ -160,17 +201,17 @@ std::string TerminalBackend::read_line(Screen& screen) {
   for (;;) {
     cursor_visibility_ = editor.insert_mode() ? 2 : 1;
     paint();
-    const std::optional<int> code = wait_for_code();
-    if (!code) throw ProgramStop::end_of_input();
-    const Key key = key_from_curses(*code);
+    const std::optional<Key> key = wait_for_key();
+    if (!key) throw ProgramStop::end_of_input();
     // Nothing of the console is visible on a small terminal: only a break counts.
-    if (too_small_ && key.kind != Key::Kind::Break) continue;
-    const LineEditor::Result result = editor.apply(key);
+    if (too_small_ && key->kind != Key::Kind::Break) continue;
+    const LineEditor::Result result = editor.apply(*key);
     render(screen, editor);
     if (result == LineEditor::Result::Continue) continue;
-    screen.move_to(end_row_, end_column_);
     cursor_visibility_ = 1;
+    // A break is reported where the cursor stands, which render() left there.
     if (result == LineEditor::Result::Broken) throw ProgramStop::user_break();
+    screen.move_to(end_row_, end_column_);
     return editor.text();
   }
 }
@@ -199,17 +240,18 @@ void TerminalBackend::render(Screen& screen, const LineEditor& editor) {
 
 void TerminalBackend::paint() {
   if (screen_ == nullptr) return;
-  if (getmaxy(stdscr) < Screen::kRows || getmaxx(stdscr) < Screen::kColumns) {
+  if (getmaxy(stdscr) < kLeastRows || getmaxx(stdscr) < Screen::kColumns) {
     paint_too_small();
     return;
   }
+  const int rows = std::min(getmaxy(stdscr), Screen::kRows);
   if (!shadow_valid_) {
     // After a resize or the small-terminal notice: everything afresh, and the
     // part of a larger terminal outside the console blank.
     werase(stdscr);
     clearok(curscr, TRUE);
   }
-  for (int row = 0; row < Screen::kRows; ++row) {
+  for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < Screen::kColumns; ++column) {
       const Cell& cell = screen_->at(row + 1, column + 1);
       Cell& shown = shadow_[row][column];
@@ -222,7 +264,7 @@ void TerminalBackend::paint() {
   shadow_valid_ = true;
   too_small_ = false;
   // A cursor waiting to wrap (column 81) is shown in the last column.
-  wmove(stdscr, screen_->row() - 1, std::min(screen_->column(), Screen::kColumns) - 1);
+  wmove(stdscr, std::min(screen_->row(), rows) - 1, std::min(screen_->column(), Screen::kColumns) - 1);
   curs_set(cursor_visibility_);
   wrefresh(stdscr);
 }
@@ -280,7 +322,16 @@ void TerminalBackend::wait_for_any_key() {
   paint();
   std::this_thread::sleep_for(kStopPause);
   flushinp();
-  (void)wait_for_code();
+  decoder_ = KeyDecoder();
+  keys_.clear();
+  next_key_ = 0;
+  for (;;) {
+    const std::optional<Key> key = wait_for_key();
+    // On a small terminal the prompt is not seen: the key that ends the wait
+    // comes once the terminal has grown and shows it. A second break, for
+    // one who cannot make it grow, ends the program at once.
+    if (!key || !too_small_ || key->kind == Key::Kind::Break) return;
+  }
 }
 
 void TerminalBackend::flush() {
@@ -289,28 +340,35 @@ void TerminalBackend::flush() {
   if (!terminal_gone()) paint();
 }
 
-// Stream mode over standard input and output, for a terminal curses cannot drive.
-struct StandardStreams {
-  FdLineSource input{STDIN_FILENO};
-  FdByteSink output{STDOUT_FILENO};
-};
-
-class StreamFallback : private StandardStreams, public StreamBackend {
- public:
-  StreamFallback() : StreamBackend(input, output) {}
-};
+/// Why the console cannot be shown on this terminal, or nothing when it can.
+std::optional<std::string> terminal_unusable(const char* type) {
+  int error = 0;
+  if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) {
+    return std::string("cannot drive terminal type \"") + type + "\"";
+  }
+  // TERM=dumb and its kind (an editor's shell buffer, a serial log) can only
+  // write on: the console would be drawn blind.
+  const bool usable = has_capability("cup") && has_capability("clear");
+  del_curterm(cur_term);
+  if (usable) return std::nullopt;
+  return std::string("terminal type \"") + type + "\" cannot move the cursor or clear";
+}
 
 }  // namespace
 
 std::unique_ptr<Backend> make_terminal_backend() {
+  const char* type = std::getenv("TERM");
+  // Checked before newterm, which may already send the terminal its set-up.
+  if (const std::optional<std::string> reason = terminal_unusable(type ? type : "")) {
+    std::fprintf(stderr, "korvex: %s; using stream mode\n", reason->c_str());
+    return make_standard_stream_backend();
+  }
   // newterm, not initscr: initscr exits the process when the terminal type is
   // unknown; here that only loses the full screen.
   SCREEN* terminal = newterm(nullptr, stdout, stdin);
   if (terminal == nullptr) {
-    const char* type = std::getenv("TERM");
-    std::fprintf(stderr, "korvex: cannot drive terminal type \"%s\"; using stream mode\n",
-                 type ? type : "");
-    return std::make_unique<StreamFallback>();
+    std::fprintf(stderr, "korvex: cannot drive terminal type \"%s\"; using stream mode\n", type ? type : "");
+    return make_standard_stream_backend();
   }
   return std::make_unique<TerminalBackend>(terminal);
 }

@@ -22,13 +22,11 @@ int main(int argc, char** argv) {
   install_signal_handlers();
   std::unique_ptr<PrinterDevice> printer = make_file_printer(printer_path_from_environment());
 
-  FdLineSource input(STDIN_FILENO);
-  FdByteSink output(STDOUT_FILENO);
   std::unique_ptr<Backend> backend;
   if (::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO)) {
     backend = make_terminal_backend();
   } else {
-    backend = std::make_unique<StreamBackend>(input, output);
+    backend = make_standard_stream_backend();
   }
 
   int status = 0;

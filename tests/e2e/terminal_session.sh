@@ -4,7 +4,7 @@
 # larger, a key redrawing only what changed, the editing keys of the input
 # line, and choice 12 ending with status 0 and the terminal's modes as they
 # were. Usage: terminal_session.sh KORVEX
-# Sourced by terminal_signals.sh for the helpers only.
+# Sourced by terminal_signals.sh and terminal_types.sh for the helpers only.
 set -euo pipefail
 
 # ---- helpers ---------------------------------------------------------------
@@ -49,11 +49,20 @@ wait_until() {
   done
 }
 
-# Starts KORVEX with TERM=$1 in a new 80 x 25 session, through a wrapper that
-# records `stty -g` before and after, the exit status, the program's pid and
-# its standard error in the run's directory $RUN. $2, when given, is a shell
-# command the wrapper runs first.
+# Starts KORVEX with TERM=$1 in a new session of 80 columns and $3 rows (25
+# when not given), through a wrapper that records `stty -g` before and after,
+# the exit status, the program's pid and its standard error in the run's
+# directory $RUN (standard error goes to the terminal instead when
+# E2E_STDERR=/dev/tty). $2, when given, is a shell command the wrapper runs
+# first. The program is waited for at the main menu's question.
 start_program() {
+  launch_program "$@"
+  wait_until "the main menu" 10 screen_has "Exit to Operating Sys. - 12"
+  wait_until "the question" 10 cursor_at "3,22"
+}
+
+# start_program without the wait for the main menu.
+launch_program() {
   RUNS=$((RUNS + 1))
   RUN=$WORK/run$RUNS
   SESSION=run$RUNS
@@ -63,26 +72,29 @@ cd "$RUN"
 ${2:-}
 echo "shell before korvex"
 stty -g >stty.before
-TERM=$1 sh -c 'echo \$\$ >pid.tmp && mv pid.tmp pid && exec "\$0"' "$BIN" 2>stderr
+TERM=$1 sh -c 'echo \$\$ >pid.tmp && mv pid.tmp pid && exec "\$0"' "$BIN" 2>${E2E_STDERR:-stderr}
 status=\$?
 stty -g >stty.after
 echo \$status >status.tmp && mv status.tmp status
 # Keeps the pane (and its screen) while the terminal lasts.
 [ -t 0 ] && exec sleep 300
 EOF
-  t new-session -d -s "$SESSION" -x 80 -y 25 "bash $RUN/wrapper"
+  t new-session -d -s "$SESSION" -x 80 -y "${3:-25}" "bash $RUN/wrapper"
   wait_until "the program to start" 10 test -s "$RUN/pid"
-  wait_until "the main menu" 10 screen_has "Exit to Operating Sys. - 12"
-  wait_until "the question" 10 cursor_at "3,22"
 }
 
-# Waits for the program's end and checks its status and the restored terminal.
-expect_exit() {
+# Waits for the program's end and checks its status and the terminal's modes.
+expect_status() {
   wait_until "the program to end" 10 test -s "$RUN/status"
   [[ $(cat "$RUN/status") == "$1" ]] || fail "exit status $(cat "$RUN/status"), expected $1"
   cmp -s "$RUN/stty.before" "$RUN/stty.after" ||
     fail "terminal modes changed: $(cat "$RUN/stty.before") -> $(cat "$RUN/stty.after")"
-  # The console was drawn on the alternate screen; the shell's screen is back.
+}
+
+# expect_status, and the shell's screen back: the console was drawn on the
+# alternate screen.
+expect_exit() {
+  expect_status "$1"
   wait_until "the shell's screen" 5 screen_has "shell before korvex"
 }
 
@@ -206,16 +218,16 @@ check_banner() {
   cursor_at "3,22" || fail "cursor not after the question mark"
 }
 
-# A terminal below 80 x 25 shows only the notice; keys typed meanwhile are
+# A terminal below 80 x 24 shows only the notice; keys typed meanwhile are
 # dropped; a larger one shows the console at its top-left, the rest blank.
 check_resizing() {
   t resize-window -t "$SESSION" -x 75 -y 20
-  wait_until "the size notice" 10 row_is 1 "KORVEX needs a terminal of at least 80 x 25: please enlarge this window"
+  wait_until "the size notice" 10 row_is 1 "KORVEX needs a terminal of at least 80 x 24: please enlarge this window"
   screen_has "Enter choice" && fail "the console shows on a small terminal"
   # Sent before the next resize, so it is read while the terminal is small.
   keys 9
   t resize-window -t "$SESSION" -x 60 -y 30
-  wait_until "the notice, narrow" 10 row_is 1 "KORVEX needs a terminal of at least 80 x 25: please enlarge"
+  wait_until "the notice, narrow" 10 row_is 1 "KORVEX needs a terminal of at least 80 x 24: please enlarge"
   t resize-window -t "$SESSION" -x 100 -y 30
   wait_until "the console again" 10 screen_has "Exit to Operating Sys. - 12"
   wait_until "the question again" 10 cursor_at "3,22"

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The stops of full-screen mode in a real terminal: Ctrl-C (and SIGINT from
-# outside) at a question shows "*Break*" and waits for a key, then ends with
-# status 130; SIGTERM and SIGHUP at a question end it with 143 and 129, and
-# during the break's wait for a key with the break's 130. Every
-# way out leaves the terminal's modes as they were. A terminal that goes away
-# is the end of input (status 2). Usage: terminal_signals.sh KORVEX
+# outside) at a question shows "*Break*" at the cursor and waits for a key,
+# then ends with status 130 and "*Break*" once more on standard error; SIGTERM
+# and SIGHUP at a question end it with 143 and 129, and during the break's
+# wait for a key with the break's 130. Every way out leaves the terminal's
+# modes as they were. A terminal that goes away is the end of input (status
+# 2). Usage: terminal_signals.sh KORVEX
 set -euo pipefail
 
 # shellcheck source=terminal_session.sh
@@ -17,17 +18,24 @@ start_at_question() {
   wait_until "34 echoed" 10 row_is 22 "? 34"
 }
 
-# `how` is the key that breaks ("C-c") or "SIGINT" for a signal from outside.
+# `how` is the key that breaks ("C-c") or "SIGINT" for a signal from outside;
+# `move` is a key sent before it, which leaves the cursor at `cursor`, and
+# `row` is row 22 after the break.
 check_break() {
+  local how=$1 move=$2 cursor=$3 row=$4
   start_at_question
-  if [[ $1 == SIGINT ]]; then
+  if [[ -n $move ]]; then
+    keys "$move"
+    wait_until "the cursor moved" 10 cursor_at "$cursor"
+  fi
+  if [[ $how == SIGINT ]]; then
     kill -INT "$(cat "$RUN/pid")"
   else
-    keys "$1"
+    keys "$how"
   fi
   wait_until "the stop sequence" 10 screen_has "Hit any key to return to system"
-  # The break is reported where the cursor was, after the typed text.
-  row_is 22 "? 34*Break*" || fail "row 22 is '$(screen_row 22)'"
+  # The break is reported where the cursor was.
+  row_is 22 "$row" || fail "row 22 is '$(screen_row 22)'"
   [[ ! -e $RUN/status ]] || fail "ended before a key was hit"
   # The wait empties the keyboard buffer after a short pause, so a key sent
   # too early is dropped: keep offering one until the program ends.
@@ -38,6 +46,8 @@ check_break() {
     sleep 0.2
   done
   expect_exit 130
+  # The report outlasts the full screen.
+  [[ $(cat "$RUN/stderr") == "*Break*" ]] || fail "standard error: $(cat "$RUN/stderr")"
 }
 
 check_signal() {
@@ -55,7 +65,7 @@ check_signal_during_stop() {
   wait_until "the stop sequence" 10 screen_has "Hit any key to return to system"
   kill "-$1" "$(cat "$RUN/pid")"
   expect_exit 130
-  [[ ! -s $RUN/stderr ]] || fail "standard error: $(cat "$RUN/stderr")"
+  [[ $(cat "$RUN/stderr") == "*Break*" ]] || fail "standard error: $(cat "$RUN/stderr")"
 }
 
 # The terminal closes under the program. The wrapper shell, the session
@@ -69,8 +79,11 @@ check_hangup() {
 }
 
 e2e_setup "$@"
-check_break C-c
-check_break SIGINT
+check_break C-c "" "" "? 34*Break*"
+check_break SIGINT "" "" "? 34*Break*"
+# With the cursor moved back into the line, the report is written from there.
+check_break C-c Left "4,22" "? 3*Break*"
+check_break SIGINT Home "3,22" "? *Break*"
 check_signal TERM 143
 check_signal HUP 129
 check_signal_during_stop TERM

@@ -6,9 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#define NCURSES_NOMACROS
-#include <curses.h>
-
 namespace korvex {
 namespace {
 
@@ -23,7 +20,7 @@ std::vector<Key> keys(std::string_view script) {
   } kNames[] = {
       {"BS", Kind::Backspace}, {"DEL", Kind::Delete}, {"L", Kind::Left},     {"R", Kind::Right},
       {"HOME", Kind::Home},    {"END", Kind::End},    {"INS", Kind::Insert}, {"ESC", Kind::Escape},
-      {"TAB", Kind::Tab},      {"RESIZE", Kind::Resize}, {"NONE", Kind::None},
+      {"TAB", Kind::Tab},      {"NONE", Kind::None},
   };
   std::vector<Key> result;
   for (std::size_t i = 0; i < script.size(); ++i) {
@@ -105,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"tab_inserts_in_overwrite_mode_too", "", "abcdefghij<HOME><R><R><TAB>",
                  "ab      cdefghij", 8, false},
         EditCase{"overwriting_goes_on_after_a_tab", "", "abcd<HOME><R><R><TAB>x", "ab      xd", 9, false},
-        EditCase{"resize_and_ignored_keys_change_nothing", "", "ab<L><RESIZE><NONE>", "ab", 1, false},
+        EditCase{"ignored_keys_change_nothing", "", "ab<L><NONE><NONE>", "ab", 1, false},
         // The 255-character limit.
         EditCase{"full_line_ignores_typing", a255, "x", a255, 255, false},
         EditCase{"last_place_taken_then_ignored", a254, "xy", a254 + "x", 255, false},
@@ -136,37 +133,6 @@ TEST(LineEditor, EmptyLineIsAcceptedByEnter) {
   LineEditor editor;
   EXPECT_EQ(editor.apply(Key::of(Kind::Enter)), LineEditor::Result::Done);
   EXPECT_EQ(editor.text(), "");
-}
-
-TEST(KeyFromCurses, MapsEditingCodes) {
-  const struct {
-    int code;
-    Key key;
-  } cases[] = {
-      {KEY_LEFT, Key::of(Kind::Left)},       {KEY_RIGHT, Key::of(Kind::Right)},
-      {KEY_HOME, Key::of(Kind::Home)},       {KEY_END, Key::of(Kind::End)},
-      {KEY_BACKSPACE, Key::of(Kind::Backspace)}, {127, Key::of(Kind::Backspace)},
-      {8, Key::of(Kind::Backspace)},         {KEY_DC, Key::of(Kind::Delete)},
-      {KEY_IC, Key::of(Kind::Insert)},       {27, Key::of(Kind::Escape)},
-      {9, Key::of(Kind::Tab)},               {'\n', Key::of(Kind::Enter)},
-      {'\r', Key::of(Kind::Enter)},          {KEY_ENTER, Key::of(Kind::Enter)},
-      {3, Key::of(Kind::Break)},             {KEY_RESIZE, Key::of(Kind::Resize)},
-  };
-  for (const auto& c : cases) EXPECT_EQ(key_from_curses(c.code), c.key) << "code " << c.code;
-}
-
-TEST(KeyFromCurses, PrintableAsciiIsTypedAndAllElseIgnored) {
-  const struct {
-    int code;
-    Key key;
-  } cases[] = {
-      {' ', Key::character(' ')},  {'~', Key::character('~')}, {'a', Key::character('a')},
-      {'"', Key::character('"')},  {0, Key::of(Kind::None)},   {31, Key::of(Kind::None)},
-      {26, Key::of(Kind::None)},   {128, Key::of(Kind::None)}, {255, Key::of(Kind::None)},
-      {ERR, Key::of(Kind::None)},  {KEY_UP, Key::of(Kind::None)}, {KEY_F(1), Key::of(Kind::None)},
-      {KEY_NPAGE, Key::of(Kind::None)}, {KEY_BTAB, Key::of(Kind::None)},
-  };
-  for (const auto& c : cases) EXPECT_EQ(key_from_curses(c.code), c.key) << "code " << c.code;
 }
 
 }  // namespace

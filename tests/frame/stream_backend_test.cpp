@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/console.h"
+#include "frame/hard_copy.h"
 #include "program/program.h"
 #include "frame/stream_backend.h"
 #include "support/session.h"
@@ -97,6 +99,59 @@ TEST(StreamOutput, EverythingWrittenIsOutBeforeTheProgramWaitsForALineAndAtTheEn
   // One write per wait, and the last one when the program ends.
   EXPECT_EQ(output.writes.size(), input.seen_at_wait.size() + 1);
   EXPECT_EQ(output.text().substr(output.text().size() - 6), "? 12\n\f");
+}
+
+// On a terminal the typed line and its line end are on the screen already,
+// echoed by the terminal; the screen model still holds the line.
+TEST(StreamInput, ALineTypedOnATerminalIsNotWrittenAgainNorItsLineEnd) {
+  const std::string long_line(100, '7');
+  const struct {
+    std::string typed;
+    bool echo;
+    std::string output;
+  } cases[] = {
+      {"12", true, "QUESTION\n? 12\nNEXT\n"},
+      {"12", false, "QUESTION\n? NEXT\n"},
+      {"", false, "QUESTION\n? NEXT\n"},
+      // A line longer than the row wraps in the model, not in the output.
+      {long_line, false, "QUESTION\n? NEXT\n"},
+      {long_line, true, "QUESTION\n? " + long_line.substr(0, 78) + "\n" + long_line.substr(78) + "\nNEXT\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed + (c.echo ? ", echoed" : ", not echoed"));
+    testing::StringLineSource input(c.typed + "\n");
+    testing::StringByteSink output;
+    testing::MemoryPrinter device;
+    HardCopy printer(device);
+    std::string answer;
+    std::string row_two;
+    {
+      StreamBackend backend(input, output, c.echo);
+      Console con(backend, printer);
+      con.line("QUESTION");
+      answer = con.ask_answer();
+      con.line("NEXT");
+      row_two = con.screen().row_trimmed(2);
+    }
+    EXPECT_EQ(answer, c.typed);
+    const std::string shown = ("? " + c.typed).substr(0, 80);
+    EXPECT_EQ(row_two, shown.substr(0, shown.find_last_not_of(' ') + 1));
+    EXPECT_EQ(output.text, c.output);
+  }
+}
+
+TEST(StreamInput, ALineRefusedOnATerminalGetsRedoFromStartOnTheNextRow) {
+  testing::StringLineSource input("abc\n5\n");
+  testing::StringByteSink output;
+  testing::MemoryPrinter device;
+  HardCopy printer(device);
+  {
+    StreamBackend backend(input, output, false);
+    Console con(backend, printer);
+    EXPECT_EQ(con.ask_number(), 5.0f);
+    con.line("DONE");
+  }
+  EXPECT_EQ(output.text, "? Redo from start\n? DONE\n");
 }
 
 }  // namespace

@@ -93,6 +93,14 @@ std::string CheckingBackend::read_line(Screen& screen) {
   return line;
 }
 
+void CheckingBackend::written(std::string_view text) {
+  // The screen tells of a write while its cursor is still on the row written.
+  if (screen_ != nullptr && screen_->row() > Screen::kScrollRows && screen_fault_.empty()) {
+    screen_fault_ = "\"" + std::string(text) + "\" written on row " + std::to_string(screen_->row());
+  }
+  StreamBackend::written(text);
+}
+
 std::string printed_fault(std::string_view printed) {
   std::size_t start = 0;
   while (start < printed.size()) {

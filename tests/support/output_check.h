@@ -1,8 +1,9 @@
 #pragma once
 // Checks on everything a whole-program run writes, shared by the dialogue
 // monkey and the program fuzzer: no row longer than 80 characters, no
-// infinity or NaN shown as "inf" or "nan" in the program's own text, and no
-// output that runs on without the program asking for input.
+// infinity or NaN shown as "inf" or "nan" in the program's own text, nothing
+// written on the screen's row 25 (a terminal of 24 rows does not show it),
+// and no output that runs on without the program asking for input.
 
 #include <cstddef>
 #include <string>
@@ -61,12 +62,18 @@ class CheckingBackend : private detail::CheckingSinkHolder, public StreamBackend
       : CheckingSinkHolder{CheckingSink(output, output_limit)}, StreamBackend(input, sink) {}
 
   std::string read_line(Screen& screen) override;
+  void attached(Screen* screen) override { screen_ = screen; }
+  void written(std::string_view text) override;
 
   /// The first fault seen; empty when none. Call it after the run.
   const std::string& fault() {
     flush();
-    return sink.fault();
+    return sink.fault().empty() ? screen_fault_ : sink.fault();
   }
+
+ private:
+  Screen* screen_ = nullptr;
+  std::string screen_fault_;
 };
 
 /// The first fault in printed bytes (lines ending in CR LF): a line longer

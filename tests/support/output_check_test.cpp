@@ -72,6 +72,25 @@ TEST(OutputCheck, OutputWithoutInputStopsTheRun) {
   EXPECT_NO_THROW(sink.write("more"));  // once only
 }
 
+TEST(OutputCheck, AWriteOnRowTwentyFiveIsAFaultAndTheScrollingAreaIsNot) {
+  for (const int row : {24, 25}) {
+    StringLineSource input("");
+    StringByteSink output;
+    CheckingBackend backend(input, output);
+    Screen screen;
+    screen.set_observer(&backend);
+    // Ordinary output at the bottom of the scrolling area, then one row placed.
+    for (int i = 0; i < 30; ++i) {
+      screen.put("line");
+      screen.end_line();
+    }
+    screen.move_to(row, 1);
+    screen.put("x");
+    EXPECT_EQ(backend.fault().empty(), row == 24) << "row " << row << ": " << backend.fault();
+    screen.set_observer(nullptr);
+  }
+}
+
 TEST(OutputCheck, PrintedLinesOver80CharactersOrWithNanAreFaults) {
   EXPECT_EQ(printed_fault("THE WINDING LENGTH IS 20 INCHES\r\n" + std::string(80, '*') + "\r\n"), "");
   EXPECT_NE(printed_fault(std::string(81, '*') + "\r\n"), "");
