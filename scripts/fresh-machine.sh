@@ -8,8 +8,10 @@
 #
 # The base root (minbase with make, g++ and git, its package lists emptied) is
 # kept in the cache folder, so that a later run copies it in seconds instead of
-# running debootstrap again; --new-root makes it anew. Each run works in a new
-# folder under /var/tmp, removed when the run passes (--keep keeps it).
+# running debootstrap again; so are the package files apt-get downloads (apt
+# still checks each against the package lists it fetches anew); --new-root
+# makes both anew. Each run works in a new folder under /var/tmp, removed when
+# the run passes (--keep keeps it).
 #
 # Needs root, debootstrap, git and util-linux's unshare (each command in the
 # root runs in its own mount and PID namespaces: the root's mounts and any
@@ -74,8 +76,9 @@ finish() {
 trap finish EXIT
 
 # Runs a command in ROOT (or the root given with -r) as root, with a fresh
-# /proc, its own pseudo-terminals (tmux needs them), /dev/shm, the host's DNS
-# settings, a plain environment and no standard input, as CI runs it.
+# /proc, its own pseudo-terminals (tmux needs them), /dev/shm, the cached
+# package files, the host's DNS settings, a plain environment and no standard
+# input, as CI runs it.
 in_root() {
   local root=$ROOT
   if [[ $1 == -r ]]; then
@@ -84,16 +87,19 @@ in_root() {
   fi
   # The root's own file may be a link, which cp would follow out of the root.
   rm -f "$root/etc/resolv.conf" && cp /etc/resolv.conf "$root/etc/resolv.conf" || return
+  mkdir -p "$CACHE/archives" || return
   unshare --mount --pid --fork --kill-child --mount-proc="$root/proc" bash -c '
     set -e
     root=$1
-    shift
+    archives=$2
+    shift 2
+    mount --bind "$archives" "$root/var/cache/apt/archives"
     mount -t devpts -o newinstance,ptmxmode=0666,mode=0620,gid=5 devpts "$root/dev/pts"
     mount --bind "$root/dev/pts/ptmx" "$root/dev/ptmx"
     mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
     exec chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 \
       PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
-  ' in_root "$root" "$@" </dev/null
+  ' in_root "$root" "$CACHE/archives" "$@" </dev/null
 }
 
 # Runs step NAME: its output goes to WORK/LOG.log; with --show it is shown as
@@ -124,13 +130,12 @@ step() {
 # (The step runs it where errexit does not apply: each command says when it failed.)
 make_base_root() {
   local new=$CACHE/root.new
-  rm -rf "$new" "$CACHE/root" "$CACHE/made" && mkdir -p "$CACHE" || return
+  rm -rf "$new" "$CACHE/root" "$CACHE/made" "$CACHE/archives" && mkdir -p "$CACHE" || return
   # debootstrap mounts /proc and /sys in the new root while it works: in a
   # mount namespace of its own, nothing is left mounted if it stops half-way.
   unshare --mount debootstrap --variant=minbase "$SUITE" "$new" "$MIRROR" || return
   in_root -r "$new" bash -c "apt-get update -q && DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y -q --no-install-recommends ${BASE_PACKAGES[*]} && apt-get clean &&
-    rm -rf /var/lib/apt/lists/*" || return
+    apt-get install -y -q --no-install-recommends ${BASE_PACKAGES[*]} && rm -rf /var/lib/apt/lists/*" || return
   rm -f "$new/etc/resolv.conf" && mv "$new" "$CACHE/root" && echo "$BASE_KIND" >"$CACHE/made"
 }
 

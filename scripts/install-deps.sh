@@ -58,4 +58,4 @@ if ! { "${run[@]}" apt-get update -q &&
   exit 1
 fi
 rm -f "$log"
-echo "korvex: installed ${#missing[@]} packages" >&2
+echo "korvex: installed the ${#missing[@]} packages and what they depend on" >&2
