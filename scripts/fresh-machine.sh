@@ -149,8 +149,10 @@ fi
 step "copy of the base root" copy cp -a "$CACHE/root" "$ROOT"
 [[ -n ${base:-} ]] || base="copied from the cache in $((SECONDS - started)) s"
 
-step "clone of $commit" clone bash -c "git clone -q --no-hardlinks '$SOURCE' '$ROOT/root/korvex' &&
-  git -C '$ROOT/root/korvex' checkout -q --detach '$commit'"
+clone_checkout() {
+  git clone -q --no-hardlinks "$SOURCE" "$ROOT/root/korvex" && git -C "$ROOT/root/korvex" checkout -q --detach "$commit"
+}
+step "clone of $commit" clone clone_checkout
 
 test_started=$SECONDS
 step --show "make test" make-test in_root bash -c "cd /root/korvex && make test JOBS=$JOBS"

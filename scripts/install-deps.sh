@@ -11,7 +11,8 @@
 #            libraries libcli11-dev (command line), nlohmann-json3-dev (JSON)
 #            and libfmt-dev (formatting), installed ahead of their first use
 #   tests:   libgtest-dev; tmux (real-terminal tests); groff-base and mandoc
-#            (the manual page); binutils' readelf (the hardening checks);
+#            (the manual page); binutils' readelf (the hardening checks) and
+#            strip (make install);
 #            jq, libxml2-utils (xmllint) and librsvg2-bin (rsvg-convert), for
 #            checks of JSON, XML and SVG output, also ahead of their first use
 #   package: dpkg-dev (dpkg-shlibdeps), file (CPack's Debian generator), lintian
