@@ -1,4 +1,8 @@
 # KORVEX build entry points. `make run` and `make test` do all the set-up there is.
+# `make` and `make run` build the program only (with its manual page and
+# changelog); `make test` builds the test suite too. Each says in a line what it
+# built and shows the compiler's messages; the whole build output is kept in
+# $(BUILD)/build.log.
 BUILD ?= build
 PREFIX ?= /usr/local
 BUILD_TYPE ?= RelWithDebInfo
@@ -8,7 +12,8 @@ BENCH_BUILD ?= build-bench
 
 .PHONY: all deps configure run test bench install package clean
 
-all: $(BUILD)/korvex
+all: configure
+	@bash scripts/build.sh $(BUILD) $(JOBS) korvex docs
 
 deps:
 	@bash scripts/install-deps.sh
@@ -17,14 +22,12 @@ configure: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DKORVEX_WERROR=$(KORVEX_WERROR) \
 	  -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
 
-$(BUILD)/korvex: configure FORCE
-	@cmake --build $(BUILD) -j $(JOBS)
-
 run: all
 	@$(BUILD)/korvex
 
-test: all
-	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+test: configure
+	@bash scripts/build.sh $(BUILD) $(JOBS)
+	@bash scripts/run-tests.sh $(BUILD) $(JOBS)
 
 # The benchmarks, in their own build folder: the pure functions beside their
 # baselines (Google Benchmark), then the whole program (bench/whole_program.sh).
@@ -32,18 +35,21 @@ bench:
 	@bash scripts/install-deps.sh --bench
 	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DKORVEX_TESTS=OFF \
 	  -DKORVEX_BENCHMARKS=ON >/dev/null
-	@cmake --build $(BENCH_BUILD) -j $(JOBS)
+	@bash scripts/build.sh $(BENCH_BUILD) $(JOBS)
 	@status=0; $(BENCH_BUILD)/korvex_bench || status=1; \
 	  bash bench/whole_program.sh $(BENCH_BUILD)/korvex || status=1; exit $$status
 
+# The program stripped of its symbols and debug information, as the package has it.
 install: all
-	@cmake --install $(BUILD) --prefix $(PREFIX)
+	@cmake --install $(BUILD) --prefix $(PREFIX) --strip
 
-# The Debian package, as $(BUILD)/korvex_VERSION_ARCH.deb.
+# The Debian package, as $(BUILD)/korvex_VERSION_ARCH.deb; cpack's own output
+# is kept in $(BUILD)/cpack.log and shown when it fails.
 package: all
-	@cd $(BUILD) && cpack -G DEB
+	@cd $(BUILD) && { cpack -G DEB >cpack.log 2>&1 || { cat cpack.log >&2; echo "korvex: cpack failed" >&2; exit 1; }; }
+	@deb=$$(sed -n 's/^CPack: - package: \(.*\) generated\.$$/\1/p' $(BUILD)/cpack.log); \
+	  depends=$$(dpkg-deb -f "$$deb" Depends); \
+	  echo "korvex: built $$deb (depends on $${depends:-no other package})"
 
 clean:
 	@rm -rf $(BUILD) $(BENCH_BUILD)
-
-FORCE:

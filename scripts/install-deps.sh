@@ -1,18 +1,36 @@
 #!/usr/bin/env bash
-# Installs the Debian packages KORVEX needs to build and test, when any is missing.
-# As root it uses apt-get directly, otherwise sudo when present; failing both it
-# prints exactly which packages to install. With --bench it adds what the
-# benchmarks need (`make bench`): Google Benchmark and GNU time. With --ci it
-# adds what CI's stages beyond `make test` need: clang with libFuzzer and its
-# sanitizer runtimes (libclang-rt-14-dev), llvm for readable sanitizer reports,
-# clang-tidy, cppcheck and binutils' readelf (GCC's sanitizer runtimes come
-# with g++).
+# Installs the Debian packages KORVEX needs, when any is missing: the base set
+# covers `make`, `make run`, `make test`, `make install` and `make package` on
+# a minimal Debian with nothing but make, g++ and git (scripts/fresh-machine.sh
+# proves it). As root it uses apt-get directly, otherwise sudo when present;
+# failing both it prints exactly which packages to install. apt-get's output
+# goes to a log that is shown only when it fails.
+#
+# The base set, by what needs it:
+#   build:   g++ cmake make pkg-config libncurses-dev; the header-only
+#            libraries libcli11-dev (command line), nlohmann-json3-dev (JSON)
+#            and libfmt-dev (formatting), installed ahead of their first use
+#   tests:   libgtest-dev; tmux (real-terminal tests); groff-base and mandoc
+#            (the manual page); binutils' readelf (the hardening checks) and
+#            strip (make install);
+#            jq, libxml2-utils (xmllint) and librsvg2-bin (rsvg-convert), for
+#            checks of JSON, XML and SVG output, also ahead of their first use
+#   package: dpkg-dev (dpkg-shlibdeps), file (CPack's Debian generator), lintian
+# With --bench it adds what the benchmarks need (`make bench`): Google
+# Benchmark and GNU time. With --ci it adds what CI's stages beyond
+# `make test` need: clang with libFuzzer and its sanitizer runtimes
+# (libclang-rt-14-dev), llvm for readable sanitizer reports, clang-tidy and
+# cppcheck (GCC's sanitizer runtimes come with g++).
 set -euo pipefail
 
-packages=(g++ cmake make pkg-config libncurses-dev libgtest-dev tmux dpkg-dev groff-base mandoc)
+packages=(g++ cmake make pkg-config libncurses-dev libcli11-dev nlohmann-json3-dev libfmt-dev
+          libgtest-dev tmux groff-base mandoc binutils jq libxml2-utils librsvg2-bin
+          dpkg-dev file lintian)
 case "${1:-}" in
   --bench) packages+=(libbenchmark-dev time) ;;
-  --ci) packages+=(clang libclang-rt-14-dev llvm clang-tidy cppcheck binutils) ;;
+  --ci) packages+=(clang libclang-rt-14-dev llvm clang-tidy cppcheck) ;;
+  "") ;;
+  *) echo "usage: $0 [--bench | --ci]" >&2; exit 64 ;;
 esac
 missing=()
 for p in "${packages[@]}"; do
@@ -22,7 +40,6 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-echo "korvex: installing ${missing[*]}" >&2
 if [ "$(id -u)" -eq 0 ]; then
   run=()
 elif command -v sudo >/dev/null 2>&1 && { sudo -n true 2>/dev/null || [ -t 0 ]; }; then
@@ -32,6 +49,14 @@ else
   echo "  sudo apt-get install ${missing[*]}" >&2
   exit 1
 fi
+echo "korvex: installing ${missing[*]}" >&2
+log=$(mktemp "${TMPDIR:-/tmp}/korvex-apt.XXXXXX")
 export DEBIAN_FRONTEND=noninteractive
-"${run[@]}" apt-get update -q </dev/null
-"${run[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" </dev/null
+if ! { "${run[@]}" apt-get update -q &&
+       "${run[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"; } </dev/null >"$log" 2>&1; then
+  cat "$log" >&2
+  echo "korvex: apt-get failed (its output above, also in $log)" >&2
+  exit 1
+fi
+rm -f "$log"
+echo "korvex: installed the ${#missing[@]} packages and what they depend on" >&2

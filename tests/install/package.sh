@@ -2,8 +2,9 @@
 # The Debian package as `make package` makes it, built afresh from this build
 # tree into a scratch folder: its control fields, its files, run-time
 # dependencies that name the installed packages owning every library the
-# program loads, and the program and manual page as unpacked into a scratch
-# root (dpkg -x: nothing on the real system changes).
+# program loads, the program, manual page, copyright file and changelog as
+# unpacked into a scratch root (dpkg -x: nothing on the real system changes),
+# and lintian's verdict: no error and no warning.
 # Usage: package.sh CPACK BUILD_DIR
 set -euo pipefail
 
@@ -16,7 +17,7 @@ fail() {
   exit 1
 }
 
-for tool in dpkg dpkg-deb dpkg-query dpkg-shlibdeps ldd gzip; do
+for tool in dpkg dpkg-deb dpkg-query dpkg-shlibdeps dpkg-parsechangelog ldd gzip readelf lintian; do
   command -v "$tool" >/dev/null || fail "$tool is needed (scripts/install-deps.sh installs it)"
 done
 
@@ -41,17 +42,28 @@ expect_field Package korvex
 expect_field Version 2.01
 expect_field Architecture "$ARCH"
 expect_field Section electronics
-expect_field Maintainer "KORVEX project <korvex@invalid>"
+expect_field Maintainer "The KORVEX authors <korvex@users.noreply.github.com>"
 [[ $(field Description | head -1) == "Tesla coil resonant transformer design program" ]] ||
   fail "Description starts '$(field Description | head -1)'"
 
 # ---- its files ---------------------------------------------------------------
 
 dpkg-deb -c "$DEB" >"$WORK/contents"
-# Only the program and the manual page, in the system's places.
-files=$(awk '$1 !~ /^d/ { print $1, $2, $6 }' "$WORK/contents")
-expected="-rwxr-xr-x root/root ./usr/bin/korvex
--rw-r--r-- root/root ./usr/share/man/man1/korvex.1.gz"
+# The program, the manual page and the documentation in the system's places,
+# and for a static program lintian's overrides (a program linked to shared
+# libraries embeds none, and needs none).
+files=$(awk '$1 !~ /^d/ { print $1, $2, $6 }' "$WORK/contents" | sort)
+expected="-rw-r--r-- root/root ./usr/share/doc/korvex/changelog.gz
+-rw-r--r-- root/root ./usr/share/doc/korvex/copyright"
+dpkg-deb --fsys-tarfile "$DEB" | tar -xO ./usr/bin/korvex >"$WORK/korvex"
+if ! readelf -dW "$WORK/korvex" | grep -q '(NEEDED)'; then
+  expected+="
+-rw-r--r-- root/root ./usr/share/lintian/overrides/korvex"
+fi
+expected+="
+-rw-r--r-- root/root ./usr/share/man/man1/korvex.1.gz
+-rwxr-xr-x root/root ./usr/bin/korvex"
+expected=$(sort <<<"$expected")
 [[ $files == "$expected" ]] || fail "files of the package:
 $files
 expected:
@@ -143,5 +155,46 @@ gzip -t "$ROOT/usr/share/man/man1/korvex.1.gz" || fail "the manual page is no gz
 gzip -dc "$ROOT/usr/share/man/man1/korvex.1.gz" | cmp -s - "$SOURCE/docs/korvex.1" ||
   fail "the packaged manual page differs from docs/korvex.1"
 
-echo "package: $(basename "$DEB"), Depends: $DEPENDS"
+# ---- its documentation -------------------------------------------------------
+
+DOC=$ROOT/usr/share/doc/korvex
+# The copyright file, in Debian's machine-readable form, grants the licence of
+# LICENSE: its text (after the copyright line) with the form's indentation
+# taken off is the licence's text.
+COPYRIGHT=$DOC/copyright
+head -1 "$COPYRIGHT" | grep -qF 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "the copyright file is not in Debian's machine-readable form: $(head -1 "$COPYRIGHT")"
+grep -qx 'Copyright: 2026 The KORVEX authors' "$COPYRIGHT" || fail "the copyright file names no copyright holder"
+grep -qF 'Copyright (c) 2026 The KORVEX authors' "$SOURCE/LICENSE" || fail "LICENSE names another copyright holder"
+grep -q 'MIT licence' "$COPYRIGHT" || fail "the copyright file does not name the MIT licence"
+awk '/^License: Expat$/ { inside = 1; next } inside && /^ / { line = substr($0, 2); print (line == "." ? "" : line); next } { inside = 0 }' \
+  "$COPYRIGHT" >"$WORK/granted"
+sed -n '/^Permission is hereby granted/,$p' "$SOURCE/LICENSE" >"$WORK/licence"
+[[ -s $WORK/licence ]] || fail "LICENSE holds no MIT permission text"
+diff -u "$WORK/licence" "$WORK/granted" >"$WORK/licence.diff" ||
+  fail "the copyright file's licence text differs from LICENSE: $(cat "$WORK/licence.diff")"
+
+# The changelog, compressed as Debian's are, in Debian's form: its latest
+# entry is this version's, by the package's maintainer.
+gzip -t "$DOC/changelog.gz" || fail "the changelog is no gzip file"
+gzip -dc "$DOC/changelog.gz" >"$WORK/changelog"
+cmp -s "$WORK/changelog" "$SOURCE/packaging/changelog" || fail "the packaged changelog differs from packaging/changelog"
+[[ $(dpkg-parsechangelog -l "$WORK/changelog" -S Version) == "$(field Version)" ]] ||
+  fail "the changelog's latest version is $(dpkg-parsechangelog -l "$WORK/changelog" -S Version), the package's $(field Version)"
+[[ $(dpkg-parsechangelog -l "$WORK/changelog" -S Maintainer) == "$(field Maintainer)" ]] ||
+  fail "the changelog's latest entry is by $(dpkg-parsechangelog -l "$WORK/changelog" -S Maintainer)"
+
+# ---- lintian -------------------------------------------------------------------
+
+# No error and no warning, but those its overrides give a reason for. Lintian
+# warns on standard error when it runs as root; that is no finding.
+lintian --fail-on error,warning "$DEB" >"$WORK/lintian" 2>"$WORK/lintian.err" ||
+  fail "lintian finds (status $?):
+$(cat "$WORK/lintian" "$WORK/lintian.err")"
+if grep -q '^[EW]: ' "$WORK/lintian"; then
+  fail "lintian finds: $(grep '^[EW]: ' "$WORK/lintian")"
+fi
+
+echo "package: $(basename "$DEB"), Depends: ${DEPENDS:-none}"
+echo "package: lintian finds no error and no warning"
 echo "package: all checks passed"
