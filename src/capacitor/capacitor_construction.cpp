@@ -2,8 +2,8 @@
 
 #include "capacitor/flat_plate_capacitor.h"
 #include "capacitor/rolled_plate_capacitor.h"
-#include "capacitor/working_values.h"
 #include "frame/console.h"
+#include "frame/dialogue.h"
 #include "rules/number_input.h"
 
 namespace korvex {
@@ -28,30 +28,30 @@ void show_entry_screen(Console& con) {
   con.line("A rolled plate capacitor - 2");
 }
 
-void run_chosen_calculation(Console& con, capacitor::WorkingValues& values) {
-  if (values.type_answer == 0) {
-    con.line("ABORTED");
-    return;
+// One pass of the section after its entry screen: the type answer, one
+// calculation, the closing question; true when the user wants another.
+bool run_pass(Console& con) {
+  float type_answer = 0;
+  if (ask_number_or_abort(con, type_answer)) {
+    // Only an answer that rounds (ties to even) to 2 builds a rolled
+    // capacitor; every other one, negative or beyond 255 included, the flat
+    // plate one.
+    if (round_choice(type_answer) == kRolledType) {
+      RolledPlateCapacitor(con);
+    } else {
+      FlatPlateCapacitor(con);
+    }
   }
-  // Only an answer that rounds (ties to even) to 2 builds a rolled capacitor;
-  // every other one, negative or beyond 255 included, the flat plate one.
-  if (round_choice(values.type_answer) == kRolledType) {
-    RolledPlateCapacitor(con, values);
-  } else {
-    FlatPlateCapacitor(con, values);
-  }
+  con.line("DO MORE Y OR N");
+  return is_yes(con.ask_answer());
 }
 
 }  // namespace
 
 void CapacitorConstruction(Console& con) {
-  capacitor::WorkingValues values;  // zero on entry from the main menu, kept across passes
   do {
     show_entry_screen(con);
-    values.type_answer = con.ask_number();
-    run_chosen_calculation(con, values);
-    con.line("DO MORE Y OR N");
-  } while (is_yes(con.ask_answer()));
+  } while (run_pass(con));
 }
 
 }  // namespace korvex

@@ -7,8 +7,8 @@ namespace korvex {
 class Console;
 
 /// The introduction and the type question, one flat plate or rolled
-/// calculation, then "DO MORE Y OR N"; a yes starts again with the working
-/// values of the pass before, anything else returns to the main menu.
+/// calculation, then "DO MORE Y OR N"; a yes starts again from the
+/// introduction, anything else returns to the main menu.
 void CapacitorConstruction(Console& con);
 
 }  // namespace korvex

@@ -6,13 +6,9 @@
 namespace korvex {
 
 class Console;
-namespace capacitor {
-struct WorkingValues;
-}
 
-/// One flat plate calculation on the section's working values. Ends where the
-/// section's closing question follows: after the hard copy offer, "ABORTED"
-/// or the message of a result that is not a finite number.
-void FlatPlateCapacitor(Console& con, capacitor::WorkingValues& values);
+/// One flat plate calculation. Ends where the section's closing question
+/// follows: after the hard copy offer, "ABORTED" or a numeric fault's message.
+void FlatPlateCapacitor(Console& con);
 
 }  // namespace korvex

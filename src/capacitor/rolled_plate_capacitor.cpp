@@ -1,20 +1,17 @@
 #include "capacitor/rolled_plate_capacitor.h"
 
-#include <string_view>
+#include <cmath>
+#include <optional>
 
 #include "capacitor/capacitor_calc.h"
 #include "capacitor/capacitor_dialogue.h"
-#include "capacitor/working_values.h"
-#include "frame/dialogue.h"
+#include "capacitor/capacitor_report.h"
 #include "frame/console.h"
-#include "rules/number_format.h"
+#include "frame/dialogue.h"
 
 namespace korvex {
 namespace capacitor {
 namespace {
-
-constexpr std::string_view kTooHighMask = "TOO MUCH CAPACITANCE REDUCE PLATE AREA, PRESENTLY AT #.### UFD.";
-constexpr std::string_view kTooLowMask = "CAPACITANCE TOO LOW INCREASE PLATE AREA, PRESENTLY AT #.### UFD.";
 
 void show_introduction(Console& con) {
   show_section_title(con, 25, "ROLLED CAPACITOR CALCULATION.");
@@ -29,78 +26,76 @@ void show_introduction(Console& con) {
   con.line();
 }
 
-/// The wanted capacitance, asked until it is 0 or at least the least one.
-/// Every answer but 0 clears the screen before it is tested.
-float ask_wanted_capacitance(Console& con) {
+// Asks for the wanted capacitance until it is enough; false when 0 abandons
+// the calculation. Every other answer clears the screen before it is tested,
+// so the refusal and the result start on a clean screen.
+bool ask_wanted_capacitance(Console& con, RolledPlateInputs& in) {
   for (;;) {
     con.line();
     con.line("Enter the maximum capacitance your");
     con.line("transformer can handle in u.f.d.");
     con.line("according to program 2 or the desired amount");
-    const float wanted = con.ask_number();
-    if (wanted == 0) return wanted;
+    if (!ask_number_or_abort(con, in.wanted_capacitance)) return false;
     con.clear();
-    if (!is_below_least_capacitance(wanted)) return wanted;
-    con.line("NOT ENOUGH CAPACITANCE DUE TO INCORRECT INPUT OR TRANSFORMER CURRENT");
-    con.warning_beep();
-    con.line("LEVEL IS TOO LOW, PLEASE VALIDATE INPUT AND TRY AGAIN.  THIS PROGRAM REQUIRES AT LEAST .002 U.F.D.");
+    const RolledPlateVerdict verdict = check_wanted_capacitance(in);
+    if (verdict == RolledPlateVerdict::Accepted) return true;
+    // The refusal's second beep sounds after a blank line of its own.
+    show_refusal(con, rolled_plate_message(verdict));
     con.line();
     con.warning_beep();
   }
 }
 
-void print_sheet(HardCopy& printer, const WorkingValues& v) {
-  printer.line("OIL FILLED ROLLED CAPACITOR SPECIFICATIONS:");
-  printer.line("THE OVERLAPPING LENGTH OF THE PLATES IS", v.overlap_length, "INCHES");
-  printer.line("THE OVERLAPPING WIDTH OF THE PLATES IS", v.overlap_width, "INCHES");
-  printer.line("THE DIELECTRIC THICKNESS IS", v.dielectric_thickness, "INCH");
-  print_total_capacitance(printer, v.capacitance);
-  printer.line(kSheetEnd);
-}
-
-void show_result(Console& con, WorkingValues& v) {
-  show_total_capacitance(con, v.capacitance);
-  v.rated_voltage = rated_voltage(v.dielectric_thickness, kRolledRatingPerMil);
-  con.line();
-  // Lower-case "coil" and no full stop, unlike the flat plate line.
-  con.line("This unit should be good for", v.rated_voltage, "volts in Tesla coil service");
-  con.line();
-  if (hard_copy_wanted(con)) print_sheet(con.printer(), v);
-}
-
-void design_rolled_plate(Console& con, WorkingValues& v) {
-  v.dielectric_thickness = ask_dielectric_thickness(con);
-  if (aborted(con, v.dielectric_thickness)) return;
-
-  // A capacitance out of tolerance asks the overlap and the wanted
-  // capacitance again; the thickness stays.
+// Asks until the roll comes within the band: a roll out of it asks the
+// overlap and the wanted capacitance again, the thickness stays. Nothing when
+// 0 abandons the calculation or a step before the result faults.
+std::optional<RolledPlateDesign> ask_roll(Console& con) {
+  RolledPlateInputs in;
+  if (!ask_dielectric_thickness(con, in.dielectric_thickness)) return std::nullopt;
   for (;;) {
     con.line();
-    v.overlap_length = ask_overlap_length(con);
-    if (aborted(con, v.overlap_length)) return;
-    con.line();
-    v.overlap_width = ask_overlap_width(con);
-    if (aborted(con, v.overlap_width)) return;
-    v.plate_area = plate_area(v.overlap_length, v.overlap_width);
-    v.wanted_capacitance = ask_wanted_capacitance(con);
-    if (aborted(con, v.wanted_capacitance)) return;
+    if (!ask_overlap(con, in.overlap_length, in.overlap_width)) return std::nullopt;
+    if (const Fault fault = plate_area_fault(in); fault != Fault::None) {
+      show_fault(con, fault);
+      return std::nullopt;
+    }
+    if (!ask_wanted_capacitance(con, in)) return std::nullopt;
 
-    v.capacitance = rolled_plate_capacitance(v.plate_area, v.dielectric_thickness);
-    const Fit fit = fit_to_wanted(v.capacitance, v.wanted_capacitance);
+    const RolledPlateDesign design = design_rolled_plate_capacitor(in);
+    if (std::isnan(design.results.capacitance)) {  // the capacitance itself faulted
+      show_fault(con, design.fault);
+      return std::nullopt;
+    }
     con.blank_lines(2);
-    if (fit == Fit::Accepted) break;
-    con.line(format_masked(fit == Fit::TooHigh ? kTooHighMask : kTooLowMask, {v.capacitance}));
-    con.warning_beep();
+    switch (design.verdict) {
+      case RolledPlateVerdict::CapacitanceTooHigh:
+      case RolledPlateVerdict::CapacitanceTooLow:
+        write_rolled_plate_report(con, design);
+        con.warning_beep();
+        continue;
+      default:
+        return design;
+    }
   }
-  show_result(con, v);
+}
+
+// The accepted roll, then the hard copy offer; a fault in the rating ends it
+// after the capacitance.
+void show_result(Console& con, const RolledPlateDesign& design) {
+  write_rolled_plate_report(con, design);
+  if (design.verdict == RolledPlateVerdict::Fault) {
+    show_fault(con, design.fault);
+    return;
+  }
+  if (hard_copy_wanted(con)) print_rolled_plate_sheet(con.printer(), design);
 }
 
 }  // namespace
 }  // namespace capacitor
 
-void RolledPlateCapacitor(Console& con, capacitor::WorkingValues& values) {
+void RolledPlateCapacitor(Console& con) {
   capacitor::show_introduction(con);
-  run_calculation(con, [&] { capacitor::design_rolled_plate(con, values); });
+  if (const auto design = capacitor::ask_roll(con)) capacitor::show_result(con, *design);
   // This path alone puts a blank line before the closing question, whatever
   // ended the calculation.
   con.line();

@@ -6,12 +6,9 @@
 namespace korvex {
 
 class Console;
-namespace capacitor {
-struct WorkingValues;
-}
 
-/// One rolled calculation on the section's working values. Ends with the blank
-/// line that comes before the section's closing question on this path.
-void RolledPlateCapacitor(Console& con, capacitor::WorkingValues& values);
+/// One rolled calculation. Ends with the blank line that comes before the
+/// section's closing question on this path.
+void RolledPlateCapacitor(Console& con);
 
 }  // namespace korvex

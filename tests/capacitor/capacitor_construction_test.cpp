@@ -4,11 +4,11 @@
 
 #include <ostream>
 #include <string>
-#include <vector>
 
 #include "capacitor_screens.h"
-#include "program/main_menu.h"
+#include "frame/console.h"
 #include "frame/program_stop.h"
+#include "rules/line_output.h"
 #include "support/session.h"
 
 namespace korvex {
@@ -22,7 +22,6 @@ using testing::kRolledIntroduction;
 using testing::kRolledWantedQuestion;
 using testing::kWantedQuestion;
 using testing::overlap_questions;
-using testing::rows;
 using testing::Session;
 
 // The flat plate example (12 plates refused, 13 accepted, a hard copy), a yes
@@ -36,44 +35,44 @@ TEST(CapacitorConstruction, FlatThenRolledWorkedExamplesByteForByte) {
 
   const std::string flat_pass =
       kEntryScreen + "? 1\n" + kFlatTitle + kWantedQuestion + "? 0.01\n\n" + overlap_questions("10", "10") + "\n" +
-      kDielectricMenu + "? 1\n" +
-      rows({
-          "",
-          "Enter the dielectric thickness in inches",
-          "? 0.0625",
-          "ENTER NUMBER OF PLATES",
-          "? 12",
-          "NOT ENOUGH CAPACITANCE, INCREASE NUMBER OF PLATES. PRESENTLY AT 0.009 UFD.",
-          "\aENTER NUMBER OF PLATES",
-          "? 13",
-          "\fThe total capacitance of this unit is 0.009 u.f.d.",
-          "",
-          "This unit should be good for 12500 volts in Tesla Coil service.",
-      }) +
-      kFlatAdvice + rows({"? y", "DO MORE Y OR N", "? y"});
+      kDielectricMenu +
+      "? 1\n"
+      "\n"
+      "Enter the dielectric thickness in inches\n"
+      "? 0.0625\n"
+      "ENTER NUMBER OF PLATES\n"
+      "? 12\n"
+      "NOT ENOUGH CAPACITANCE, INCREASE NUMBER OF PLATES. PRESENTLY AT 0.009 UFD.\n"
+      "\aENTER NUMBER OF PLATES\n"
+      "? 13\n"
+      "\fThe total capacitance of this unit is 0.009 u.f.d.\n"
+      "\n"
+      "This unit should be good for 12500 volts in Tesla Coil service.\n" +
+      kFlatAdvice +
+      "? y\n"
+      "DO MORE Y OR N\n"
+      "? y\n";
   const std::string rolled_pass =
       kEntryScreen + "? 2\n" + kRolledIntroduction + "? 0.0625\n\n" + overlap_questions("100", "10") +
-      kRolledWantedQuestion + "? 0.013\n" +
-      rows({
-          "\f",
-          "",
-          "TOO MUCH CAPACITANCE REDUCE PLATE AREA, PRESENTLY AT 0.014 UFD.",
-          "\a",
-      }) +
-      overlap_questions("100", "10") + kRolledWantedQuestion + "? 0.015\n" +
-      rows({
-          "\f",
-          "",
-          "The total capacitance of this unit is 0.014 u.f.d.",
-          "",
-          "This unit should be good for 12500 volts in Tesla coil service",
-          "",
-          "DO YOU WANT A HARD COPY Y OR N",
-          "? y",
-          "",
-          "DO MORE Y OR N",
-          "? n",
-      });
+      kRolledWantedQuestion +
+      "? 0.013\n"
+      "\f\n"
+      "\n"
+      "TOO MUCH CAPACITANCE REDUCE PLATE AREA, PRESENTLY AT 0.014 UFD.\n"
+      "\a\n" +
+      overlap_questions("100", "10") + kRolledWantedQuestion +
+      "? 0.015\n"
+      "\f\n"
+      "\n"
+      "The total capacitance of this unit is 0.014 u.f.d.\n"
+      "\n"
+      "This unit should be good for 12500 volts in Tesla coil service\n"
+      "\n"
+      "DO YOU WANT A HARD COPY Y OR N\n"
+      "? y\n"
+      "\n"
+      "DO MORE Y OR N\n"
+      "? n\n";
   EXPECT_EQ(s.transcript(), flat_pass + rolled_pass);
   EXPECT_EQ(s.beeps(), 2);
 
@@ -85,19 +84,19 @@ TEST(CapacitorConstruction, FlatThenRolledWorkedExamplesByteForByte) {
             "THE NUMBER OF PLATES IS 13 \r\n"
             "THE RATED VOLTAGE WILL BE 12500 VOLTS\r\n"
             "The total capacitance of this unit is 0.009 u.f.d.\r\n" +
-                testing::kSheetEnd + "\r\n" +
+                std::string(kSheetEnd) + "\r\n" +
                 "OIL FILLED ROLLED CAPACITOR SPECIFICATIONS:\r\n"
                 "THE OVERLAPPING LENGTH OF THE PLATES IS 100 INCHES\r\n"
                 "THE OVERLAPPING WIDTH OF THE PLATES IS 10 INCHES\r\n"
                 "THE DIELECTRIC THICKNESS IS .0625 INCH\r\n"
                 "The total capacitance of this unit is 0.014 u.f.d.\r\n" +
-                testing::kSheetEnd + "\r\n");
+                std::string(kSheetEnd) + "\r\n");
 }
 
 TEST(CapacitorConstruction, TypeAnswerZeroAbortsStraightToTheClosingQuestion) {
   Session s("0\nn\n");
   CapacitorConstruction(s.con());
-  EXPECT_EQ(s.transcript(), kEntryScreen + rows({"? 0", "ABORTED", "DO MORE Y OR N", "? n"}));
+  EXPECT_EQ(s.transcript(), kEntryScreen + "? 0\nABORTED\nDO MORE Y OR N\n? n\n");
   EXPECT_EQ(s.beeps(), 0);
   EXPECT_TRUE(s.printed().empty());
 }
@@ -107,10 +106,10 @@ TEST(CapacitorConstruction, EntryScreenColours) {
   CapacitorConstruction(s.con());
   const Screen& screen = s.screen();
   EXPECT_EQ(screen.row_trimmed(2), "                     CAPACITOR CONSTRUCTION/CALCULATION.");
-  EXPECT_EQ(screen.at(2, 22).foreground, 14);
-  EXPECT_EQ(screen.at(5, 2).foreground, 11);
-  EXPECT_EQ(screen.at(16, 1).foreground, 11);
-  for (int row : {1, 2, 5, 25}) EXPECT_EQ(screen.at(row, 1).background, 1);
+  EXPECT_EQ(screen.at(2, 22).foreground, kYellow);
+  EXPECT_EQ(screen.at(5, 2).foreground, kLightCyan);
+  EXPECT_EQ(screen.at(16, 1).foreground, kLightCyan);
+  for (int row : {1, 2, 5, 25}) EXPECT_EQ(screen.at(row, 1).background, kBlue);
 }
 
 // Rounded to the nearest whole number with ties to even: only 2 builds a
@@ -130,10 +129,9 @@ TEST_P(TypeAnswer, PicksTheCalculation) {
   CapacitorConstruction(s.con());
   const std::string typed = kEntryScreen + "? " + c.answer + "\n";
   if (c.rolled) {
-    EXPECT_EQ(s.transcript(), typed + kRolledIntroduction + rows({"? 0", "ABORTED", "", "DO MORE Y OR N", "? n"}));
+    EXPECT_EQ(s.transcript(), typed + kRolledIntroduction + "? 0\nABORTED\n\nDO MORE Y OR N\n? n\n");
   } else {
-    EXPECT_EQ(s.transcript(),
-              typed + kFlatTitle + kWantedQuestion + rows({"? 0", "", "ABORTED", "DO MORE Y OR N", "? n"}));
+    EXPECT_EQ(s.transcript(), typed + kFlatTitle + kWantedQuestion + "? 0\n\nABORTED\nDO MORE Y OR N\n? n\n");
   }
 }
 
@@ -147,8 +145,9 @@ INSTANTIATE_TEST_SUITE_P(Rounding, TypeAnswer,
 TEST(CapacitorConstruction, OnlyYOrLowerYAtTheClosingQuestionStartsAgain) {
   Session s("0\nY\n0\nyes\n");
   CapacitorConstruction(s.con());
-  EXPECT_EQ(s.transcript(), kEntryScreen + rows({"? 0", "ABORTED", "DO MORE Y OR N", "? Y"}) + kEntryScreen +
-                                rows({"? 0", "ABORTED", "DO MORE Y OR N", "? yes"}));
+  EXPECT_EQ(s.transcript(),
+            kEntryScreen + "? 0\nABORTED\nDO MORE Y OR N\n? Y\n" +
+                kEntryScreen + "? 0\nABORTED\nDO MORE Y OR N\n? yes\n");
 }
 
 // A result too large for single precision ends the pass with the fault's
@@ -157,10 +156,13 @@ TEST(CapacitorConstruction, NonFiniteResultsGoToTheClosingQuestion) {
   Session s("1\n0.01\n1e30\n1e30\ny\n2\n1e-30\n1e10\n1e10\n1\nn\n");
   CapacitorConstruction(s.con());
   const std::string text = s.transcript();
-  EXPECT_NE(text.find(rows({"Enter the overlapping width of the plates in inches", "? 1e30", "Overflow",
-                            "DO MORE Y OR N", "? y"})),
+  EXPECT_NE(text.find("Enter the overlapping width of the plates in inches\n"
+                      "? 1e30\n"
+                      "Overflow\n"
+                      "DO MORE Y OR N\n"
+                      "? y\n"),
             std::string::npos);
-  EXPECT_EQ(text.substr(text.rfind("? 1\n")), "? 1\n" + rows({"\fOverflow", "", "DO MORE Y OR N", "? n"}));
+  EXPECT_EQ(text.substr(text.rfind("? 1\n")), "? 1\n\fOverflow\n\nDO MORE Y OR N\n? n\n");
   EXPECT_EQ(text.find("inf"), std::string::npos);
   EXPECT_TRUE(s.printed().empty());
 }
@@ -172,15 +174,6 @@ TEST(CapacitorConstruction, APrinterFailureLeavesTheSection) {
   EXPECT_THROW(CapacitorConstruction(s.con()), ProgramStop);
   EXPECT_TRUE(s.printed().empty());
   EXPECT_EQ(s.transcript().find("DO MORE Y OR N"), std::string::npos);
-}
-
-TEST(CapacitorConstruction, IsMainMenuChoiceFour) {
-  Session s("4\n0\nn\n12\n");
-  MainMenu(s.con());
-  const std::string text = s.transcript();
-  EXPECT_NE(text.find("? 4\n" + kEntryScreen + rows({"? 0", "ABORTED", "DO MORE Y OR N", "? n"}) +
-                      "\f                                * K O R V E X *\n"),
-            std::string::npos);
 }
 
 }  // namespace

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "capacitor/capacitor_calc.h"
-#include "capacitor/working_values.h"
 #include "capacitor_screens.h"
+#include "frame/console.h"
+#include "rules/line_output.h"
 #include "support/session.h"
 
 namespace korvex {
@@ -20,21 +21,22 @@ using testing::kFlatTitle;
 using testing::kWantedQuestion;
 using testing::last_screen_rows;
 using testing::overlap_questions;
-using testing::rows;
 using testing::Session;
 
-/// One flat plate calculation over a script, on fresh working values.
+/// One flat plate calculation over a script.
 struct FlatRun {
-  explicit FlatRun(std::string input) : session(std::move(input)) { FlatPlateCapacitor(session.con(), values); }
+  explicit FlatRun(std::string input) : session(std::move(input)) { FlatPlateCapacitor(session.con()); }
   Session session;
-  capacitor::WorkingValues values;
 };
 
 /// Everything up to the plate question for wanted 0.01, 10 by 10 inches of
 /// polyethylene 0.0625 inch thick.
 std::string worked_inputs_shown() {
   return kFlatTitle + kWantedQuestion + "? 0.01\n\n" + overlap_questions("10", "10") + "\n" + kDielectricMenu +
-         rows({"? 1", "", "Enter the dielectric thickness in inches", "? 0.0625"});
+         "? 1\n"
+         "\n"
+         "Enter the dielectric thickness in inches\n"
+         "? 0.0625\n";
 }
 constexpr const char* kWorkedInputs = "0.01\n10\n10\n1\n0.0625\n";
 
@@ -42,72 +44,38 @@ TEST(FlatPlateCapacitor, PlateCountsOutOfToleranceAskOnlyThePlatesAgain) {
   FlatRun run(std::string(kWorkedInputs) + "12\n15\n1.9\n14\nn\n");
   EXPECT_EQ(run.session.transcript(),
             worked_inputs_shown() +
-                rows({
-                    "ENTER NUMBER OF PLATES",
-                    "? 12",
-                    "NOT ENOUGH CAPACITANCE, INCREASE NUMBER OF PLATES. PRESENTLY AT 0.009 UFD.",
-                    "\aENTER NUMBER OF PLATES",
-                    "? 15",
-                    "TOO MUCH CAPACITANCE, REDUCE NUMBER OF PLATES. PRESENTLY AT 0.011 UFD.",
-                    "\aENTER NUMBER OF PLATES",
-                    "? 1.9",
-                    "YOU NEED AT LEAST TWO PLATES!!",
-                    "\aENTER NUMBER OF PLATES",
-                    "? 14",
-                    "\fThe total capacitance of this unit is 0.010 u.f.d.",
-                    "",
-                    "This unit should be good for 12500 volts in Tesla Coil service.",
-                }) +
+                "ENTER NUMBER OF PLATES\n"
+                "? 12\n"
+                "NOT ENOUGH CAPACITANCE, INCREASE NUMBER OF PLATES. PRESENTLY AT 0.009 UFD.\n"
+                "\aENTER NUMBER OF PLATES\n"
+                "? 15\n"
+                "TOO MUCH CAPACITANCE, REDUCE NUMBER OF PLATES. PRESENTLY AT 0.011 UFD.\n"
+                "\aENTER NUMBER OF PLATES\n"
+                "? 1.9\n"
+                "YOU NEED AT LEAST TWO PLATES!!\n"
+                "\aENTER NUMBER OF PLATES\n"
+                "? 14\n"
+                "\fThe total capacitance of this unit is 0.010 u.f.d.\n"
+                "\n"
+                "This unit should be good for 12500 volts in Tesla Coil service.\n" +
                 kFlatAdvice + "? n\n");
   EXPECT_EQ(run.session.beeps(), 3);
   EXPECT_TRUE(run.session.printed().empty());
-}
-
-TEST(FlatPlateCapacitor, WorkedExampleFillsTheWorkingValues) {
-  FlatRun run(std::string(kWorkedInputs) + "13\nn\n");
-  const capacitor::WorkingValues& v = run.values;
-  EXPECT_EQ(v.wanted_capacitance, 0.01f);
-  EXPECT_EQ(v.overlap_length, 10.f);
-  EXPECT_EQ(v.overlap_width, 10.f);
-  EXPECT_EQ(v.plate_area, 100.f);
-  EXPECT_EQ(v.dielectric_choice, 1.f);
-  EXPECT_EQ(v.dielectric_constant, 2.2f);
-  EXPECT_EQ(v.dielectric_thickness, 0.0625f);
-  EXPECT_EQ(v.plate_count, 13.f);
-  EXPECT_EQ(v.capacitance, 0.00946175959f);
-  EXPECT_EQ(v.rating_per_mil, 200.f);
-  EXPECT_EQ(v.rated_voltage, 12500.f);
-  EXPECT_EQ(last_screen_rows(run.session.transcript())[0], "The total capacitance of this unit is 0.009 u.f.d.");
-}
-
-TEST(FlatPlateCapacitor, AnAbortKeepsTheValuesOfTheEarlierPass) {
-  Session s("0\n");
-  capacitor::WorkingValues values;
-  values.dielectric_constant = 5.3f;
-  values.plate_count = 7;
-  values.rated_voltage = 14000;
-  FlatPlateCapacitor(s.con(), values);
-  EXPECT_EQ(values.wanted_capacitance, 0.f);
-  EXPECT_EQ(values.dielectric_constant, 5.3f);
-  EXPECT_EQ(values.plate_count, 7.f);
-  EXPECT_EQ(values.rated_voltage, 14000.f);
 }
 
 TEST(FlatPlateCapacitor, WantedBelowTwoThousandthsGetsTwoMessagesAndTwoBeeps) {
   FlatRun run("0.001\n-1\n0.002\n0\n");
   // The second message is longer than a row and runs on to the next; the
   // second beep sounds after its blank line, before the question comes again.
-  const std::string refusal = rows({
-                                  " NOT ENOUGH CAPACITANCE DUE TO INCORRECT INPUT OR TRANSFORMER CURRENT",
-                                  "\aLEVEL IS TOO LOW, VALIDATE INPUTS AND TRY AGAIN THIS PROGRAM REQUIRES AT LEAST .",
-                                  "002 U.F.D. ",
-                                  "",
-                              }) +
-                              "\a";
+  const std::string refusal =
+      " NOT ENOUGH CAPACITANCE DUE TO INCORRECT INPUT OR TRANSFORMER CURRENT\n"
+      "\aLEVEL IS TOO LOW, VALIDATE INPUTS AND TRY AGAIN THIS PROGRAM REQUIRES AT LEAST .\n"
+      "002 U.F.D. \n"
+      "\n"
+      "\a";
   EXPECT_EQ(run.session.transcript(),
             kFlatTitle + kWantedQuestion + "? 0.001\n\n" + refusal + kWantedQuestion + "? -1\n\n" + refusal +
-                kWantedQuestion + "? 0.002\n\n" +
-                rows({"Enter the overlapping length of the plates in inches", "? 0", "ABORTED"}));
+                kWantedQuestion + "? 0.002\n\nEnter the overlapping length of the plates in inches\n? 0\nABORTED\n");
   EXPECT_EQ(run.session.beeps(), 4);
 }
 
@@ -119,11 +87,8 @@ TEST(FlatPlateCapacitor, UnlistedDielectricChoicesShowTheMenuAgain) {
   }
   EXPECT_EQ(run.session.transcript(),
             kFlatTitle + kWantedQuestion + "? 0.01\n\n" + overlap_questions("10", "10") + "\n" + refused_menus +
-                kDielectricMenu +
-                rows({"? 2", "", "Enter the dielectric thickness in inches", "? 0", "ABORTED"}));
+                kDielectricMenu + "? 2\n\nEnter the dielectric thickness in inches\n? 0\nABORTED\n");
   EXPECT_EQ(run.session.beeps(), 5);
-  EXPECT_EQ(run.values.dielectric_choice, 2.f);
-  EXPECT_EQ(run.values.dielectric_constant, 2.3f);
 }
 
 // The abort at each numeric question; nothing is printed.
@@ -176,19 +141,19 @@ INSTANTIATE_TEST_SUITE_P(
                   {"OIL FILLED FLAT PLATE CAPACITOR SPECIFICATIONS", "THE PLATE OVERLAPPING LENGTH IS 100 INCHES",
                    "THE PLATE OVERLAPPING WIDTH IS 100 INCHES", "THE DIELECTRIC THICKNESS IS .0625 INCH",
                    "THE NUMBER OF PLATES IS 2 ", "THE RATED VOLTAGE WILL BE 14062.5 VOLTS",
-                   "The total capacitance of this unit is 0.082 u.f.d.", testing::kSheetEnd}},
+                   "The total capacitance of this unit is 0.082 u.f.d.", std::string(kSheetEnd)}},
         // Two and a half plates, one and a half gaps.
         SheetCase{"1.8\n100\n100\n5\n0.01\n2.5\ny\n",
                   {"OIL FILLED FLAT PLATE CAPACITOR SPECIFICATIONS", "THE PLATE OVERLAPPING LENGTH IS 100 INCHES",
                    "THE PLATE OVERLAPPING WIDTH IS 100 INCHES", "THE DIELECTRIC THICKNESS IS .01 INCH",
                    "THE NUMBER OF PLATES IS 2.5 ", "THE RATED VOLTAGE WILL BE 14000 VOLTS",
-                   "The total capacitance of this unit is 1.781 u.f.d.", testing::kSheetEnd}},
+                   "The total capacitance of this unit is 1.781 u.f.d.", std::string(kSheetEnd)}},
         // 9.9995 uF rounds to 10 at three decimals and overflows "#.###".
         SheetCase{"10\n10\n10\n1\n0.0625\n12683\ny\n",
                   {"OIL FILLED FLAT PLATE CAPACITOR SPECIFICATIONS", "THE PLATE OVERLAPPING LENGTH IS 10 INCHES",
                    "THE PLATE OVERLAPPING WIDTH IS 10 INCHES", "THE DIELECTRIC THICKNESS IS .0625 INCH",
                    "THE NUMBER OF PLATES IS 12683 ", "THE RATED VOLTAGE WILL BE 12500 VOLTS",
-                   "The total capacitance of this unit is %10.000 u.f.d.", testing::kSheetEnd}}));
+                   "The total capacitance of this unit is %10.000 u.f.d.", std::string(kSheetEnd)}}));
 
 // With 1000 by 1000 inches of polyethylene and two plates these thicknesses
 // give 4.5 and 5.5 uF, exactly 0.9 and 1.1 times a wanted 5 uF.
@@ -204,7 +169,8 @@ class FlatPlateToleranceEnd : public ::testing::TestWithParam<EndCase> {};
 
 TEST_P(FlatPlateToleranceEnd, IsAccepted) {
   const EndCase& c = GetParam();
-  ASSERT_EQ(static_cast<double>(capacitor::flat_plate_capacitance(2.2f, 1000000, c.thickness, 2)),
+  ASSERT_EQ(static_cast<double>(capacitor::design_flat_plate_capacitor({5, 1000, 1000, 1, c.thickness, 2})
+                                    .results.capacitance),
             c.tolerance_factor * 5);
   FlatRun run(std::string("5\n1000\n1000\n1\n") + c.thickness_typed + "\n2\nn\n");
   EXPECT_EQ(last_screen_rows(run.session.transcript())[0],
@@ -245,8 +211,11 @@ TEST(FlatPlateCapacitor, ConstantsEnterAtTheirWrittenValue) {
 TEST(FlatPlateCapacitor, NegativeLengthGivesANegativeCapacitanceThatIsTooLow) {
   FlatRun run("0.01\n-10\n10\n1\n0.0625\n13\n0\n");
   const std::string text = run.session.transcript();
-  EXPECT_NE(text.find(rows({"? 13", "NOT ENOUGH CAPACITANCE, INCREASE NUMBER OF PLATES. PRESENTLY AT -.009 UFD.",
-                            "\aENTER NUMBER OF PLATES", "? 0", "ABORTED"})),
+  EXPECT_NE(text.find("? 13\n"
+                      "NOT ENOUGH CAPACITANCE, INCREASE NUMBER OF PLATES. PRESENTLY AT -.009 UFD.\n"
+                      "\aENTER NUMBER OF PLATES\n"
+                      "? 0\n"
+                      "ABORTED\n"),
             std::string::npos);
 }
 
@@ -263,6 +232,9 @@ TEST(FlatPlateCapacitor, ResultsTooLargeForSingleEndThePassWithTheFault) {
       // The thickness in thousandths, after the accepted result is shown.
       {"0.005\n1e18\n1e18\n1\n1e36\n10001\n",
        "? 10001\n\fThe total capacitance of this unit is 0.005 u.f.d.\nOverflow\n"},
+      // The rated voltage from the thousandths, likewise.
+      {"1.5\n1e19\n3e19\n1\n1e35\n1001\n",
+       "? 1001\n\fThe total capacitance of this unit is 1.478 u.f.d.\nOverflow\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);
@@ -279,9 +251,9 @@ TEST(FlatPlateCapacitor, TitleColours) {
   FlatRun run("0\n");
   const Screen& screen = run.session.screen();
   EXPECT_EQ(screen.row_trimmed(2), "                     FLAT PLATE CAPACITOR CALCULATION.");
-  EXPECT_EQ(screen.at(2, 22).foreground, 14);
-  EXPECT_EQ(screen.at(4, 1).foreground, 11);
-  EXPECT_EQ(screen.at(4, 1).background, 1);
+  EXPECT_EQ(screen.at(2, 22).foreground, kYellow);
+  EXPECT_EQ(screen.at(4, 1).foreground, kLightCyan);
+  EXPECT_EQ(screen.at(4, 1).background, kBlue);
 }
 
 }  // namespace

@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "capacitor/capacitor_calc.h"
-#include "capacitor/working_values.h"
 #include "capacitor_screens.h"
+#include "frame/console.h"
+#include "rules/line_output.h"
 #include "support/session.h"
 
 namespace korvex {
@@ -19,16 +20,12 @@ using testing::kRolledIntroduction;
 using testing::kRolledWantedQuestion;
 using testing::last_screen_rows;
 using testing::overlap_questions;
-using testing::rows;
 using testing::Session;
 
-/// One rolled calculation over a script, on fresh working values.
+/// One rolled calculation over a script.
 struct RolledRun {
-  explicit RolledRun(std::string input) : session(std::move(input)) {
-    RolledPlateCapacitor(session.con(), values);
-  }
+  explicit RolledRun(std::string input) : session(std::move(input)) { RolledPlateCapacitor(session.con()); }
   Session session;
-  capacitor::WorkingValues values;
 };
 
 long clears(const std::string& text) { return std::count(text.begin(), text.end(), '\f'); }
@@ -37,26 +34,23 @@ TEST(RolledPlateCapacitor, WantedBelowTwoThousandthsAsksOnlyTheCapacitanceAgain)
   RolledRun run("0.0625\n100\n10\n0.001\n0.015\nn\n");
   EXPECT_EQ(run.session.transcript(),
             kRolledIntroduction + "? 0.0625\n\n" + overlap_questions("100", "10") + kRolledWantedQuestion +
-                "? 0.001\n" +
-                rows({
-                    "\fNOT ENOUGH CAPACITANCE DUE TO INCORRECT INPUT OR TRANSFORMER CURRENT",
-                    "\aLEVEL IS TOO LOW, PLEASE VALIDATE INPUT AND TRY AGAIN.  THIS PROGRAM REQUIRES AT",
-                    " LEAST .002 U.F.D.",
-                    "",
-                }) +
-                "\a" + kRolledWantedQuestion +
-                rows({
-                    "? 0.015",
-                    "\f",
-                    "",
-                    "The total capacitance of this unit is 0.014 u.f.d.",
-                    "",
-                    "This unit should be good for 12500 volts in Tesla coil service",
-                    "",
-                    "DO YOU WANT A HARD COPY Y OR N",
-                    "? n",
-                    "",
-                }));
+                "? 0.001\n"
+                "\fNOT ENOUGH CAPACITANCE DUE TO INCORRECT INPUT OR TRANSFORMER CURRENT\n"
+                "\aLEVEL IS TOO LOW, PLEASE VALIDATE INPUT AND TRY AGAIN.  THIS PROGRAM REQUIRES AT\n"
+                " LEAST .002 U.F.D.\n"
+                "\n"
+                "\a" +
+                kRolledWantedQuestion +
+                "? 0.015\n"
+                "\f\n"
+                "\n"
+                "The total capacitance of this unit is 0.014 u.f.d.\n"
+                "\n"
+                "This unit should be good for 12500 volts in Tesla coil service\n"
+                "\n"
+                "DO YOU WANT A HARD COPY Y OR N\n"
+                "? n\n"
+                "\n");
   EXPECT_EQ(run.session.beeps(), 2);
   EXPECT_TRUE(run.session.printed().empty());
 }
@@ -100,23 +94,35 @@ TEST(RolledPlateCapacitor, OutOfToleranceAsksTheOverlapAndTheCapacitanceAgain) {
   RolledRun run("0.0625\n100\n10\n0.02\n-100\n10\n0.015\n100\n10\n0.013\n0\n");
   const std::string text = run.session.transcript();
   EXPECT_EQ(text, kRolledIntroduction + "? 0.0625\n\n" + overlap_questions("100", "10") + kRolledWantedQuestion +
-                      "? 0.02\n" +
-                      rows({"\f", "", "CAPACITANCE TOO LOW INCREASE PLATE AREA, PRESENTLY AT 0.014 UFD.", "\a"}) +
-                      overlap_questions("-100", "10") + kRolledWantedQuestion + "? 0.015\n" +
-                      rows({"\f", "", "CAPACITANCE TOO LOW INCREASE PLATE AREA, PRESENTLY AT -.014 UFD.", "\a"}) +
-                      overlap_questions("100", "10") + kRolledWantedQuestion + "? 0.013\n" +
-                      rows({"\f", "", "TOO MUCH CAPACITANCE REDUCE PLATE AREA, PRESENTLY AT 0.014 UFD.", "\a"}) +
-                      rows({"Enter the overlapping length of the plates in inches", "? 0", "ABORTED", ""}));
+                      "? 0.02\n"
+                      "\f\n"
+                      "\n"
+                      "CAPACITANCE TOO LOW INCREASE PLATE AREA, PRESENTLY AT 0.014 UFD.\n"
+                      "\a\n" +
+                      overlap_questions("-100", "10") + kRolledWantedQuestion +
+                      "? 0.015\n"
+                      "\f\n"
+                      "\n"
+                      "CAPACITANCE TOO LOW INCREASE PLATE AREA, PRESENTLY AT -.014 UFD.\n"
+                      "\a\n" +
+                      overlap_questions("100", "10") + kRolledWantedQuestion +
+                      "? 0.013\n"
+                      "\f\n"
+                      "\n"
+                      "TOO MUCH CAPACITANCE REDUCE PLATE AREA, PRESENTLY AT 0.014 UFD.\n"
+                      "\a\n"
+                      "Enter the overlapping length of the plates in inches\n"
+                      "? 0\n"
+                      "ABORTED\n"
+                      "\n");
   EXPECT_EQ(clears(text), 4);
   EXPECT_EQ(run.session.beeps(), 3);
-  EXPECT_EQ(run.values.dielectric_thickness, 0.0625f);
 }
 
 // With 0.9 inch of dielectric, 4500000 and 5500000 square inches give 4.5 and
 // 5.5 uF, exactly 0.9 and 1.1 times a wanted 5 uF.
 struct EndCase {
   const char* length;
-  float area;
   double tolerance_factor;
   const char* shown;
   friend void PrintTo(const EndCase& c, std::ostream* os) { *os << "length " << c.length; }
@@ -126,7 +132,9 @@ class RolledToleranceEnd : public ::testing::TestWithParam<EndCase> {};
 
 TEST_P(RolledToleranceEnd, IsAccepted) {
   const EndCase& c = GetParam();
-  ASSERT_EQ(static_cast<double>(capacitor::rolled_plate_capacitance(c.area, 0.9f)), c.tolerance_factor * 5);
+  const float length = std::stof(c.length);
+  ASSERT_EQ(static_cast<double>(capacitor::design_rolled_plate_capacitor({0.9f, length, 1000, 5}).results.capacitance),
+            c.tolerance_factor * 5);
   RolledRun run(std::string("0.9\n") + c.length + "\n1000\n5\nn\n");
   const std::vector<std::string> screen = last_screen_rows(run.session.transcript());
   ASSERT_GE(screen.size(), 3u);
@@ -135,8 +143,8 @@ TEST_P(RolledToleranceEnd, IsAccepted) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEnds, RolledToleranceEnd,
-                         ::testing::Values(EndCase{"4500", 4500000, 0.9, "4.500"},
-                                           EndCase{"5500", 5500000, 1.1, "5.500"}));
+                         ::testing::Values(EndCase{"4500", 0.9, "4.500"},
+                                           EndCase{"5500", 1.1, "5.500"}));
 
 TEST(RolledPlateCapacitor, SheetOfSixLinesWithALargeCapacitance) {
   // 14.4 uF does not fit "#.###" and is shown after "%".
@@ -148,13 +156,12 @@ TEST(RolledPlateCapacitor, SheetOfSixLinesWithALargeCapacitance) {
                 "THE OVERLAPPING WIDTH OF THE PLATES IS 1000 INCHES",
                 "THE DIELECTRIC THICKNESS IS .0625 INCH",
                 "The total capacitance of this unit is %14.400 u.f.d.",
-                testing::kSheetEnd,
+                std::string(kSheetEnd),
             }));
   EXPECT_EQ(last_screen_rows(run.session.transcript()),
             (std::vector<std::string>{"", "", "The total capacitance of this unit is %14.400 u.f.d.", "",
                                       "This unit should be good for 12500 volts in Tesla coil service", "",
                                       "DO YOU WANT A HARD COPY Y OR N", "? y", ""}));
-  EXPECT_EQ(run.values.rated_voltage, 12500.f);
 }
 
 // The abort at each of the four questions; the blank line before the closing
@@ -183,21 +190,41 @@ TEST(RolledPlateCapacitor, ZeroAbortsAtEveryQuestion) {
   }
 }
 
-TEST(RolledPlateCapacitor, ACapacitanceTooLargeForSingleEndsThePassWithTheFault) {
-  RolledRun run("1e-30\n1e10\n1e10\n1\n");
-  const std::string text = run.session.transcript();
-  const std::string tail = "? 1\n\fOverflow\n\n";
-  ASSERT_GE(text.size(), tail.size());
-  EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+// A result too large for single precision ends the pass with the fault's
+// message, where the step comes in the dialogue; the blank line before the
+// closing question follows.
+TEST(RolledPlateCapacitor, ResultsTooLargeForSingleEndThePassWithTheFault) {
+  struct Case {
+    const char* input;
+    const char* tail;
+  };
+  const Case cases[] = {
+      // The plate area, before the wanted capacitance is asked.
+      {"0.0625\n1e30\n1e30\n", "? 1e30\nOverflow\n\n"},
+      // The capacitance in picofarads, on the screen cleared for the test.
+      {"1e-30\n1e10\n1e10\n1\n", "? 1\n\fOverflow\n\n"},
+      // The rated voltage, after the accepted capacitance is shown.
+      {"1e35\n1e19\n3e19\n0.0027\n",
+       "? 0.0027\n\f\n\nThe total capacitance of this unit is 0.003 u.f.d.\nOverflow\n\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    RolledRun run(c.input);
+    const std::string text = run.session.transcript();
+    const std::string tail = c.tail;
+    ASSERT_GE(text.size(), tail.size());
+    EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+    EXPECT_TRUE(run.session.printed().empty());
+  }
 }
 
 TEST(RolledPlateCapacitor, TitleColours) {
   RolledRun run("0\n");
   const Screen& screen = run.session.screen();
   EXPECT_EQ(screen.row_trimmed(2), "                        ROLLED CAPACITOR CALCULATION.");
-  EXPECT_EQ(screen.at(2, 25).foreground, 14);
-  EXPECT_EQ(screen.at(4, 2).foreground, 11);
-  EXPECT_EQ(screen.at(4, 2).background, 1);
+  EXPECT_EQ(screen.at(2, 25).foreground, kYellow);
+  EXPECT_EQ(screen.at(4, 2).foreground, kLightCyan);
+  EXPECT_EQ(screen.at(4, 2).background, kBlue);
 }
 
 }  // namespace
