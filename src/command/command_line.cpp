@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <variant>
 
+#include "command/inputs_file.h"
 #include "rules/number_input.h"
 
 namespace korvex {
@@ -69,6 +70,8 @@ std::optional<int> parse_command_line(std::string_view command, std::string_view
   app.add_flag("--accepted", parsed.accepted_only, "a sweep keeps only the accepted designs");
   app.add_option("--shard", parsed.shard, "compute only the combinations i with i mod N = K - 1")
       ->type_name("K/N");
+  app.add_option("--inputs", parsed.inputs, "take the inputs of an earlier --json output; options given here win")
+      ->type_name("FILE.json");
   app.footer(
       "A numeric option also takes a list a,b,c or a range FROM:TO:STEP: every combination\n"
       "is then computed, as CSV rows (or JSON Lines with --json).");
@@ -98,6 +101,9 @@ std::optional<int> parse_command_line(std::string_view command, std::string_view
   for (std::size_t i = 0; i < options.size(); ++i) {
     if (added[i]->count() == 0) continue;
     parsed.texts[i] = options[i].kind == OptionKind::Flag ? std::string() : texts[i];
+  }
+  if (parsed.inputs) {
+    if (auto status = read_inputs_file(command, options, *parsed.inputs, parsed.texts)) return status;
   }
   for (const CLI::Option* option : app.parse_order()) {
     const auto at = std::find(added.begin(), added.end(), option);

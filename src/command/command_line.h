@@ -26,6 +26,8 @@ struct CommandArguments {
   bool print = false;
   bool accepted_only = false;
   std::optional<std::string> shard;
+  /// --inputs FILE: a design kept in a file, under the options given here.
+  std::optional<std::string> inputs;
 };
 
 /// The checked values: one value set per option, and the order of the sweep.
