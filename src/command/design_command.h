@@ -40,6 +40,10 @@ struct DesignCommand {
   void (*write_report)(LineOutput&, const Design&);
   /// The hard copy of an accepted design; nullptr when the section prints none.
   void (*print_sheet)(LineOutput&, const Design&);
+  /// Results the field table cannot hold, such as a list: appends one or more
+  /// members `"key":value` (commas between them) to JSON's "results", after
+  /// the fields. CSV leaves them out. nullptr when the design has none.
+  void (*append_json_results)(std::string& out, const Design&) = nullptr;
 };
 
 namespace command_detail {
@@ -137,6 +141,10 @@ void append_json_object(std::string& out, const DesignCommand<Design>& command,
     out += field.key;
     out += "\":";
     append_json_number(out, field.value(design));
+  }
+  if (command.append_json_results != nullptr) {
+    if (!first) out += ',';
+    command.append_json_results(out, design);
   }
   out += "},\"verdict\":";
   append_json_string(out, command.verdict_key(design));

@@ -6,8 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "capacitor/capacitor_command.h"
 #include "command/command.h"
 #include "frame/signals.h"
+#include "primary/primary_command.h"
 #include "secondary/secondary_command.h"
 
 namespace korvex {
@@ -18,6 +20,9 @@ using CommandOf = const CommandEntry& (*)();
 // Every section's command, in the order of the main menu.
 constexpr CommandOf kCommands[] = {
     secondary_command,
+    capacitor_flat_command,
+    capacitor_rolled_command,
+    primary_command,
 };
 
 constexpr const char* kUsageHead =
