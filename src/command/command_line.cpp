@@ -83,9 +83,18 @@ std::optional<int> parse_command_line(std::string_view command, std::string_view
     std::fputs(app.help().c_str(), stdout);
     return 0;
   } catch (const CLI::ExtrasError& error) {
+    // Name the first unknown option, whose value CLI11 also lists as unexpected.
     const std::string words = unexpected_words(error);
-    const bool option = !words.empty() && words[0] == '-';
-    return usage_error(command, (option ? "unknown option " : "unexpected argument ") + in_quotes(words.substr(0, words.find(' '))));
+    std::size_t start = 0;
+    for (std::size_t at = 0; at < words.size(); at = words.find(' ', at) + 1) {
+      if (words[at] == '-') {
+        start = at;
+        break;
+      }
+      if (words.find(' ', at) == std::string::npos) break;
+    }
+    const std::string word = words.substr(start, words.find(' ', start) - start);
+    return usage_error(command, (word[0] == '-' ? "unknown option " : "unexpected argument ") + in_quotes(word));
   } catch (const CLI::ArgumentMismatch& error) {
     for (std::size_t i = 0; i < options.size(); ++i) {
       if (std::string(error.what()).find("--" + std::string(options[i].name)) != std::string::npos) {
