@@ -8,6 +8,9 @@
 
 #include "command/command.h"
 #include "frame/signals.h"
+#include "gaps/matching_command.h"
+#include "gaps/rotary_gap_command.h"
+#include "gaps/series_gaps_command.h"
 #include "secondary/secondary_command.h"
 
 namespace korvex {
@@ -18,6 +21,10 @@ using CommandOf = const CommandEntry& (*)();
 // Every section's command, in the order of the main menu.
 constexpr CommandOf kCommands[] = {
     secondary_command,
+    matching_command,
+    series_gaps_command,
+    break_rate_command,
+    electrode_speed_command,
 };
 
 constexpr const char* kUsageHead =
