@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <sstream>
 #include <variant>
 
 #include "command/inputs_file.h"
+#include "rules/arithmetic.h"
 #include "rules/number_input.h"
 
 namespace korvex {
@@ -14,11 +17,37 @@ namespace {
 
 std::string in_quotes(std::string_view text) { return "'" + std::string(text) + "'"; }
 
-// CLI11 names the unexpected words after a colon: "... not expected: --bogus".
-std::string unexpected_words(const CLI::ParseError& error) {
+// CLI11 names the unexpected words after a colon ("... not expected: 5
+// --bogus"), not in command-line order; the first of them on the command line
+// is the mistake ("--bogus 5": the option, not its value).
+std::string first_unexpected_word(const CLI::ParseError& error, std::span<const std::string> args) {
   const std::string what = error.what();
   const std::size_t colon = what.find(": ");
-  return colon == std::string::npos ? what : what.substr(colon + 2);
+  std::istringstream words(colon == std::string::npos ? what : what.substr(colon + 2));
+  std::string first;
+  auto first_at = args.end();
+  for (std::string word; words >> word;) {
+    const auto at = std::find(args.begin(), args.end(), word);
+    if (first.empty() || at < first_at) {
+      first = word;
+      first_at = at;
+    }
+  }
+  return first;
+}
+
+std::string missing_number(const OptionShape& option) {
+  return "missing --" + std::string(option.name) + " " + std::string(option.unit.empty() ? "N" : option.unit) + " (" +
+         std::string(option.help) + ")";
+}
+
+// The word a word option was given (or took by default).
+std::string_view given_word(std::span<const OptionShape> options, const std::vector<ValueSet>& sets,
+                            std::string_view name) {
+  for (std::size_t i = 0; i < options.size(); ++i) {
+    if (options[i].name == name) return options[i].words[static_cast<std::size_t>(sets[i].at(0))];
+  }
+  return {};
 }
 
 std::optional<std::uint64_t> parse_count(std::string_view text) {
@@ -46,12 +75,17 @@ std::optional<int> parse_command_line(std::string_view command, std::string_view
   app.get_formatter()->column_width(34);
   std::vector<std::string> texts(options.size());
   std::vector<CLI::Option*> added(options.size());
+  const std::unique_ptr<bool[]> flags(new bool[options.size()]());
   for (std::size_t i = 0; i < options.size(); ++i) {
     const OptionShape& option = options[i];
     const std::string name = "--" + std::string(option.name);
     std::string help(option.help);
+    if (!option.only_with.option.empty()) {
+      help += " (with --" + std::string(option.only_with.option) + " " + std::string(option.only_with.word) + ")";
+    }
     if (option.kind == OptionKind::Flag) {
-      added[i] = app.add_flag(name, help);
+      // Into a bool, so that --flag=false says no as --flag=true says yes.
+      added[i] = app.add_flag(name, flags[i], help);
       continue;
     }
     std::string type = option.kind == OptionKind::Word ? "WORD" : std::string(option.unit.empty() ? "N" : option.unit);
@@ -83,32 +117,25 @@ std::optional<int> parse_command_line(std::string_view command, std::string_view
     std::fputs(app.help().c_str(), stdout);
     return 0;
   } catch (const CLI::ExtrasError& error) {
-    // Name the first unknown option, whose value CLI11 also lists as unexpected.
-    const std::string words = unexpected_words(error);
-    std::size_t start = 0;
-    for (std::size_t at = 0; at < words.size(); at = words.find(' ', at) + 1) {
-      if (words[at] == '-') {
-        start = at;
-        break;
-      }
-      if (words.find(' ', at) == std::string::npos) break;
-    }
-    const std::string word = words.substr(start, words.find(' ', start) - start);
-    return usage_error(command, (word[0] == '-' ? "unknown option " : "unexpected argument ") + in_quotes(word));
-  } catch (const CLI::ArgumentMismatch& error) {
-    for (std::size_t i = 0; i < options.size(); ++i) {
-      if (std::string(error.what()).find("--" + std::string(options[i].name)) != std::string::npos) {
-        return usage_error(command, "--" + std::string(options[i].name) + " wants " + option_wants(options[i]));
-      }
-    }
-    return usage_error(command, error.what());
+    const std::string word = first_unexpected_word(error, args);
+    const bool option = !word.empty() && word[0] == '-';
+    return usage_error(command, (option ? "unknown option " : "unexpected argument ") + in_quotes(word));
   } catch (const CLI::ParseError& error) {
+    // An option without its value, or a flag given a value that is no yes or no.
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr ||
+        dynamic_cast<const CLI::ConversionError*>(&error) != nullptr) {
+      for (std::size_t i = 0; i < options.size(); ++i) {
+        if (std::string(error.what()).find("--" + std::string(options[i].name)) != std::string::npos) {
+          return usage_error(command, "--" + std::string(options[i].name) + " wants " + option_wants(options[i]));
+        }
+      }
+    }
     return usage_error(command, error.what());
   }
 
   parsed.texts.assign(options.size(), std::nullopt);
   for (std::size_t i = 0; i < options.size(); ++i) {
-    if (added[i]->count() == 0) continue;
+    if (added[i]->count() == 0 || (options[i].kind == OptionKind::Flag && !flags[i])) continue;
     parsed.texts[i] = options[i].kind == OptionKind::Flag ? std::string() : texts[i];
   }
   if (parsed.inputs) {
@@ -154,7 +181,11 @@ std::optional<int> check_command_values(std::string_view command, std::span<cons
       case OptionKind::Number:
         break;
     }
-    if (!text) return usage_error(command, "missing " + flag + " " + std::string(option.unit.empty() ? "N" : option.unit) + " (" + std::string(option.help) + ")");
+    if (!text && !option.only_with.option.empty()) {
+      values.sets.emplace_back(kNotComputed);  // needed or not by its word option, below
+      continue;
+    }
+    if (!text) return usage_error(command, missing_number(option));
     auto set = parse_value_set(*text);
     if (auto* wrong = std::get_if<std::string>(&set)) {
       return usage_error(command, flag + " wants " + option_wants(option) + ": " + in_quotes(*text) + " " + *wrong);
@@ -165,6 +196,22 @@ std::optional<int> check_command_values(std::string_view command, std::span<cons
     }
     values.sweep = values.sweep || got.is_sweep();
     values.sets.push_back(std::move(got));
+  }
+
+  // An option that belongs to one answer of a word option: needed (or for a
+  // flag, allowed) with that answer, refused with any other.
+  for (std::size_t i = 0; i < options.size(); ++i) {
+    const OptionShape& option = options[i];
+    const WordAnswer& with = option.only_with;
+    if (with.option.empty()) continue;
+    const std::string_view word = given_word(options, values.sets, with.option);
+    const bool given = parsed.texts[i].has_value();
+    if (word == with.word) {
+      if (!given && option.kind == OptionKind::Number) return usage_error(command, missing_number(option));
+    } else if (given) {
+      return usage_error(command, "--" + std::string(option.name) + " goes with --" + std::string(with.option) + " " +
+                                      std::string(with.word) + ", not " + std::string(word));
+    }
   }
 
   values.combinations = 1;

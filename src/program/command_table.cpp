@@ -9,6 +9,9 @@
 #include "capacitor/capacitor_command.h"
 #include "command/command.h"
 #include "frame/signals.h"
+#include "gaps/matching_command.h"
+#include "gaps/rotary_gap_command.h"
+#include "gaps/series_gaps_command.h"
 #include "primary/primary_command.h"
 #include "secondary/secondary_command.h"
 
@@ -20,9 +23,13 @@ using CommandOf = const CommandEntry& (*)();
 // Every section's command, in the order of the main menu.
 constexpr CommandOf kCommands[] = {
     secondary_command,
+    matching_command,
+    series_gaps_command,
     capacitor_flat_command,
     capacitor_rolled_command,
     primary_command,
+    break_rate_command,
+    electrode_speed_command,
 };
 
 constexpr const char* kUsageHead =

@@ -38,7 +38,8 @@ $(cat "$WORK/recipe")"
 # ---- what it installed ------------------------------------------------------------
 
 files=$(cd "$PREFIX" && find . -type f -printf '%m %p\n' | sort)
-expected="644 ./share/doc/korvex/changelog.gz
+expected="644 ./share/bash-completion/completions/korvex
+644 ./share/doc/korvex/changelog.gz
 644 ./share/doc/korvex/copyright
 644 ./share/man/man1/korvex.1.gz
 755 ./bin/korvex"

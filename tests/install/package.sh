@@ -53,7 +53,8 @@ dpkg-deb -c "$DEB" >"$WORK/contents"
 # and for a static program lintian's overrides (a program linked to shared
 # libraries embeds none, and needs none).
 files=$(awk '$1 !~ /^d/ { print $1, $2, $6 }' "$WORK/contents" | sort)
-expected="-rw-r--r-- root/root ./usr/share/doc/korvex/changelog.gz
+expected="-rw-r--r-- root/root ./usr/share/bash-completion/completions/korvex
+-rw-r--r-- root/root ./usr/share/doc/korvex/changelog.gz
 -rw-r--r-- root/root ./usr/share/doc/korvex/copyright"
 dpkg-deb --fsys-tarfile "$DEB" | tar -xO ./usr/bin/korvex >"$WORK/korvex"
 if ! readelf -dW "$WORK/korvex" | grep -q '(NEEDED)'; then
