@@ -59,18 +59,22 @@ void write_flat_report(LineOutput& out, const FlatPlateDesign& d) {
   if (!out_of_band(d.verdict)) write_flat_plate_report(out, d);
 }
 
-const DesignCommand<FlatPlateDesign> kFlatCommand{
-    .name = "capacitor flat",
-    .summary = "oil-filled flat plate capacitor: capacitance and voltage rating",
-    .options = kFlatOptions,
-    .design = design_flat,
-    .fields = flat_plate_fields(),
-    .accepted = [](const FlatPlateDesign& d) { return d.verdict == FlatPlateVerdict::Accepted; },
-    .verdict_key = [](const FlatPlateDesign& d) { return flat_plate_verdict_key(d.verdict); },
-    .message = flat_message,
-    .write_report = write_flat_report,
-    .print_sheet = print_flat_plate_sheet,
-};
+// Made at its first use, not before main: building it could throw.
+const DesignCommand<FlatPlateDesign>& flat_command() {
+  static const DesignCommand<FlatPlateDesign> command{
+      .name = "capacitor flat",
+      .summary = "oil-filled flat plate capacitor: capacitance and voltage rating",
+      .options = kFlatOptions,
+      .design = design_flat,
+      .fields = flat_plate_fields(),
+      .accepted = [](const FlatPlateDesign& d) { return d.verdict == FlatPlateVerdict::Accepted; },
+      .verdict_key = [](const FlatPlateDesign& d) { return flat_plate_verdict_key(d.verdict); },
+      .message = flat_message,
+      .write_report = write_flat_report,
+      .print_sheet = print_flat_plate_sheet,
+  };
+  return command;
+}
 
 // ---- The rolled pair of plates --------------------------------------------
 
@@ -95,31 +99,35 @@ void write_rolled_report(LineOutput& out, const RolledPlateDesign& d) {
   if (!out_of_band(d.verdict)) write_rolled_plate_report(out, d);
 }
 
-const DesignCommand<RolledPlateDesign> kRolledCommand{
-    .name = "capacitor rolled",
-    .summary = "oil-filled rolled capacitor: capacitance and voltage rating",
-    .options = kRolledOptions,
-    .design = [](std::span<const float> v) { return design_rolled_plate_capacitor({v[0], v[1], v[2], v[3]}); },
-    .fields = rolled_plate_fields(),
-    .accepted = [](const RolledPlateDesign& d) { return d.verdict == RolledPlateVerdict::Accepted; },
-    .verdict_key = [](const RolledPlateDesign& d) { return rolled_plate_verdict_key(d.verdict); },
-    .message = rolled_message,
-    .write_report = write_rolled_report,
-    .print_sheet = print_rolled_plate_sheet,
-};
+// Made at its first use, not before main: building it could throw.
+const DesignCommand<RolledPlateDesign>& rolled_command() {
+  static const DesignCommand<RolledPlateDesign> command{
+      .name = "capacitor rolled",
+      .summary = "oil-filled rolled capacitor: capacitance and voltage rating",
+      .options = kRolledOptions,
+      .design = [](std::span<const float> v) { return design_rolled_plate_capacitor({v[0], v[1], v[2], v[3]}); },
+      .fields = rolled_plate_fields(),
+      .accepted = [](const RolledPlateDesign& d) { return d.verdict == RolledPlateVerdict::Accepted; },
+      .verdict_key = [](const RolledPlateDesign& d) { return rolled_plate_verdict_key(d.verdict); },
+      .message = rolled_message,
+      .write_report = write_rolled_report,
+      .print_sheet = print_rolled_plate_sheet,
+  };
+  return command;
+}
 
 }  // namespace
 
 const CommandEntry& capacitor_flat_command() {
-  static const CommandEntry entry{kFlatCommand.name, kFlatCommand.summary, [](std::span<const std::string> args) {
-                                    return run_design_command(kFlatCommand, args);
+  static const CommandEntry entry{flat_command().name, flat_command().summary, [](std::span<const std::string> args) {
+                                    return run_design_command(flat_command(), args);
                                   }};
   return entry;
 }
 
 const CommandEntry& capacitor_rolled_command() {
-  static const CommandEntry entry{kRolledCommand.name, kRolledCommand.summary, [](std::span<const std::string> args) {
-                                    return run_design_command(kRolledCommand, args);
+  static const CommandEntry entry{rolled_command().name, rolled_command().summary, [](std::span<const std::string> args) {
+                                    return run_design_command(rolled_command(), args);
                                   }};
   return entry;
 }

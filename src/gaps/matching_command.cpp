@@ -60,8 +60,10 @@ TransformerMatch design_of(std::span<const float> v) {
   return design_transformer_match(inputs);
 }
 
+}  // namespace
+
 // Made at its first use, not before main: building it could throw.
-const DesignCommand<TransformerMatch>& matching() {
+const DesignCommand<TransformerMatch>& matching_design_command() {
   static const DesignCommand<TransformerMatch> command{
       .name = "matching",
       .summary = "largest primary capacitor a transformer can charge, and its voltage rating",
@@ -80,11 +82,9 @@ const DesignCommand<TransformerMatch>& matching() {
   return command;
 }
 
-}  // namespace
-
 const CommandEntry& matching_command() {
-  static const CommandEntry entry{matching().name, matching().summary,
-                                  [](std::span<const std::string> args) { return run_design_command(matching(), args); }};
+  static const CommandEntry entry{matching_design_command().name, matching_design_command().summary,
+                                  [](std::span<const std::string> args) { return run_design_command(matching_design_command(), args); }};
   return entry;
 }
 

@@ -13,8 +13,10 @@ constexpr std::array kOptions{
     OptionShape{.name = "voltage", .unit = "V", .help = "transformer R.M.S. secondary voltage", .zero_refused = true},
 };
 
+}  // namespace
+
 // Made at its first use, not before main: building it could throw.
-const DesignCommand<SeriesGapStack>& series_gaps() {
+const DesignCommand<SeriesGapStack>& series_gaps_design_command() {
   static const DesignCommand<SeriesGapStack> command{
       .name = "series-gaps",
       .summary = "number of series stationary gaps for a transformer secondary voltage",
@@ -33,12 +35,10 @@ const DesignCommand<SeriesGapStack>& series_gaps() {
   return command;
 }
 
-}  // namespace
-
 const CommandEntry& series_gaps_command() {
   static const CommandEntry entry{
-      series_gaps().name, series_gaps().summary,
-      [](std::span<const std::string> args) { return run_design_command(series_gaps(), args); }};
+      series_gaps_design_command().name, series_gaps_design_command().summary,
+      [](std::span<const std::string> args) { return run_design_command(series_gaps_design_command(), args); }};
   return entry;
 }
 

@@ -37,7 +37,11 @@ void append_turn_lines(std::string& out, const SpiralPrimary& primary) {
   out += ']';
 }
 
-const DesignCommand<SpiralPrimary> kCommand{
+}  // namespace
+
+// Made at its first use, not before main: building it could throw.
+const DesignCommand<SpiralPrimary>& primary_design_command() {
+  static const DesignCommand<SpiralPrimary> command{
     .name = "primary",
     .summary = "flat spiral primary: its turns, diameters and tap point",
     .options = kOptions,
@@ -52,13 +56,13 @@ const DesignCommand<SpiralPrimary> kCommand{
     .write_report = write_spiral_primary_report,
     .print_sheet = print_spiral_primary_sheet,
     .append_json_results = append_turn_lines,
-};
-
-}  // namespace
+  };
+  return command;
+}
 
 const CommandEntry& primary_command() {
-  static const CommandEntry entry{kCommand.name, kCommand.summary,
-                                  [](std::span<const std::string> args) { return run_design_command(kCommand, args); }};
+  static const CommandEntry entry{primary_design_command().name, primary_design_command().summary,
+                                  [](std::span<const std::string> args) { return run_design_command(primary_design_command(), args); }};
   return entry;
 }
 
