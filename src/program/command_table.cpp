@@ -8,6 +8,10 @@
 
 #include "command/command.h"
 #include "frame/signals.h"
+#include "reference/chart_command.h"
+#include "reference/inductance_command.h"
+#include "reference/lc_resonance_command.h"
+#include "reference/ohms_law_command.h"
 #include "secondary/secondary_command.h"
 
 namespace korvex {
@@ -18,6 +22,16 @@ using CommandOf = const CommandEntry& (*)();
 // Every section's command, in the order of the main menu.
 constexpr CommandOf kCommands[] = {
     secondary_command,
+    solenoid_inductance_command,
+    spiral_inductance_command,
+    ohms_law_voltage_command,
+    ohms_law_current_command,
+    ohms_law_resistance_command,
+    lc_resonance_command,
+    wire_chart_command,
+    toroid_chart_command,
+    sphere_chart_command,
+    spark_chart_command,
 };
 
 constexpr const char* kUsageHead =
