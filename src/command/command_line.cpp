@@ -13,11 +13,30 @@ namespace {
 
 std::string in_quotes(std::string_view text) { return "'" + std::string(text) + "'"; }
 
-// CLI11 names the unexpected words after a colon: "... not expected: --bogus".
-std::string unexpected_words(const CLI::ParseError& error) {
+// CLI11 names the unexpected words after a colon: "... not expected: 3 --size",
+// last word first. The one to name is the first unknown option on the command
+// line (the words after it are unexpected only because of it), or else the
+// first unexpected word.
+std::string first_unexpected(const CLI::ParseError& error, std::span<const std::string> args) {
   const std::string what = error.what();
   const std::size_t colon = what.find(": ");
-  return colon == std::string::npos ? what : what.substr(colon + 2);
+  const std::string list = colon == std::string::npos ? what : what.substr(colon + 2);
+  std::vector<std::string> words;
+  for (std::size_t at = 0; at <= list.size();) {
+    const std::size_t blank = std::min(list.find(' ', at), list.size());
+    if (blank > at) words.push_back(list.substr(at, blank - at));
+    at = blank + 1;
+  }
+  const auto unexpected = [&](const std::string& arg) {
+    return std::find(words.begin(), words.end(), arg) != words.end();
+  };
+  for (const std::string& arg : args) {
+    if (!arg.empty() && arg[0] == '-' && unexpected(arg)) return arg;
+  }
+  for (const std::string& arg : args) {
+    if (unexpected(arg)) return arg;
+  }
+  return words.empty() ? list : words.back();
 }
 
 std::optional<std::uint64_t> parse_count(std::string_view text) {
@@ -82,9 +101,9 @@ std::optional<int> parse_command_line(std::string_view command, std::string_view
     std::fputs(app.help().c_str(), stdout);
     return 0;
   } catch (const CLI::ExtrasError& error) {
-    const std::string words = unexpected_words(error);
-    const bool option = !words.empty() && words[0] == '-';
-    return usage_error(command, (option ? "unknown option " : "unexpected argument ") + in_quotes(words.substr(0, words.find(' '))));
+    const std::string word = first_unexpected(error, args);
+    const bool option = !word.empty() && word[0] == '-';
+    return usage_error(command, (option ? "unknown option " : "unexpected argument ") + in_quotes(word));
   } catch (const CLI::ArgumentMismatch& error) {
     for (std::size_t i = 0; i < options.size(); ++i) {
       if (std::string(error.what()).find("--" + std::string(options[i].name)) != std::string::npos) {

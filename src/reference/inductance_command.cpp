@@ -33,46 +33,53 @@ VerdictMessage solenoid_message(const SolenoidCoil& c) {
   return {fault, {}};
 }
 
-const DesignCommand<SolenoidCoil> kSolenoid{
-    .name = "inductance solenoid",
-    .summary = "single-layer solenoid inductance from its diameter, turns and length",
-    .options = kSolenoidOptions,
-    .design = [](std::span<const float> v) { return design_solenoid_coil({v[0], v[1], v[2]}); },
-    .fields = solenoid_coil_fields(),
-    .accepted = [](const SolenoidCoil& c) { return c.verdict == SolenoidCoilVerdict::Accepted; },
-    .verdict_key = [](const SolenoidCoil& c) { return solenoid_coil_verdict_key(c.verdict); },
-    .message = solenoid_message,
-    .write_report = write_solenoid_coil_report,
-    .print_sheet = nullptr,
-};
+// Made on first use, inside main: nothing that could throw runs before it.
+const DesignCommand<SolenoidCoil>& solenoid() {
+  static const DesignCommand<SolenoidCoil> command{
+      .name = "inductance solenoid",
+      .summary = "single-layer solenoid inductance from its diameter, turns and length",
+      .options = kSolenoidOptions,
+      .design = [](std::span<const float> v) { return design_solenoid_coil({v[0], v[1], v[2]}); },
+      .fields = solenoid_coil_fields(),
+      .accepted = [](const SolenoidCoil& c) { return c.verdict == SolenoidCoilVerdict::Accepted; },
+      .verdict_key = [](const SolenoidCoil& c) { return solenoid_coil_verdict_key(c.verdict); },
+      .message = solenoid_message,
+      .write_report = write_solenoid_coil_report,
+      .print_sheet = nullptr,
+  };
+  return command;
+}
 
-const DesignCommand<SpiralCoil> kSpiral{
-    .name = "inductance spiral",
-    .summary = "flat spiral coil inductance from its mean radius, width and turns",
-    .options = kSpiralOptions,
-    .design = [](std::span<const float> v) { return design_spiral_coil({v[0], v[1], v[2]}); },
-    .fields = spiral_coil_fields(),
-    .accepted = [](const SpiralCoil& c) { return c.verdict == SpiralCoilVerdict::Accepted; },
-    .verdict_key = [](const SpiralCoil& c) { return spiral_coil_verdict_key(c.verdict); },
-    .message = [](const SpiralCoil& c) {
-      return c.verdict == SpiralCoilVerdict::Fault ? VerdictMessage{fault_message(c.fault), {}}
-                                                   : spiral_coil_message(c.verdict);
-    },
-    .write_report = write_spiral_coil_report,
-    .print_sheet = nullptr,
-};
+const DesignCommand<SpiralCoil>& spiral() {
+  static const DesignCommand<SpiralCoil> command{
+      .name = "inductance spiral",
+      .summary = "flat spiral coil inductance from its mean radius, width and turns",
+      .options = kSpiralOptions,
+      .design = [](std::span<const float> v) { return design_spiral_coil({v[0], v[1], v[2]}); },
+      .fields = spiral_coil_fields(),
+      .accepted = [](const SpiralCoil& c) { return c.verdict == SpiralCoilVerdict::Accepted; },
+      .verdict_key = [](const SpiralCoil& c) { return spiral_coil_verdict_key(c.verdict); },
+      .message = [](const SpiralCoil& c) {
+        return c.verdict == SpiralCoilVerdict::Fault ? VerdictMessage{fault_message(c.fault), {}}
+                                                     : spiral_coil_message(c.verdict);
+      },
+      .write_report = write_spiral_coil_report,
+      .print_sheet = nullptr,
+  };
+  return command;
+}
 
 }  // namespace
 
 const CommandEntry& solenoid_inductance_command() {
-  static const CommandEntry entry{kSolenoid.name, kSolenoid.summary,
-                                  [](std::span<const std::string> args) { return run_design_command(kSolenoid, args); }};
+  static const CommandEntry entry{solenoid().name, solenoid().summary,
+                                  [](std::span<const std::string> args) { return run_design_command(solenoid(), args); }};
   return entry;
 }
 
 const CommandEntry& spiral_inductance_command() {
-  static const CommandEntry entry{kSpiral.name, kSpiral.summary,
-                                  [](std::span<const std::string> args) { return run_design_command(kSpiral, args); }};
+  static const CommandEntry entry{spiral().name, spiral().summary,
+                                  [](std::span<const std::string> args) { return run_design_command(spiral(), args); }};
   return entry;
 }
 

@@ -45,44 +45,54 @@ DesignCommand<OhmsLawCircuit> ohms_law_case(std::string_view name, std::string_v
   };
 }
 
-const DesignCommand<OhmsLawCircuit> kVoltageCase = ohms_law_case(
-    "ohms-law voltage", "Ohm's law: the voltage from the current and the resistance", kVoltageOptions,
-    [](std::span<const float> v) {
-      return solve_ohms_law({.unknown = OhmsLawUnknown::Voltage, .current = v[0], .resistance = v[1]});
-    });
+// Each made on first use, inside main: nothing that could throw runs before it.
+const DesignCommand<OhmsLawCircuit>& voltage_case() {
+  static const DesignCommand<OhmsLawCircuit> command = ohms_law_case(
+      "ohms-law voltage", "Ohm's law: the voltage from the current and the resistance", kVoltageOptions,
+      [](std::span<const float> v) {
+        return solve_ohms_law({.unknown = OhmsLawUnknown::Voltage, .current = v[0], .resistance = v[1]});
+      });
+  return command;
+}
 
-const DesignCommand<OhmsLawCircuit> kCurrentCase = ohms_law_case(
-    "ohms-law current", "Ohm's law: the current from the voltage and the resistance", kCurrentOptions,
-    [](std::span<const float> v) {
-      return solve_ohms_law({.unknown = OhmsLawUnknown::Current, .voltage = v[0], .resistance = v[1]});
-    });
+const DesignCommand<OhmsLawCircuit>& current_case() {
+  static const DesignCommand<OhmsLawCircuit> command = ohms_law_case(
+      "ohms-law current", "Ohm's law: the current from the voltage and the resistance", kCurrentOptions,
+      [](std::span<const float> v) {
+        return solve_ohms_law({.unknown = OhmsLawUnknown::Current, .voltage = v[0], .resistance = v[1]});
+      });
+  return command;
+}
 
-const DesignCommand<OhmsLawCircuit> kResistanceCase = ohms_law_case(
-    "ohms-law resistance", "Ohm's law: the resistance from the voltage and the current", kResistanceOptions,
-    [](std::span<const float> v) {
-      return solve_ohms_law({.unknown = OhmsLawUnknown::Resistance, .voltage = v[0], .current = v[1]});
-    });
+const DesignCommand<OhmsLawCircuit>& resistance_case() {
+  static const DesignCommand<OhmsLawCircuit> command = ohms_law_case(
+      "ohms-law resistance", "Ohm's law: the resistance from the voltage and the current", kResistanceOptions,
+      [](std::span<const float> v) {
+        return solve_ohms_law({.unknown = OhmsLawUnknown::Resistance, .voltage = v[0], .current = v[1]});
+      });
+  return command;
+}
 
 }  // namespace
 
 const CommandEntry& ohms_law_voltage_command() {
-  static const CommandEntry entry{kVoltageCase.name, kVoltageCase.summary, [](std::span<const std::string> args) {
-                                    return run_design_command(kVoltageCase, args);
+  static const CommandEntry entry{voltage_case().name, voltage_case().summary, [](std::span<const std::string> args) {
+                                    return run_design_command(voltage_case(), args);
                                   }};
   return entry;
 }
 
 const CommandEntry& ohms_law_current_command() {
-  static const CommandEntry entry{kCurrentCase.name, kCurrentCase.summary, [](std::span<const std::string> args) {
-                                    return run_design_command(kCurrentCase, args);
+  static const CommandEntry entry{current_case().name, current_case().summary, [](std::span<const std::string> args) {
+                                    return run_design_command(current_case(), args);
                                   }};
   return entry;
 }
 
 const CommandEntry& ohms_law_resistance_command() {
-  static const CommandEntry entry{kResistanceCase.name, kResistanceCase.summary,
+  static const CommandEntry entry{resistance_case().name, resistance_case().summary,
                                   [](std::span<const std::string> args) {
-                                    return run_design_command(kResistanceCase, args);
+                                    return run_design_command(resistance_case(), args);
                                   }};
   return entry;
 }
