@@ -70,7 +70,7 @@ int usage_error(std::string_view command, std::string_view message) {
 
 std::optional<int> parse_command_line(std::string_view command, std::string_view summary,
                                       std::span<const OptionShape> options, std::span<const std::string> args,
-                                      CommandArguments& parsed) {
+                                      CommandArguments& parsed, CommonOptions common) {
   CLI::App app(std::string(summary), "korvex " + std::string(command));
   app.get_formatter()->column_width(34);
   std::vector<std::string> texts(options.size());
@@ -98,17 +98,19 @@ std::optional<int> parse_command_line(std::string_view command, std::string_view
     }
     added[i] = app.add_option(name, texts[i], help)->type_name(type);
   }
-  app.add_flag("--json", parsed.json, "one JSON object per design");
-  app.add_flag("--csv", parsed.csv, "a header row and one row per design");
-  app.add_flag("--print", parsed.print, "also print the hard copy of an accepted design");
-  app.add_flag("--accepted", parsed.accepted_only, "a sweep keeps only the accepted designs");
-  app.add_option("--shard", parsed.shard, "compute only the combinations i with i mod N = K - 1")
-      ->type_name("K/N");
+  app.add_flag("--json", parsed.json, common.sweep ? "one JSON object per design" : "one JSON object");
+  app.add_flag("--csv", parsed.csv, common.sweep ? "a header row and one row per design" : "a header row and the rows");
+  if (common.print) app.add_flag("--print", parsed.print, "also print the hard copy of an accepted design");
   app.add_option("--inputs", parsed.inputs, "take the inputs of an earlier --json output; options given here win")
       ->type_name("FILE.json");
-  app.footer(
-      "A numeric option also takes a list a,b,c or a range FROM:TO:STEP: every combination\n"
-      "is then computed, as CSV rows (or JSON Lines with --json).");
+  if (common.sweep) {
+    app.add_flag("--accepted", parsed.accepted_only, "a sweep keeps only the accepted designs");
+    app.add_option("--shard", parsed.shard, "compute only the combinations i with i mod N = K - 1")
+        ->type_name("K/N");
+    app.footer(
+        "A numeric option also takes a list a,b,c or a range FROM:TO:STEP: every combination\n"
+        "is then computed, as CSV rows (or JSON Lines with --json).");
+  }
 
   std::vector<std::string> reversed(args.rbegin(), args.rend());
   try {

@@ -45,12 +45,20 @@ struct CommandValues {
 /// The most combinations a sweep may have.
 inline constexpr std::uint64_t kMostCombinations = 1'000'000'000'000ULL;
 
+/// The options a command has besides its own. --json and --csv are always
+/// there; --print only where the section prints a hard copy; --accepted,
+/// --shard and lists and ranges only where there are designs to sweep.
+struct CommonOptions {
+  bool print = true;
+  bool sweep = true;
+};
+
 /// Parses the words after the command's name. Returns an exit status when the
 /// command line ends the command (0 after --help, 64 after a usage message on
 /// standard error), nothing when the command should run.
 std::optional<int> parse_command_line(std::string_view command, std::string_view summary,
                                       std::span<const OptionShape> options, std::span<const std::string> args,
-                                      CommandArguments& parsed);
+                                      CommandArguments& parsed, CommonOptions common = {});
 
 /// Checks every value against its option's rules and works out the sweep.
 /// Returns 64 after a usage message, nothing when the values are good.

@@ -38,7 +38,8 @@ struct DesignCommand {
   VerdictMessage (*message)(const Design&);
   /// The rows the screen shows after the last answer, as far as the design got.
   void (*write_report)(LineOutput&, const Design&);
-  /// The hard copy of an accepted design; nullptr when the section prints none.
+  /// The hard copy of an accepted design; nullptr when the section prints none
+  /// (the command then has no --print).
   void (*print_sheet)(LineOutput&, const Design&);
   /// Results the field table cannot hold, such as a list: appends one or more
   /// members `"key":value` (commas between them) to JSON's "results", after
@@ -157,7 +158,8 @@ void append_json_object(std::string& out, const DesignCommand<Design>& command,
 template <class Design>
 int run_design_command(const DesignCommand<Design>& command, std::span<const std::string> args) {
   CommandArguments parsed;
-  if (auto status = parse_command_line(command.name, command.summary, command.options, args, parsed)) {
+  if (auto status = parse_command_line(command.name, command.summary, command.options, args, parsed,
+                                       {.print = command.print_sheet != nullptr})) {
     return *status;
   }
   CommandValues values;

@@ -13,6 +13,10 @@
 #include "gaps/rotary_gap_command.h"
 #include "gaps/series_gaps_command.h"
 #include "primary/primary_command.h"
+#include "reference/chart_command.h"
+#include "reference/inductance_command.h"
+#include "reference/lc_resonance_command.h"
+#include "reference/ohms_law_command.h"
 #include "secondary/secondary_command.h"
 
 namespace korvex {
@@ -30,6 +34,16 @@ constexpr CommandOf kCommands[] = {
     primary_command,
     break_rate_command,
     electrode_speed_command,
+    solenoid_inductance_command,
+    spiral_inductance_command,
+    ohms_law_voltage_command,
+    ohms_law_current_command,
+    ohms_law_resistance_command,
+    lc_resonance_command,
+    wire_chart_command,
+    toroid_chart_command,
+    sphere_chart_command,
+    spark_chart_command,
 };
 
 constexpr const char* kUsageHead =

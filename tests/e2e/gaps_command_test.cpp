@@ -480,7 +480,9 @@ TEST(GapCommands, PrintSendsTheDialoguesSheet) {
   const ProcessRun rotary = run_korvex_command(
       {"rotary-gap", "break-rate", "--rpm", "3600", "--electrodes", "8", "--print"}, dir.path(),
       "KORVEX_PRINTER=" + dir.path() + "/rotary.prn");
-  EXPECT_EQ(rotary.status, 0);
+  // The rotary gap has no hard copy, so its commands take no --print.
+  EXPECT_EQ(rotary.status, 64);
+  EXPECT_EQ(rotary.err.rfind("korvex rotary-gap break-rate: unknown option '--print'", 0), 0u) << rotary.err;
   EXPECT_EQ(read_file(dir.path() + "/rotary.prn"), "");
 }
 
