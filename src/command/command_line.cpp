@@ -183,7 +183,7 @@ std::optional<int> check_command_values(std::string_view command, std::span<cons
       case OptionKind::Number:
         break;
     }
-    if (!text && !option.only_with.option.empty()) {
+    if (!text && (option.optional || !option.only_with.option.empty())) {
       values.sets.emplace_back(kNotComputed);  // needed or not by its word option, below
       continue;
     }

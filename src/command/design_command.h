@@ -45,6 +45,9 @@ struct DesignCommand {
   /// members `"key":value` (commas between them) to JSON's "results", after
   /// the fields. CSV leaves them out. nullptr when the design has none.
   void (*append_json_results)(std::string& out, const Design&) = nullptr;
+  /// A design made of other commands' designs (a whole coil) writes its JSON
+  /// object itself, without its line end; nullptr for the usual object.
+  void (*append_json)(std::string& out, std::span<const float> values, const Design&) = nullptr;
 };
 
 namespace command_detail {
@@ -151,7 +154,20 @@ void append_json_object(std::string& out, const DesignCommand<Design>& command,
   append_json_string(out, command.verdict_key(design));
   out += ",\"messages\":";
   command_detail::append_messages_json(out, command.message(design));
-  out += "}\n";
+  out += '}';
+}
+
+/// The design's JSON object and its line end, as a single design or a row of
+/// a sweep prints it.
+template <class Design>
+void append_json_line(std::string& out, const DesignCommand<Design>& command,
+                      const command_detail::InputKeys& keys, std::span<const float> values, const Design& design) {
+  if (command.append_json != nullptr) {
+    command.append_json(out, values, design);
+  } else {
+    append_json_object(out, command, keys, values, design);
+  }
+  out += '\n';
 }
 
 /// Runs the command on the words after its name and returns its exit status.
@@ -173,7 +189,7 @@ int run_design_command(const DesignCommand<Design>& command, std::span<const std
       combination_values(values, 0, inputs);
       const Design design = command.design(inputs);
       if (parsed.json) {
-        append_json_object(out.buffer(), command, keys, inputs, design);
+        append_json_line(out.buffer(), command, keys, inputs, design);
       } else if (parsed.csv) {
         append_csv_header(out.buffer(), command, keys);
         append_csv_row(out.buffer(), command, inputs, design);
@@ -199,7 +215,7 @@ int run_design_command(const DesignCommand<Design>& command, std::span<const std
       const Design design = command.design(inputs);
       if (!parsed.accepted_only || command.accepted(design)) {
         if (parsed.json) {
-          append_json_object(out.buffer(), command, keys, inputs, design);
+          append_json_line(out.buffer(), command, keys, inputs, design);
         } else {
           append_csv_row(out.buffer(), command, inputs, design);
         }

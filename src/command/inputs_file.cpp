@@ -51,6 +51,10 @@ std::optional<int> read_inputs_file(std::string_view command, std::span<const Op
     }
     const OptionShape& option = options[index];
     if (texts[index]) continue;  // given on the command line
+    // A number that was left out is null in the output it came from.
+    if (value.is_null() && option.kind == OptionKind::Number && (option.optional || !option.only_with.option.empty())) {
+      continue;
+    }
     const std::string wrong = path + ": input \"" + key + "\" wants " + option_wants(option);
     switch (option.kind) {
       case OptionKind::Number:

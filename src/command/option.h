@@ -23,8 +23,8 @@ struct WordAnswer {
 struct OptionShape {
   std::string_view name;  ///< the option is --name
   OptionKind kind = OptionKind::Number;
-  std::string_view unit;  ///< as --help shows it: "IN", "KHZ", "UF"; empty for a count
-  std::string_view help;  ///< what the value is, in a few words
+  std::string_view unit = {};  ///< as --help shows it: "IN", "KHZ", "UF"; empty for a count
+  std::string_view help = {};  ///< what the value is, in a few words
   /// The dialogue takes 0 as "abandon" here: a command refuses it.
   bool zero_refused = false;
   /// A quantity that can be negative (Ohm's law keeps signed values).
@@ -38,6 +38,9 @@ struct OptionShape {
   /// number) or allowed (a flag); with any other answer it is refused. A
   /// number that is not given is then kNotComputed (null in JSON).
   WordAnswer only_with = {};
+  /// A number that may be left out: it is then kNotComputed (null in JSON),
+  /// and the design takes its own value in its place.
+  bool optional = false;
 };
 
 /// The option's key in JSON and CSV: its name with "_" for "-".

@@ -1,5 +1,6 @@
 #include "program/command_table.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <span>
 #include <string>
@@ -13,6 +14,7 @@
 #include "gaps/rotary_gap_command.h"
 #include "gaps/series_gaps_command.h"
 #include "primary/primary_command.h"
+#include "program/coil_command.h"
 #include "reference/chart_command.h"
 #include "reference/inductance_command.h"
 #include "reference/lc_resonance_command.h"
@@ -44,6 +46,7 @@ constexpr CommandOf kCommands[] = {
     toroid_chart_command,
     sphere_chart_command,
     spark_chart_command,
+    coil_command,
 };
 
 constexpr const char* kUsageHead =
@@ -67,10 +70,23 @@ constexpr const char* kUsageTail =
 
 void print_usage(std::FILE* to) {
   std::fputs(kUsageHead, to);
+  // The name in a column of its own, the summary wrapped beside it at 80.
+  constexpr std::size_t kSummaryColumn = 30;
+  constexpr std::size_t kWidth = 80;
   for (const CommandOf command : kCommands) {
     const CommandEntry& entry = command();
-    std::fprintf(to, "  %-30.*s %.*s\n", int(entry.name.size()), entry.name.data(), int(entry.summary.size()),
-                 entry.summary.data());
+    std::string line = "  " + std::string(entry.name);
+    line.resize(kSummaryColumn - 1, ' ');
+    std::string_view rest = entry.summary;
+    while (!rest.empty()) {
+      std::size_t take = rest.size();
+      if (kSummaryColumn + take > kWidth) take = rest.rfind(' ', kWidth - kSummaryColumn);
+      line += ' ';
+      line += rest.substr(0, take);
+      std::fprintf(to, "%s\n", line.c_str());
+      rest.remove_prefix(std::min(rest.size(), take + 1));
+      line.assign(kSummaryColumn - 1, ' ');
+    }
   }
   std::fputs(kUsageTail, to);
 }
