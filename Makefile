@@ -13,7 +13,7 @@ BENCH_BUILD ?= build-bench
 .PHONY: all deps configure run test bench install package clean
 
 all: configure
-	@bash scripts/build.sh $(BUILD) $(JOBS) korvex docs
+	@bash scripts/build.sh $(BUILD) $(JOBS) korvex docs schemas
 
 deps:
 	@bash scripts/install-deps.sh

@@ -23,7 +23,7 @@
 # cppcheck (GCC's sanitizer runtimes come with g++).
 set -euo pipefail
 
-packages=(g++ cmake make pkg-config libncurses-dev libcli11-dev nlohmann-json3-dev libfmt-dev
+packages=(g++ cmake make pkg-config libncurses-dev libcli11-dev nlohmann-json3-dev libfmt-dev python3-jsonschema
           libgtest-dev tmux groff-base mandoc binutils jq libxml2-utils librsvg2-bin
           dpkg-dev file lintian)
 case "${1:-}" in

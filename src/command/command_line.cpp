@@ -101,6 +101,7 @@ std::optional<int> parse_command_line(std::string_view command, std::string_view
   app.add_flag("--json", parsed.json, common.sweep ? "one JSON object per design" : "one JSON object");
   app.add_flag("--csv", parsed.csv, common.sweep ? "a header row and one row per design" : "a header row and the rows");
   if (common.print) app.add_flag("--print", parsed.print, "also print the hard copy of an accepted design");
+  app.add_flag("--schema", parsed.schema, "print the JSON Schema of the --json output and exit");
   app.add_option("--inputs", parsed.inputs, "take the inputs of an earlier --json output; options given here win")
       ->type_name("FILE.json");
   if (common.sweep) {

@@ -28,6 +28,8 @@ struct CommandArguments {
   std::optional<std::string> shard;
   /// --inputs FILE: a design kept in a file, under the options given here.
   std::optional<std::string> inputs;
+  /// --schema: print the JSON Schema of the command's --json output instead.
+  bool schema = false;
 };
 
 /// The checked values: one value set per option, and the order of the sweep.

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <span>
 #include <string>
@@ -16,6 +17,7 @@
 #include "command/command_line.h"
 #include "command/command_output.h"
 #include "command/data_format.h"
+#include "command/json_schema.h"
 #include "command/option.h"
 #include "rules/design_fields.h"
 #include "rules/line_output.h"
@@ -48,6 +50,9 @@ struct DesignCommand {
   /// A design made of other commands' designs (a whole coil) writes its JSON
   /// object itself, without its line end; nullptr for the usual object.
   void (*append_json)(std::string& out, std::span<const float> values, const Design&) = nullptr;
+  /// The JSON Schema of that object (without the document's own keywords);
+  /// nullptr for the usual object's.
+  std::string (*json_schema)() = nullptr;
 };
 
 namespace command_detail {
@@ -157,6 +162,15 @@ void append_json_object(std::string& out, const DesignCommand<Design>& command,
   out += '}';
 }
 
+/// The JSON Schema of the object append_json_object writes.
+template <class Design>
+std::string design_command_object_schema(const DesignCommand<Design>& command) {
+  if (command.json_schema != nullptr) return command.json_schema();
+  std::vector<std::string_view> keys;
+  for (const ResultField<Design>& field : command.fields) keys.push_back(field.key);
+  return design_object_schema(command.options, keys, command.append_json_results != nullptr);
+}
+
 /// The design's JSON object and its line end, as a single design or a row of
 /// a sweep prints it.
 template <class Design>
@@ -177,6 +191,10 @@ int run_design_command(const DesignCommand<Design>& command, std::span<const std
   if (auto status = parse_command_line(command.name, command.summary, command.options, args, parsed,
                                        {.print = command.print_sheet != nullptr})) {
     return *status;
+  }
+  if (parsed.schema) {
+    std::fputs(schema_document(command.name, design_command_object_schema(command)).c_str(), stdout);
+    return 0;
   }
   CommandValues values;
   if (auto status = check_command_values(command.name, command.options, parsed, values)) return *status;

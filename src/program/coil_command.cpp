@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "command/design_command.h"
+#include "command/json_schema.h"
 #include "gaps/matching_command.h"
 #include "gaps/series_gaps_command.h"
 #include "primary/primary_command.h"
@@ -428,6 +429,34 @@ std::span<const ResultField<Coil>> coil_fields() {
   return fields;
 }
 
+// The coil's object: its inputs, each step's own command object, the terminal
+// and the spark, and the verdict.
+std::string coil_schema() {
+  const std::string number = R"({"type":["number","null"]})";
+  std::string toroid = R"({"type":"object","properties":{)";
+  for (const char* key : {"minor_diameter_in", "major_diameter_in", "capacitance_pf", "secondary_diameter_min_in",
+                          "secondary_diameter_max_in", "power_min_watts", "power_max_watts"}) {
+    toroid += "\"" + std::string(key) + "\":" + number + ",";
+  }
+  toroid += R"("fits_secondary":{"type":"boolean"}},"additionalProperties":false})";
+  std::string out = R"({"type":"object","properties":{"inputs":)" + inputs_schema(coil_options());
+  out += ",\"secondary\":" + design_command_object_schema(secondary_design_command());
+  out += R"(,"terminal":{"type":"object","properties":{"least_capacitance_pf":)" + number +
+         R"(,"capacitance_in_place_pf":)" + number + R"(,"toroids":{"type":"array","items":)" + toroid +
+         R"(}},"required":["least_capacitance_pf","toroids"],"additionalProperties":false})";
+  out += ",\"matching\":" + design_command_object_schema(matching_design_command());
+  out += ",\"series_gaps\":" + design_command_object_schema(series_gaps_design_command());
+  out += ",\"primary\":" + design_command_object_schema(primary_design_command());
+  out += R"(,"spark":{"type":"object","properties":{"input_power_watts":)" + number +
+         R"(,"position":{"enum":["in-chart","below-chart","above-chart"]},"spark_length_min_in":)" + number +
+         R"(,"spark_length_max_in":)" + number + R"(,"power_watts":)" + number +
+         R"(},"required":["input_power_watts","position"],"additionalProperties":false})";
+  out += ",\"primary_running\":" + design_command_object_schema(primary_design_command());
+  out += R"(,"verdict":{"type":"string","pattern":"^(accepted|[a-z_]+:[a-z0-9-]+)$"}},)";
+  out += R"("required":["inputs","secondary","verdict"],"additionalProperties":false})";
+  return out;
+}
+
 void print_coil_sheets(LineOutput& out, const Coil& coil) {
   secondary_design_command().print_sheet(out, coil.secondary);
   matching_design_command().print_sheet(out, coil.matching);
@@ -449,6 +478,7 @@ const DesignCommand<Coil>& coil_design_command() {
       .write_report = write_coil_report,
       .print_sheet = print_coil_sheets,
       .append_json = append_coil_json,
+      .json_schema = coil_schema,
   };
   return command;
 }

@@ -1,5 +1,6 @@
 #include "reference/chart_command.h"
 
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include "command/command_output.h"
 #include "command/data_format.h"
 #include "command/design_command.h"
+#include "command/json_schema.h"
 #include "reference/chart_tables.h"
 #include "rules/line_output.h"
 #include "rules/number_input.h"
@@ -81,6 +83,23 @@ void append_chart_csv(std::string& out, const ChartTable& chart) {
   }
 }
 
+// The schema of the chart's JSON: its key, its columns, and rows of its
+// column keys, each a number or a text.
+std::string chart_schema(const ChartTable& chart) {
+  std::string out = R"({"type":"object","properties":{"chart":{"const":)";
+  append_json_string(out, chart.key);
+  out += R"(},"columns":{"type":"array","items":{"type":"object","properties":{"key":{"type":"string"},)";
+  out += R"("unit":{"type":"string"}},"required":["key","unit"],"additionalProperties":false}},)";
+  out += R"("rows":{"type":"array","items":{"type":"object","properties":{)";
+  for (std::size_t i = 0; i < chart.columns.size(); ++i) {
+    if (i > 0) out += ',';
+    append_json_string(out, chart.columns[i].key);
+    out += R"(:{"type":["number","string"]})";
+  }
+  out += R"(},"additionalProperties":false}}},"required":["chart","columns","rows"],"additionalProperties":false})";
+  return out;
+}
+
 // The text is the block of the chart's screen from its heading to its last
 // row, as the screen shows it: no title above, no closing prompt below.
 std::string chart_text(const ChartTable& chart) {
@@ -103,9 +122,13 @@ int run_chart(const ChartCommand& command, std::span<const std::string> args) {
                                        {.print = false, .sweep = false})) {
     return *status;
   }
+  const ChartTable& chart = command.table();
+  if (parsed.schema) {
+    std::fputs(schema_document(command.name, chart_schema(chart)).c_str(), stdout);
+    return 0;
+  }
   CommandValues values;
   if (auto status = check_command_values(command.name, {}, parsed, values)) return *status;
-  const ChartTable& chart = command.table();
   CommandOutput out(1);
   try {
     if (parsed.json) {
