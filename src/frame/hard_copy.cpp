@@ -121,6 +121,16 @@ void HardCopy::write(std::string_view text) {
 
 void HardCopy::end_line() { send_line(); }
 
+void HardCopy::sheet_ended() {
+  try {
+    device_.end_sheet();
+  } catch (const PrinterFault& fault) {
+    // The job failed as it was completed: reported at the sheet's last line,
+    // with the address after it.
+    throw ProgramStop::printer_failure(fault.message, lines_sent_, bytes_sent_);
+  }
+}
+
 void HardCopy::send_line() {
   std::string bytes = std::move(pending_);
   pending_.clear();

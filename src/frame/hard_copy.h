@@ -18,13 +18,16 @@ struct PrinterFault {
   std::string message;  ///< "Device unavailable", "Device timeout", "Out of paper", ...
 };
 
-/// Where printed lines go. Both operations throw PrinterFault on failure.
+/// Where printed lines go. Every operation throws PrinterFault on failure.
 class PrinterDevice {
  public:
   virtual ~PrinterDevice() = default;
   virtual void open() = 0;
   /// Writes all of `bytes` (one line with its CR LF) before returning.
   virtual void write(std::string_view bytes) = 0;
+  /// The sheet written since the last call is complete. A spooler completes
+  /// its job here; a device or a file has nothing to do.
+  virtual void end_sheet() {}
 };
 
 /// The printer device named by KORVEX_PRINTER, or the file KORVEX.PRN in the
@@ -46,6 +49,7 @@ class HardCopy : private LineSink, public LineOutput {
   int column() const override { return static_cast<int>(pending_.size()) + 1; }
   void write(std::string_view text) override;
   void end_line() override;
+  void sheet_ended() override;
   void send_line();
 
   PrinterDevice& device_;
