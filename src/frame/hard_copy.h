@@ -1,9 +1,10 @@
 #pragma once
 // The printer channel. Hard copies are printed on a device that is opened at
-// the first hard-copy line and kept open; every completed line reaches the
-// device before the program goes on, so a failure loses nothing printed
-// before it. A failure stops the program (ProgramStop) with one of the
-// messages of the old printer port.
+// the first hard-copy line and kept open, or handed to a print spooler as one
+// job per sheet; every completed line reaches the device or the spooler
+// before the program goes on, so a failure loses nothing printed before it.
+// A failure stops the program (ProgramStop) with one of the messages of the
+// old printer port.
 
 #include <memory>
 #include <string>
@@ -30,12 +31,27 @@ class PrinterDevice {
   virtual void end_sheet() {}
 };
 
-/// The printer device named by KORVEX_PRINTER, or the file KORVEX.PRN in the
-/// current directory; opened for appending, never truncated.
+/// The printer named by KORVEX_PRINTER (a device or file path, or "|" and a
+/// command), or the file KORVEX.PRN in the current directory.
 std::string printer_path_from_environment();
 
-/// A printer device, a FIFO or a plain file at `path`.
+/// The printer that `name` names: a print command when it starts with "|",
+/// otherwise a device or file (make_file_printer).
+std::unique_ptr<PrinterDevice> make_printer(const std::string& name);
+
+/// A printer device, a FIFO or a plain file at `path`; opened for appending,
+/// never truncated.
 std::unique_ptr<PrinterDevice> make_file_printer(std::string path);
+
+/// A print spooler: `command` is run by /bin/sh when a sheet starts; the
+/// sheet's lines go to its standard input, which is closed at the end of the
+/// sheet, and the program waits for the command there, so that each sheet is
+/// one print job. What the command writes on its standard output (a
+/// spooler's "request id" receipt) is discarded; its standard error is the
+/// program's. A command that cannot be run (shell status 126 or 127) is
+/// "Device unavailable"; another non-zero status, an end by a signal, or a
+/// command that leaves part of the sheet unread is "Device fault".
+std::unique_ptr<PrinterDevice> make_spooler_printer(std::string command);
 
 /// The message of the old printer port for an error number of open or write.
 std::string printer_message_for_errno(int error_number);

@@ -152,6 +152,8 @@ TEST(PrinterPath, EnvironmentOrKorvexPrn) {
   EXPECT_EQ(printer_path_from_environment(), "KORVEX.PRN");
   setenv("KORVEX_PRINTER", "/dev/usb/lp0", 1);
   EXPECT_EQ(printer_path_from_environment(), "/dev/usb/lp0");
+  setenv("KORVEX_PRINTER", "|lp -d office", 1);
+  EXPECT_EQ(printer_path_from_environment(), "|lp -d office");
   setenv("KORVEX_PRINTER", "", 1);
   EXPECT_EQ(printer_path_from_environment(), "KORVEX.PRN");
   unsetenv("KORVEX_PRINTER");
