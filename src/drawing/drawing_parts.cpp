@@ -160,6 +160,14 @@ void define_hatch(SvgDocument& doc, std::string_view id, double spacing) {
              svg_number(kThinWidth * 0.8) + "\"/></pattern>");
 }
 
+std::string pattern_fill(std::string_view id) {
+  std::string fill = "url(";
+  fill += '#';
+  fill += id;
+  fill += ')';
+  return fill;
+}
+
 double up_to_quarter_inch(double value) { return std::ceil(value * 4 - 1e-9) / 4; }
 
 }  // namespace korvex

@@ -71,8 +71,10 @@ void draw_dimension(SvgDocument& doc, Point a, Point b, double offset, std::stri
 void draw_leader(SvgDocument& doc, Point from, Point to, std::span<const std::string> lines);
 
 /// Defines a hatch of thin lines at 45 degrees, `spacing` inches apart, as
-/// the pattern `id`; fill an area with "url(#id)".
+/// the pattern `id`.
 void define_hatch(SvgDocument& doc, std::string_view id, double spacing);
+/// The fill that paints with the pattern `id`: url(#id).
+std::string pattern_fill(std::string_view id);
 
 /// `value` rounded up to a whole quarter inch, so that a page measured in
 /// quarter inches is a whole number of pixels at 96 dpi.

@@ -123,7 +123,7 @@ PathData& PathData::close() {
 SvgDocument::SvgDocument(double width, double height, std::string_view title)
     : width_(width), height_(height), title_(title) {
   // An opaque sheet: viewers and renderers show the paper, not a checkerboard.
-  rect({0, 0}, width, height, {.fill = "#fff"});
+  rect({0, 0}, width, height, {.fill = "white"});
 }
 
 void SvgDocument::define(std::string_view element) {

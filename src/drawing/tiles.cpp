@@ -141,7 +141,7 @@ std::string tile_page(std::string_view svg, const TileGrid& grid, long long row,
   out += drawing_title(svg);
   out += ", " + place + "</title>\n";
   out += "<rect x=\"0\" y=\"0\" width=\"" + svg_number(grid.sheet.width) + "\" height=\"" +
-         svg_number(grid.sheet.height) + "\" fill=\"#fff\"/>\n";
+         svg_number(grid.sheet.height) + "\" fill=\"white\"/>\n";
 
   // The window: a viewport on the sheet whose viewBox is the drawing's part
   // at the same size, so one inch of the drawing stays one inch of paper.

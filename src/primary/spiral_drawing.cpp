@@ -26,7 +26,7 @@ constexpr double kNotesWidth = 6.6;
 constexpr double kNoteSize = 0.12;
 constexpr double kNoteLeading = 0.2;
 
-constexpr const char* kTapColour = "#d00000";
+constexpr std::string_view kTapColour = "rgb(208,0,0)";
 
 // The spiral in the drawing's coordinates: r(theta) = start + climb * theta,
 // counter-clockwise on the page from the line to the right of the centre.
@@ -142,7 +142,7 @@ std::string spiral_primary_drawing(const SpiralPrimary& primary) {
   // The secondary form, the reference circles of the i.d. and the o.d., and
   // the centre.
   if (form > 0) {
-    doc.circle(centre, form, {.stroke = kInk, .stroke_width = kOutlineWidth, .fill = "#ececec", .id = "secondary-form"});
+    doc.circle(centre, form, {.stroke = kInk, .stroke_width = kOutlineWidth, .fill = "rgb(236,236,236)", .id = "secondary-form"});
   }
   doc.circle(centre, std::abs(inner), {.stroke = kInk, .stroke_width = kThinWidth, .dash = kCentreDash, .id = "inner-diameter"});
   doc.circle(centre, std::abs(outer), {.stroke = kInk, .stroke_width = kThinWidth, .dash = kCentreDash, .id = "outer-diameter"});
@@ -154,7 +154,7 @@ std::string spiral_primary_drawing(const SpiralPrimary& primary) {
   // The tap, halfway along the conductor from the tap turn to the next.
   const double tap_theta = kTwoPi * (coil.tap_after_turn - 1.0) + std::numbers::pi;
   const Point tap = spiral.at(tap_theta);
-  doc.circle(tap, conductor / 2 + 0.05, {.stroke = "#fff", .stroke_width = 0.015, .fill = kTapColour, .id = "tap"});
+  doc.circle(tap, conductor / 2 + 0.05, {.stroke = "white", .stroke_width = 0.015, .fill = kTapColour, .id = "tap"});
   const std::array<std::string, 2> tap_label{"TAP", tap_text};
   draw_leader(doc, tap, {centre.x - reach - 0.45, centre.y - 0.45}, tap_label);
   const std::array<std::string, 1> outside_label{"outside end"};

@@ -3,13 +3,14 @@
 // search found it. Pure; no I/O.
 
 #include <string>
+#include <string_view>
 
 #include "primary/spiral_primary_calc.h"
 
 namespace korvex {
 
 /// The copper of the conductor: a colour used for nothing else in the drawing.
-inline constexpr const char* kConductorColour = "#b04a00";
+inline constexpr std::string_view kConductorColour = "rgb(176,74,0)";
 
 /// The SVG text of an accepted design's spiral at 1:1: an Archimedean spiral
 /// (id "conductor") drawn at the conductor's width, the secondary form as a
