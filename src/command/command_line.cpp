@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <variant>
 
+#include "command/drawing_output.h"
 #include "rules/number_input.h"
 
 namespace korvex {
@@ -40,7 +41,7 @@ int usage_error(std::string_view command, std::string_view message) {
 
 std::optional<int> parse_command_line(std::string_view command, std::string_view summary,
                                       std::span<const OptionShape> options, std::span<const std::string> args,
-                                      CommandArguments& parsed) {
+                                      CommandArguments& parsed, bool drawing) {
   CLI::App app(std::string(summary), "korvex " + std::string(command));
   app.get_formatter()->column_width(34);
   std::vector<std::string> texts(options.size());
@@ -69,6 +70,7 @@ std::optional<int> parse_command_line(std::string_view command, std::string_view
   app.add_flag("--accepted", parsed.accepted_only, "a sweep keeps only the accepted designs");
   app.add_option("--shard", parsed.shard, "compute only the combinations i with i mod N = K - 1")
       ->type_name("K/N");
+  if (drawing) add_drawing_options(app, parsed);
   app.footer(
       "A numeric option also takes a list a,b,c or a range FROM:TO:STEP: every combination\n"
       "is then computed, as CSV rows (or JSON Lines with --json).");

@@ -16,6 +16,7 @@
 #include "command/command_line.h"
 #include "command/command_output.h"
 #include "command/data_format.h"
+#include "command/drawing_output.h"
 #include "command/option.h"
 #include "rules/design_fields.h"
 #include "rules/line_output.h"
@@ -40,6 +41,9 @@ struct DesignCommand {
   void (*write_report)(LineOutput&, const Design&);
   /// The hard copy of an accepted design; nullptr when the section prints none.
   void (*print_sheet)(LineOutput&, const Design&);
+  /// The full-size SVG drawing of an accepted design; nullptr when the section
+  /// draws none, and the command then has no --drawing and --tiles.
+  std::string (*drawing)(const Design&) = nullptr;
 };
 
 namespace command_detail {
@@ -149,11 +153,13 @@ void append_json_object(std::string& out, const DesignCommand<Design>& command,
 template <class Design>
 int run_design_command(const DesignCommand<Design>& command, std::span<const std::string> args) {
   CommandArguments parsed;
-  if (auto status = parse_command_line(command.name, command.summary, command.options, args, parsed)) {
+  if (auto status = parse_command_line(command.name, command.summary, command.options, args, parsed,
+                                      command.drawing != nullptr)) {
     return *status;
   }
   CommandValues values;
   if (auto status = check_command_values(command.name, command.options, parsed, values)) return *status;
+  if (auto status = check_drawing_options(command.name, parsed, values)) return *status;
 
   const command_detail::InputKeys keys(command.options);
   std::vector<float> inputs(command.options.size());
@@ -175,6 +181,9 @@ int run_design_command(const DesignCommand<Design>& command, std::span<const std
       out.flush();
       command_detail::write_message(command.message(design));
       if (!command.accepted(design)) return kDataStatus;
+      if (parsed.drawing) {
+        if (const int status = write_drawing(parsed, command.drawing(design))) return status;
+      }
       if (parsed.print && command.print_sheet != nullptr) {
         return command_detail::print_hard_copy([&](LineOutput& printer) { command.print_sheet(printer, design); });
       }
