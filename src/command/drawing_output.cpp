@@ -30,9 +30,8 @@ std::optional<Paper> paper_named(std::string_view name) {
 // rename stays within one file system.
 std::string temporary_template(const std::string& path) {
   const std::size_t slash = path.rfind('/');
-  const std::string directory = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  return (slash == std::string::npos ? directory + "/" : directory) + "." + name + ".XXXXXX";
+  const std::size_t name_at = slash == std::string::npos ? 0 : slash + 1;
+  return path.substr(0, name_at) + "." + path.substr(name_at) + ".XXXXXX";
 }
 
 // 0, or the errno of the first call that failed.

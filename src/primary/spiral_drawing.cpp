@@ -88,7 +88,9 @@ std::string spiral_primary_drawing(const SpiralPrimary& primary) {
   Spiral spiral;
   spiral.start = inner + conductor / 2;
   const double finish = outer - conductor / 2;
-  spiral.revolutions = std::max(turns - 1, 1.0);
+  // An accepted design has 3 to 15 turns; the bounds keep any other design's
+  // drawing finite.
+  spiral.revolutions = std::isfinite(turns) ? std::clamp(turns - 1, 1.0, double(kLastSpiralTurns)) : 1.0;
   spiral.climb = (finish - spiral.start) / (spiral.revolutions * kTwoPi);
   const double reach = std::max({std::abs(spiral.start) + conductor / 2, std::abs(finish) + conductor / 2,
                                  std::abs(outer), std::abs(inner), std::max(form, 0.0)});

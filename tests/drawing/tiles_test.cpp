@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -88,9 +89,10 @@ struct Window {
 Window window_of(const std::string& page) {
   const auto tag = element_by_id(page, "tile-window");
   EXPECT_TRUE(tag);
-  const std::string box = attribute(*tag, "viewBox").value_or("");
+  std::string box = attribute(*tag, "viewBox").value_or("");
   Window w{};
-  std::sscanf(box.c_str(), "%lf %lf %lf %lf", &w.x, &w.y, &w.width, &w.height);
+  char* at = box.data();
+  for (double* value : {&w.x, &w.y, &w.width, &w.height}) *value = std::strtod(at, &at);
   // The viewport on the sheet has the size of its viewBox: 1:1.
   EXPECT_EQ(number_attribute(*tag, "width"), w.width);
   EXPECT_EQ(number_attribute(*tag, "height"), w.height);
