@@ -10,6 +10,7 @@
 
 #include "command/inputs_file.h"
 #include "rules/arithmetic.h"
+#include "command/drawing_output.h"
 #include "rules/number_input.h"
 
 namespace korvex {
@@ -104,6 +105,7 @@ std::optional<int> parse_command_line(std::string_view command, std::string_view
   app.add_flag("--schema", parsed.schema, "print the JSON Schema of the --json output and exit");
   app.add_option("--inputs", parsed.inputs, "take the inputs of an earlier --json output; options given here win")
       ->type_name("FILE.json");
+  if (common.drawing) add_drawing_options(app, parsed);
   if (common.sweep) {
     app.add_flag("--accepted", parsed.accepted_only, "a sweep keeps only the accepted designs");
     app.add_option("--shard", parsed.shard, "compute only the combinations i with i mod N = K - 1")

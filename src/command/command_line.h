@@ -30,6 +30,8 @@ struct CommandArguments {
   std::optional<std::string> inputs;
   /// --schema: print the JSON Schema of the command's --json output instead.
   bool schema = false;
+  std::optional<std::string> drawing;  ///< --drawing FILE.svg, for a command that draws
+  std::optional<std::string> tiles;    ///< --tiles a4|letter
 };
 
 /// The checked values: one value set per option, and the order of the sweep.
@@ -53,11 +55,13 @@ inline constexpr std::uint64_t kMostCombinations = 1'000'000'000'000ULL;
 struct CommonOptions {
   bool print = true;
   bool sweep = true;
+  bool drawing = false;  ///< --drawing and --tiles
 };
 
 /// Parses the words after the command's name. Returns an exit status when the
 /// command line ends the command (0 after --help, 64 after a usage message on
-/// standard error), nothing when the command should run.
+/// standard error), nothing when the command should run. With `drawing` the
+/// command also takes --drawing and --tiles.
 std::optional<int> parse_command_line(std::string_view command, std::string_view summary,
                                       std::span<const OptionShape> options, std::span<const std::string> args,
                                       CommandArguments& parsed, CommonOptions common = {});

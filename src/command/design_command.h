@@ -18,6 +18,7 @@
 #include "command/command_output.h"
 #include "command/data_format.h"
 #include "command/json_schema.h"
+#include "command/drawing_output.h"
 #include "command/option.h"
 #include "rules/design_fields.h"
 #include "rules/line_output.h"
@@ -53,6 +54,9 @@ struct DesignCommand {
   /// The JSON Schema of that object (without the document's own keywords);
   /// nullptr for the usual object's.
   std::string (*json_schema)() = nullptr;
+  /// The full-size SVG drawing of an accepted design; nullptr when the section
+  /// draws none, and the command then has no --drawing and --tiles.
+  std::string (*drawing)(const Design&) = nullptr;
 };
 
 namespace command_detail {
@@ -189,7 +193,7 @@ template <class Design>
 int run_design_command(const DesignCommand<Design>& command, std::span<const std::string> args) {
   CommandArguments parsed;
   if (auto status = parse_command_line(command.name, command.summary, command.options, args, parsed,
-                                       {.print = command.print_sheet != nullptr})) {
+                                       {.print = command.print_sheet != nullptr, .drawing = command.drawing != nullptr})) {
     return *status;
   }
   if (parsed.schema) {
@@ -198,6 +202,7 @@ int run_design_command(const DesignCommand<Design>& command, std::span<const std
   }
   CommandValues values;
   if (auto status = check_command_values(command.name, command.options, parsed, values)) return *status;
+  if (auto status = check_drawing_options(command.name, parsed, values)) return *status;
 
   const command_detail::InputKeys keys(command.options);
   std::vector<float> inputs(command.options.size());
@@ -219,6 +224,9 @@ int run_design_command(const DesignCommand<Design>& command, std::span<const std
       out.flush();
       command_detail::write_message(command.message(design));
       if (!command.accepted(design)) return kDataStatus;
+      if (parsed.drawing) {
+        if (const int status = write_drawing(parsed, command.drawing(design))) return status;
+      }
       if (parsed.print && command.print_sheet != nullptr) {
         return command_detail::print_hard_copy([&](LineOutput& printer) { command.print_sheet(printer, design); });
       }

@@ -5,6 +5,7 @@
 #include "command/data_format.h"
 #include "command/design_command.h"
 #include "primary/spiral_primary_calc.h"
+#include "primary/spiral_drawing.h"
 #include "primary/spiral_primary_report.h"
 
 namespace korvex {
@@ -56,6 +57,7 @@ const DesignCommand<SpiralPrimary>& primary_design_command() {
     .write_report = write_spiral_primary_report,
     .print_sheet = print_spiral_primary_sheet,
     .append_json_results = append_turn_lines,
+    .drawing = spiral_primary_drawing,
   };
   return command;
 }

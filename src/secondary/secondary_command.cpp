@@ -5,6 +5,7 @@
 #include "command/design_command.h"
 #include "secondary/secondary_coil_calc.h"
 #include "secondary/secondary_coil_report.h"
+#include "secondary/secondary_drawing.h"
 
 namespace korvex {
 namespace {
@@ -33,6 +34,7 @@ const DesignCommand<SecondaryCoil>& secondary_design_command() {
           },
       .write_report = write_secondary_report,
       .print_sheet = print_secondary_sheet,
+      .drawing = secondary_coil_drawing,
   };
   return command;
 }
