@@ -206,6 +206,8 @@ void SvgDocument::begin_group(std::string_view attributes) {
 
 void SvgDocument::end_group() { body_ += "</g>\n"; }
 
+void SvgDocument::embed(std::string_view element) { body_ += element; }
+
 std::string SvgDocument::finish() const {
   std::string out;
   out.reserve(body_.size() + defs_.size() + 512);

@@ -83,6 +83,8 @@ class SvgDocument {
   /// as `id="turns" stroke="#000"`); closed by end_group.
   void begin_group(std::string_view attributes);
   void end_group();
+  /// Appends `element`, whole SVG text, to the body as it is.
+  void embed(std::string_view element);
 
   /// The whole document: the XML declaration, the root with its size and
   /// viewBox, the title, the definitions and the elements in their order.

@@ -8,6 +8,7 @@
 
 #include "command/design_command.h"
 #include "command/json_schema.h"
+#include "drawing/composition.h"
 #include "gaps/matching_command.h"
 #include "gaps/series_gaps_command.h"
 #include "primary/primary_command.h"
@@ -457,6 +458,17 @@ std::string coil_schema() {
   return out;
 }
 
+// The primary from above beside the secondary from the side, each at 1:1
+// with its own title block; the running coil's primary too with streamers.
+std::string coil_drawing(const Coil& coil) {
+  std::vector<std::string> drawings{primary_design_command().drawing(coil.primary),
+                                    secondary_design_command().drawing(coil.secondary)};
+  if (coil.streamers) drawings.insert(drawings.begin() + 1, primary_design_command().drawing(coil.primary_running));
+  return side_by_side(drawings, "KORVEX coil: " + std::to_string(static_cast<int>(coil.primary.coil.turns)) +
+                                    "-turn primary, " + std::to_string(static_cast<int>(std::lround(coil.secondary.results.turns))) +
+                                    "-turn secondary");
+}
+
 void print_coil_sheets(LineOutput& out, const Coil& coil) {
   secondary_design_command().print_sheet(out, coil.secondary);
   matching_design_command().print_sheet(out, coil.matching);
@@ -479,6 +491,7 @@ const DesignCommand<Coil>& coil_design_command() {
       .print_sheet = print_coil_sheets,
       .append_json = append_coil_json,
       .json_schema = coil_schema,
+      .drawing = coil_drawing,
   };
   return command;
 }

@@ -213,5 +213,33 @@ TEST(CoilCommand, KeptInAFile) {
   EXPECT_EQ(json["inputs"]["length"].get<float>(), 20.f);
 }
 
+// One drawing holds the primary from above beside the secondary from the
+// side, each at its full size, and their ids stay apart.
+TEST(CoilCommand, DrawingOfTheWholeCoil) {
+  TemporaryDirectory dir;
+  const std::string coil_svg = dir.path() + "/coil.svg";
+  Args args = coil_args(kWorked);
+  args.insert(args.end(), {"--drawing", coil_svg});
+  ASSERT_EQ(run_korvex_command(args, dir.path()).status, 0);
+  const Json json = run_json(coil_args(kWorked));
+  Args primary = step_args({"primary"}, json["primary"]["inputs"]);
+  primary.insert(primary.end(), {"--drawing", dir.path() + "/primary.svg"});
+  Args secondary = step_args({"secondary"}, json["secondary"]["inputs"]);
+  secondary.insert(secondary.end(), {"--drawing", dir.path() + "/secondary.svg"});
+  ASSERT_EQ(run_korvex_command(primary, dir.path()).status, 0);
+  ASSERT_EQ(run_korvex_command(secondary, dir.path()).status, 0);
+  EXPECT_EQ(std::system(("xmllint --noout '" + coil_svg + "'").c_str()), 0);
+  const auto width_of = [](const std::string& svg) {
+    const std::size_t at = svg.find("viewBox=\"0 0 ");
+    return std::stod(svg.substr(at + 13));
+  };
+  const std::string whole = read_file(coil_svg);
+  EXPECT_DOUBLE_EQ(width_of(whole), width_of(read_file(dir.path() + "/primary.svg")) + 1 +
+                                        width_of(read_file(dir.path() + "/secondary.svg")));
+  EXPECT_NE(whole.find("id=\"d1-scale-square\""), std::string::npos);
+  EXPECT_NE(whole.find("id=\"d2-scale-square\""), std::string::npos);
+  EXPECT_EQ(whole.find("id=\"scale-square\""), std::string::npos);
+}
+
 }  // namespace
 }  // namespace korvex::testing
