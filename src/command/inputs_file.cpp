@@ -47,7 +47,12 @@ std::optional<int> read_inputs_file(std::string_view command, std::span<const Op
     std::size_t index = 0;
     while (index < options.size() && option_key(options[index].name) != key) ++index;
     if (index == options.size()) {
-      return usage_error(command, path + ": unknown input \"" + key + "\" for korvex " + std::string(command));
+      std::string message = path;
+      message += ": unknown input \"";
+      message += key;
+      message += "\" for korvex ";
+      message += command;
+      return usage_error(command, message);
     }
     const OptionShape& option = options[index];
     if (texts[index]) continue;  // given on the command line
@@ -55,7 +60,11 @@ std::optional<int> read_inputs_file(std::string_view command, std::span<const Op
     if (value.is_null() && option.kind == OptionKind::Number && (option.optional || !option.only_with.option.empty())) {
       continue;
     }
-    const std::string wrong = path + ": input \"" + key + "\" wants " + option_wants(option);
+    std::string wrong = path;
+    wrong += ": input \"";
+    wrong += key;
+    wrong += "\" wants ";
+    wrong += option_wants(option);
     switch (option.kind) {
       case OptionKind::Number:
         if (!value.is_number()) return usage_error(command, wrong);
