@@ -31,21 +31,6 @@ std::string text_of(float value) {
 
 float rounded(float value, float scale) { return static_cast<float>(static_cast<int>(value * scale)) / scale; }
 
-// `args` with each option of `changes` (option, value, option, value, ...)
-// given that value, left out for an empty one, or added when absent.
-std::vector<std::string> changed(std::vector<std::string> args, const std::vector<std::string>& changes) {
-  for (std::size_t i = 0; i + 1 < changes.size(); i += 2) {
-    const auto at = std::find(args.begin(), args.end(), changes[i]);
-    if (at == args.end()) {
-      args.insert(args.end(), {changes[i], changes[i + 1]});
-    } else if (changes[i + 1].empty()) {
-      args.erase(at, at + 2);
-    } else {
-      *(at + 1) = changes[i + 1];
-    }
-  }
-  return args;
-}
 
 const char* const kDielectricWords[] = {"polyethylene", "polypropylene", "glass", "plexiglas", "mica", "mylar"};
 
@@ -203,7 +188,7 @@ TEST(CapacitorFlatCommand, Statuses) {
   TemporaryDirectory dir;
   const std::string try_help = "Try 'korvex capacitor flat --help'\n";
   const auto with = [](const std::string& option, const std::string& value) {
-    return changed(args_of(Flat{0.01f, 10, 10, 0, 0.0625f, 13}), {option, value});
+    return with_options(args_of(Flat{0.01f, 10, 10, 0, 0.0625f, 13}), {option, value});
   };
   struct Case {
     std::vector<std::string> args;
@@ -218,7 +203,7 @@ TEST(CapacitorFlatCommand, Statuses) {
       {with("--plates", "1.9"), 65, "YOU NEED AT LEAST TWO PLATES!!\n"},
       {with("--plates", "12"), 65, "NOT ENOUGH CAPACITANCE, INCREASE NUMBER OF PLATES. PRESENTLY AT 0.009 UFD.\n"},
       {with("--plates", "15"), 65, "TOO MUCH CAPACITANCE, REDUCE NUMBER OF PLATES. PRESENTLY AT 0.011 UFD.\n"},
-      {changed(with("--length", "1E30"), {"--width", "1E30"}), 65, "Overflow\n"},
+      {with_options(with("--length", "1E30"), {"--width", "1E30"}), 65, "Overflow\n"},
       {with("--thickness", "0"), 64,
        "korvex capacitor flat: --thickness wants a positive number (IN), not '0'\n" + try_help},
       {with("--wanted", "-0.01"), 64,
@@ -366,7 +351,7 @@ TEST(CapacitorRolledCommand, Statuses) {
   TemporaryDirectory dir;
   const std::string try_help = "Try 'korvex capacitor rolled --help'\n";
   const auto with = [](const std::string& option, const std::string& value) {
-    return changed(args_of(Rolled{0.0625f, 100, 10, 0.015f}), {option, value});
+    return with_options(args_of(Rolled{0.0625f, 100, 10, 0.015f}), {option, value});
   };
   struct Case {
     std::vector<std::string> args;
@@ -380,7 +365,7 @@ TEST(CapacitorRolledCommand, Statuses) {
        "LEVEL IS TOO LOW, PLEASE VALIDATE INPUT AND TRY AGAIN.  THIS PROGRAM REQUIRES AT LEAST .002 U.F.D.\n"},
       {with("--wanted", "0.013"), 65, "TOO MUCH CAPACITANCE REDUCE PLATE AREA, PRESENTLY AT 0.014 UFD.\n"},
       {with("--wanted", "0.017"), 65, "CAPACITANCE TOO LOW INCREASE PLATE AREA, PRESENTLY AT 0.014 UFD.\n"},
-      {changed(with("--length", "1E10"), {"--width", "1E10", "--thickness", "1E-30"}), 65, "Overflow\n"},
+      {with_options(with("--length", "1E10"), {"--width", "1E10", "--thickness", "1E-30"}), 65, "Overflow\n"},
       {with("--length", "0"), 64, "korvex capacitor rolled: --length wants a positive number (IN), not '0'\n" + try_help},
       {with("--width", "-10"), 64,
        "korvex capacitor rolled: --width wants a positive number (IN), not '-10'\n" + try_help},

@@ -182,18 +182,7 @@ TEST(PrimaryCommand, CsvLeavesTheTurnLinesOut) {
 TEST(PrimaryCommand, Statuses) {
   TemporaryDirectory dir;
   const auto with = [](std::vector<std::string> changes) {
-    std::vector<std::string> args = args_of({200, 0.01f, 6, 0.25f, 0.25f, 0.75f});
-    for (std::size_t i = 0; i + 1 < changes.size(); i += 2) {
-      const auto at = std::find(args.begin(), args.end(), changes[i]);
-      if (at == args.end()) {
-        args.insert(args.end(), {changes[i], changes[i + 1]});
-      } else if (changes[i + 1].empty()) {
-        args.erase(at, at + 2);
-      } else {
-        *(at + 1) = changes[i + 1];
-      }
-    }
-    return args;
+    return with_options(args_of({200, 0.01f, 6, 0.25f, 0.25f, 0.75f}), changes);
   };
   const std::string try_help = "Try 'korvex primary --help'\n";
   std::vector<std::string> unknown = with({});

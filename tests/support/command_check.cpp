@@ -31,4 +31,18 @@ void expect_command_matches_dialogue(const std::vector<std::string>& args, const
       << words;
 }
 
+std::vector<std::string> with_options(std::vector<std::string> args, const std::vector<std::string>& changes) {
+  for (std::size_t i = 0; i + 1 < changes.size(); i += 2) {
+    const auto at = static_cast<std::size_t>(std::find(args.begin(), args.end(), changes[i]) - args.begin());
+    if (at == args.size()) {
+      args.insert(args.end(), {changes[i], changes[i + 1]});
+    } else if (changes[i + 1].empty()) {
+      args.erase(args.begin() + static_cast<std::ptrdiff_t>(at), args.begin() + static_cast<std::ptrdiff_t>(at + 2));
+    } else if (at + 1 < args.size()) {
+      args[at + 1] = changes[i + 1];
+    }
+  }
+  return args;
+}
+
 }  // namespace korvex::testing

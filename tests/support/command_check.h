@@ -17,4 +17,9 @@ namespace korvex::testing {
 void expect_command_matches_dialogue(const std::vector<std::string>& args, const std::string& input,
                                      const std::string& anchor, bool message_follows = true);
 
+/// `args` with option changes applied: `changes` is pairs of an option and a
+/// value; the option is given that value, left out for an empty value, or
+/// added when absent.
+std::vector<std::string> with_options(std::vector<std::string> args, const std::vector<std::string>& changes);
+
 }  // namespace korvex::testing
