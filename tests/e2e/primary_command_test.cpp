@@ -181,7 +181,7 @@ TEST(PrimaryCommand, CsvLeavesTheTurnLinesOut) {
 
 TEST(PrimaryCommand, Statuses) {
   TemporaryDirectory dir;
-  const auto with = [](std::vector<std::string> changes) {
+  const auto with = [](const std::vector<std::string>& changes) {
     return with_options(args_of({200, 0.01f, 6, 0.25f, 0.25f, 0.75f}), changes);
   };
   const std::string try_help = "Try 'korvex primary --help'\n";
