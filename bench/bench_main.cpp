@@ -84,8 +84,8 @@ void secondary_coil(benchmark::State& state) {
   const std::vector<Winding>& windings = typical_windings();
   for (auto _ : state) {
     for (const Winding& w : windings) {
-      SecondaryCoilResults results = compute_secondary_coil(w.length, w.diameter, w.wire_diameter);
-      benchmark::DoNotOptimize(results);
+      SecondaryCoil coil = design_secondary_coil({w.length, w.diameter, w.gauge});
+      benchmark::DoNotOptimize(coil);
     }
   }
   count_items(state, windings);
@@ -141,8 +141,8 @@ void spiral_search(benchmark::State& state) {
 /// turn count reached (-1 when 3 turns are already too many, 16 for none).
 int plain_spiral_turns(const SpiralGeometry& g, double needed) {
   for (int n = kFirstSpiralTurns; n <= kLastSpiralTurns; ++n) {
-    const double width = double(g.conductor_diameter_) * n + double(g.turn_spacing_) * (n - 1);
-    const double radius = width / 2 + double(g.secondary_diameter_) / 2 + g.inside_clearance_;
+    const double width = double(g.conductor_diameter) * n + double(g.turn_spacing) * (n - 1);
+    const double radius = width / 2 + double(g.secondary_diameter) / 2 + g.inside_clearance;
     const double inductance = radius * radius * n * n / (8 * radius + 11 * width);
     if (n == kFirstSpiralTurns && inductance > needed) return -1;
     if (inductance >= needed) return n;
@@ -173,7 +173,7 @@ constexpr Pair kPairs[] = {
     {"format_free/design", "to_chars_shortest/design", 3},
     {"parse_number/random", "from_chars/random", 2},
     {"parse_number/typed", "from_chars/typed", 2},
-    {"compute_secondary_coil/typical", "plain_double_secondary/typical", 0},
+    {"design_secondary_coil/typical", "plain_double_secondary/typical", 0},
     {"find_spiral_turns/typical", "plain_double_spiral/typical", 0},
 };
 
@@ -249,7 +249,7 @@ void register_all() {
   add("from_chars/random", [](benchmark::State& s) { from_chars_over(s, random_texts()); });
   add("parse_number/typed", [](benchmark::State& s) { parse_number_over(s, typed_texts()); });
   add("from_chars/typed", [](benchmark::State& s) { from_chars_over(s, typed_texts()); });
-  add("compute_secondary_coil/typical", secondary_coil);
+  add("design_secondary_coil/typical", secondary_coil);
   add("plain_double_secondary/typical", plain_secondary_coil);
   add("find_spiral_turns/typical", spiral_search);
   add("plain_double_spiral/typical", plain_spiral_search);
