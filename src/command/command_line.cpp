@@ -192,4 +192,29 @@ void combination_values(const CommandValues& values, std::uint64_t index, std::s
   }
 }
 
+CombinationWalk::CombinationWalk(const CommandValues& values, std::uint64_t first, std::uint64_t stride) {
+  for (auto at = values.nesting.rbegin(); at != values.nesting.rend(); ++at) {
+    const ValueSet& set = values.sets[*at];
+    const std::uint64_t size = set.size();
+    const std::uint64_t index = first % size;
+    digits_.push_back({&set, *at, size, index, stride % size, set.at(index)});
+    first /= size;
+    stride /= size;
+  }
+}
+
+void CombinationWalk::next(std::span<float> out) {
+  for (const Digit& digit : digits_) out[digit.option] = digit.value;
+  std::uint64_t carry = 0;
+  for (Digit& digit : digits_) {
+    const std::uint64_t add = digit.step + carry;
+    if (add == 0) continue;
+    // at, step < size and carry <= 1: the sum passes size at most once.
+    digit.at += add;
+    carry = digit.at >= digit.size ? 1 : 0;
+    if (carry) digit.at -= digit.size;
+    digit.value = digit.set->at(digit.at);
+  }
+}
+
 }  // namespace korvex

@@ -36,22 +36,20 @@ void append_input_json(std::string& out, const OptionShape& option, float value)
   }
 }
 
-void append_input_csv(std::string& out, const OptionShape& option, float value) {
+void put_input_csv(RowText& row, const OptionShape& option, float value) {
   switch (option.kind) {
-    case OptionKind::Number: append_csv_number(out, value); return;
-    case OptionKind::Word: append_csv_text(out, option.words[static_cast<std::size_t>(value)]); return;
-    case OptionKind::Flag: out += value != 0 ? "true" : "false"; return;
+    case OptionKind::Number: row.csv_number(value); return;
+    case OptionKind::Word: row.csv_text(option.words[static_cast<std::size_t>(value)]); return;
+    case OptionKind::Flag: row.put(value != 0 ? "true" : "false"); return;
   }
 }
 
-void append_message_csv(std::string& out, const VerdictMessage& message) {
+void put_message_csv(RowText& row, const VerdictMessage& message) {
   if (message.advice.empty()) {
-    append_csv_text(out, message.text);
+    row.csv_text(message.text);
   } else {
-    std::string both(message.text);
-    both += ' ';
-    both += message.advice;
-    append_csv_text(out, both);
+    // One field: the message, a blank, the advice.
+    row.csv_text(message.text, message.advice);
   }
 }
 

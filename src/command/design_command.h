@@ -51,8 +51,8 @@ struct InputKeys {
 };
 
 void append_input_json(std::string& out, const OptionShape& option, float value);
-void append_input_csv(std::string& out, const OptionShape& option, float value);
-void append_message_csv(std::string& out, const VerdictMessage& message);
+void put_input_csv(RowText& row, const OptionShape& option, float value);
+void put_message_csv(RowText& row, const VerdictMessage& message);
 void append_messages_json(std::string& out, const VerdictMessage& message);
 void write_message(const VerdictMessage& message);
 /// Ends the command after standard output failed: quietly for a closed pipe,
@@ -99,21 +99,24 @@ void append_csv_header(std::string& out, const DesignCommand<Design>& command,
   out += "verdict,message\n";
 }
 
+/// A CSV row, gathered in one RowText: no allocation, one append to `out`.
 template <class Design>
 void append_csv_row(std::string& out, const DesignCommand<Design>& command, std::span<const float> values,
                     const Design& design) {
+  RowText row(out);
   for (std::size_t i = 0; i < command.options.size(); ++i) {
-    command_detail::append_input_csv(out, command.options[i], values[i]);
-    out += ',';
+    command_detail::put_input_csv(row, command.options[i], values[i]);
+    row.put(',');
   }
   for (const ResultField<Design>& field : command.fields) {
-    append_csv_number(out, field.value(design));
-    out += ',';
+    row.csv_number(field.value(design));
+    row.put(',');
   }
-  out += command.verdict_key(design);
-  out += ',';
-  command_detail::append_message_csv(out, command.message(design));
-  out += '\n';
+  row.put(command.verdict_key(design));
+  row.put(',');
+  command_detail::put_message_csv(row, command.message(design));
+  row.put('\n');
+  row.finish();
 }
 
 template <class Design>
@@ -184,8 +187,9 @@ int run_design_command(const DesignCommand<Design>& command, std::span<const std
     if (!parsed.json) append_csv_header(out.buffer(), command, keys);
     command_detail::Progress progress(values.combinations / values.shard_count);
     std::uint64_t done = 0;
+    CombinationWalk walk(values, values.shard_index, values.shard_count);
     for (std::uint64_t i = values.shard_index; i < values.combinations; i += values.shard_count) {
-      combination_values(values, i, inputs);
+      walk.next(inputs);
       const Design design = command.design(inputs);
       if (!parsed.accepted_only || command.accepted(design)) {
         if (parsed.json) {
