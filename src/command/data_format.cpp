@@ -212,21 +212,9 @@ void append_csv_text(std::string& out, std::string_view text) {
   out.push_back('"');
 }
 
-void RowText::put(std::string_view text) {
-  if (text.size() > kBlock) {
-    spill();
-    out_.append(text);
-    return;
-  }
-  make_room(text.size());
-  std::memcpy(at_, text.data(), text.size());
-  at_ += text.size();
-}
-
-void RowText::csv_number(float value) {
-  if (std::isnan(value)) return;
-  make_room(kShortestRoom);
-  at_ = write_shortest(at_, value);
+void RowText::put_long(std::string_view text) {
+  spill();
+  out_.append(text);
 }
 
 void RowText::quoted_csv(std::string_view text) {

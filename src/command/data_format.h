@@ -5,7 +5,9 @@
 // dialogue shows rounded. A value a design did not reach (kNotComputed) is
 // null in JSON and an empty field in CSV.
 
+#include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -53,9 +55,18 @@ class RowText {
     make_room(1);
     *at_++ = ch;
   }
-  void put(std::string_view text);
+  void put(std::string_view text) {
+    if (text.size() > kBlock) return put_long(text);
+    make_room(text.size());
+    std::memcpy(at_, text.data(), text.size());
+    at_ += text.size();
+  }
   /// A CSV number, or nothing for NaN.
-  void csv_number(float value);
+  void csv_number(float value) {
+    if (std::isnan(value)) return;
+    make_room(kShortestRoom);
+    at_ = write_shortest(at_, value);
+  }
   /// A CSV field, quoted as append_csv_text quotes it.
   void csv_text(std::string_view text);
   /// `text`, a blank and `more` as one CSV field, quoted as a whole.
@@ -74,6 +85,7 @@ class RowText {
     out_.append(block_, static_cast<std::size_t>(at_ - block_));
     at_ = block_;
   }
+  void put_long(std::string_view text);
   void quoted_csv(std::string_view text);
 
   std::string& out_;

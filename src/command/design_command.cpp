@@ -45,6 +45,7 @@ void put_input_csv(RowText& row, const OptionShape& option, float value) {
 }
 
 void put_message_csv(RowText& row, const VerdictMessage& message) {
+  if (message.text.empty() && message.advice.empty()) return;  // an accepted design's
   if (message.advice.empty()) {
     row.csv_text(message.text);
   } else {
