@@ -183,6 +183,11 @@ std::optional<int> check_command_values(std::string_view command, std::span<cons
   return std::nullopt;
 }
 
+std::uint64_t shard_combinations(const CommandValues& values) {
+  if (values.shard_index >= values.combinations) return 0;
+  return (values.combinations - values.shard_index - 1) / values.shard_count + 1;
+}
+
 void combination_values(const CommandValues& values, std::uint64_t index, std::span<float> out) {
   for (auto at = values.nesting.rbegin(); at != values.nesting.rend(); ++at) {
     const ValueSet& set = values.sets[*at];

@@ -59,6 +59,10 @@ std::optional<int> check_command_values(std::string_view command, std::span<cons
 /// error; returns 64.
 int usage_error(std::string_view command, std::string_view message);
 
+/// The number of combinations the shard computes: the indices i below the
+/// sweep's count with i mod N = K - 1.
+std::uint64_t shard_combinations(const CommandValues& values);
+
 /// The values of combination `index` (0-based, in sweep order) into `out`.
 void combination_values(const CommandValues& values, std::uint64_t index, std::span<float> out);
 

@@ -1,5 +1,6 @@
 #include "command/design_command.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -21,6 +22,15 @@ double seconds_now() {
 }
 
 constexpr std::uint64_t kProgressFrom = 100'000;
+
+/// Rows written to the terminal the progress line is on would run into it
+/// (the line leaves the cursor at its end) and scroll it away: the rows show
+/// how far the sweep is.
+bool stdout_is_stderrs_terminal() {
+  struct stat out {};
+  struct stat err {};
+  return ::isatty(1) && ::fstat(1, &out) == 0 && ::fstat(2, &err) == 0 && out.st_rdev == err.st_rdev;
+}
 
 }  // namespace
 
@@ -92,7 +102,8 @@ int print_hard_copy(const std::function<void(LineOutput&)>& sheet) {
   return 0;
 }
 
-Progress::Progress(std::uint64_t total) : total_(total), shown_(total > kProgressFrom && ::isatty(2)) {
+Progress::Progress(std::uint64_t total)
+    : total_(total), shown_(total > kProgressFrom && ::isatty(2) && !stdout_is_stderrs_terminal()) {
   start_ = last_ = seconds_now();
 }
 

@@ -62,7 +62,10 @@ int write_failed(const WriteFailure& failure);
 /// report on standard error.
 int print_hard_copy(const std::function<void(LineOutput&)>& sheet);
 
-/// The progress line of a long sweep on a terminal.
+/// The progress line of a long sweep (more than 100,000 combinations) on
+/// standard error when it is a terminal the rows do not go to: designs done
+/// and total, percent, designs per second and time left, redrawn at most ten
+/// times a second, erased at the end.
 class Progress {
  public:
   explicit Progress(std::uint64_t total);
@@ -185,7 +188,7 @@ int run_design_command(const DesignCommand<Design>& command, std::span<const std
     }
 
     if (!parsed.json) append_csv_header(out.buffer(), command, keys);
-    command_detail::Progress progress(values.combinations / values.shard_count);
+    command_detail::Progress progress(shard_combinations(values));
     std::uint64_t done = 0;
     CombinationWalk walk(values, values.shard_index, values.shard_count);
     for (std::uint64_t i = values.shard_index; i < values.combinations; i += values.shard_count) {

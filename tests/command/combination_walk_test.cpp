@@ -57,5 +57,23 @@ TEST(CombinationWalk, SameValuesAsTheIndexGives) {
   }
 }
 
+// The progress line's total for a shard: the indices i below the count with
+// i mod N = K - 1, a shard with nothing to do included.
+TEST(CombinationWalk, ShardCombinationsCountTheShardsIndices) {
+  for (const std::uint64_t combinations : {1u, 2u, 7u, 12u, 100001u}) {
+    for (const std::uint64_t count : {1u, 2u, 3u, 4u, 5u, 13u}) {
+      for (std::uint64_t index = 0; index < count; ++index) {
+        CommandValues values;
+        values.combinations = combinations;
+        values.shard_index = index;
+        values.shard_count = count;
+        std::uint64_t expected = 0;
+        for (std::uint64_t i = 0; i < combinations; ++i) expected += i % count == index ? 1 : 0;
+        EXPECT_EQ(shard_combinations(values), expected) << index + 1 << "/" << count << " of " << combinations;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace korvex
