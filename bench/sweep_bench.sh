@@ -102,6 +102,8 @@ echo "wall time in ms, median (min) of $runs runs, on processor $cpu: $designs d
 printf '  %-44s %9.1f  (%.1f)\n' "korvex ${sweep[*]}" "$(median sweep)" "$(least sweep)"
 printf '  %-44s %9.1f  (%.1f)\n' "floor: the rows written, write_shortest" "$(median floor)" "$(least floor)"
 printf '  %-44s %9.1f  (%.1f)\n' "the same with std::to_chars" "$(median floor_to_chars)" "$(least floor_to_chars)"
+printf '  %-44s %9.1f  (%.1f)\n' "the sweep to /dev/null" "$(median sweep_to_null)" "$(least sweep_to_null)"
+printf '  %-44s %9.1f  (%.1f)\n' "the floor to /dev/null" "$(median floor_to_null)" "$(least floor_to_null)"
 if [ "$cores" -ge 4 ]; then
   echo "wall time in ms, median of $runs runs each, in turns"
   printf '  %-44s %9s\n' "one process" "$(median_of "$work/single.ms")"

@@ -6,7 +6,8 @@
 // row (verdict and message) copied, into the same 64 KiB blocks and with the
 // same write calls. The floor is checked to write exactly the program's
 // bytes. A second floor writes the numbers with std::to_chars instead, for
-// comparison.
+// comparison; and the sweep and the floor are timed writing to /dev/null too,
+// which leaves out what the kernel takes to put the bytes in a file.
 // Usage: sweep_timer RUNS OUTPUT PROGRAM [ARGUMENT...]
 // Prints "rows R bytes B", then one line per measure: "NAME median M min M"
 // in milliseconds. Exits 1 when the program fails or the floor's bytes differ.
@@ -191,14 +192,19 @@ int main(int argc, char** argv) {
   Times sweep{"sweep", {}};
   Times floor{"floor", {}};
   Times floor_to_chars{"floor_to_chars", {}};
+  Times sweep_to_null{"sweep_to_null", {}};
+  Times floor_to_null{"floor_to_null", {}};
   for (int run = 0; run < runs; ++run) {
     const double ms = run_program(program, output);
-    if (ms < 0) {
+    const double to_null_ms = run_program(program, "/dev/null");
+    if (ms < 0 || to_null_ms < 0) {
       std::fprintf(stderr, "sweep_timer: %s failed or did not exit with status 0\n", program[0]);
       return 1;
     }
     sweep.ms.push_back(ms);
+    sweep_to_null.ms.push_back(to_null_ms);
     floor.ms.push_back(run_floor<korvex::write_shortest>(rows, floor_output));
+    floor_to_null.ms.push_back(run_floor<korvex::write_shortest>(rows, "/dev/null"));
     floor_to_chars.ms.push_back(run_floor<write_with_to_chars>(rows, floor_output + ".to_chars"));
   }
   for (const std::string& path : {output, floor_output, floor_output + ".to_chars"}) {
@@ -208,8 +214,6 @@ int main(int argc, char** argv) {
     }
   }
   std::printf("rows %zu bytes %zu\n", rows.rest_of.size(), expected.size());
-  sweep.print();
-  floor.print();
-  floor_to_chars.print();
+  for (Times* times : {&sweep, &floor, &floor_to_chars, &sweep_to_null, &floor_to_null}) times->print();
   return 0;
 }
