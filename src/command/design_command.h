@@ -4,6 +4,7 @@
 // an option takes a list or a range, a sweep over every combination, one row
 // per design, streamed with nothing built per row but the row itself.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -111,8 +112,18 @@ void append_csv_row(std::string& out, const DesignCommand<Design>& command, std:
     command_detail::put_input_csv(row, command.options[i], values[i]);
     row.put(',');
   }
-  for (const ResultField<Design>& field : command.fields) {
-    row.csv_number(field.value(design));
+  // The results are read first, then written: the reads, one call each, run
+  // faster in a loop of their own than between the number writer's work.
+  constexpr std::size_t kGathered = 32;
+  float results[kGathered];
+  const std::size_t gathered = std::min(command.fields.size(), kGathered);
+  for (std::size_t i = 0; i < gathered; ++i) results[i] = command.fields[i].value(design);
+  for (std::size_t i = 0; i < gathered; ++i) {
+    row.csv_number(results[i]);
+    row.put(',');
+  }
+  for (std::size_t i = gathered; i < command.fields.size(); ++i) {
+    row.csv_number(command.fields[i].value(design));
     row.put(',');
   }
   row.put(command.verdict_key(design));
