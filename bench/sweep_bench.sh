@@ -14,8 +14,7 @@
 # Usage: bench/sweep_bench.sh [BUILD]   (a build folder with korvex and
 # korvex_sweep_timer; build-bench when not given)
 # SWEEP_RUNS (default 5) sets the runs of each timed measure; SWEEP_CPU the
-# processor the one-core figures are pinned to (default the last one this
-# process may use).
+# processor the one-core figures are pinned to (default: the idlest one).
 set -euo pipefail
 build=$(realpath "${1:-build-bench}")
 korvex=$build/korvex
@@ -36,7 +35,23 @@ big_designs=10710153
 small_sweep=(secondary --length 10:17:0.01 --diameter 5:6:0.5 --gauge 22:26:2)
 small_designs=6309
 
-cpu=${SWEEP_CPU:-$(taskset -cp $$ | sed 's/.*: //' | tr ',' '\n' | tail -1 | sed 's/.*-//')}
+# The processor this process may use that was idle longest over a second
+# (the machine may be shared), unless SWEEP_CPU names one.
+idlest_cpu() {
+  local allowed
+  allowed=$(taskset -cp $$ | sed 's/.*: //' | tr ',' '\n' |
+    awk -F- '{ last = NF > 1 ? $2 : $1; for (c = $1; c <= last; c++) print c }')
+  idle_times() { awk '/^cpu[0-9]/ { sub(/^cpu/, "", $1); print $1, $5 }' /proc/stat; }
+  local before
+  before=$(idle_times)
+  sleep 1
+  join <(sort <<<"$before") <(idle_times | sort) | sort -n |
+    awk -v allowed="$(echo $allowed)" '
+      BEGIN { n = split(allowed, list, " "); for (i = 1; i <= n; i++) ok[list[i]] = 1 }
+      ($1 in ok) && (best == "" || $3 - $2 > most) { best = $1; most = $3 - $2 }
+      END { print best }'
+}
+cpu=${SWEEP_CPU:-$(idlest_cpu)}
 cores=$(nproc)
 
 # One core: the sweep and its floors in turns.
@@ -60,10 +75,13 @@ shards_once() {
 : >"$work/sharded.ms"
 shards_target="-"
 if [ "$cores" -ge 4 ]; then
+  # Each run writes new files: the last run's are removed first, untimed.
   for ((run = 0; run < runs; run++)); do
+    rm -f "$work/single.csv"
     start=$(now_ms)
     "$korvex" "${sweep[@]}" >"$work/single.csv"
     echo $(($(now_ms) - start)) >>"$work/single.ms"
+    rm -f "$work"/part[1-4].csv
     start=$(now_ms)
     shards_once
     echo $(($(now_ms) - start)) >>"$work/sharded.ms"

@@ -194,8 +194,14 @@ int main(int argc, char** argv) {
   Times floor_to_chars{"floor_to_chars", {}};
   Times sweep_to_null{"sweep_to_null", {}};
   Times floor_to_null{"floor_to_null", {}};
+  // Each timed run writes a new file: the last run's is removed first,
+  // untimed (truncating it at the open would free its pages in the run).
+  const auto removed = [](const std::string& path) {
+    ::unlink(path.c_str());
+    return path;
+  };
   for (int run = 0; run < runs; ++run) {
-    const double ms = run_program(program, output);
+    const double ms = run_program(program, removed(output));
     const double to_null_ms = run_program(program, "/dev/null");
     if (ms < 0 || to_null_ms < 0) {
       std::fprintf(stderr, "sweep_timer: %s failed or did not exit with status 0\n", program[0]);
@@ -203,9 +209,9 @@ int main(int argc, char** argv) {
     }
     sweep.ms.push_back(ms);
     sweep_to_null.ms.push_back(to_null_ms);
-    floor.ms.push_back(run_floor<korvex::write_shortest>(rows, floor_output));
+    floor.ms.push_back(run_floor<korvex::write_shortest>(rows, removed(floor_output)));
     floor_to_null.ms.push_back(run_floor<korvex::write_shortest>(rows, "/dev/null"));
-    floor_to_chars.ms.push_back(run_floor<write_with_to_chars>(rows, floor_output + ".to_chars"));
+    floor_to_chars.ms.push_back(run_floor<write_with_to_chars>(rows, removed(floor_output + ".to_chars")));
   }
   for (const std::string& path : {output, floor_output, floor_output + ".to_chars"}) {
     if (read_file(path) != expected) {
