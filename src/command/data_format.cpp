@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -16,7 +17,7 @@ constexpr auto kDigitPairs = [] {
   struct {
     char text[200];
   } pairs{};
-  for (int i = 0; i < 100; ++i) {
+  for (std::size_t i = 0; i < 100; ++i) {
     pairs.text[2 * i] = static_cast<char>('0' + i / 10);
     pairs.text[2 * i + 1] = static_cast<char>('0' + i % 10);
   }
@@ -87,8 +88,8 @@ char* write_shortest(char* at, float value) {
   if (bits >> 31) *at++ = '-';
   const std::uint32_t magnitude_bits = bits & 0x7fff'ffffu;
   if (magnitude_bits >= 0x7f80'0000u) {
-    std::memcpy(at, magnitude_bits == 0x7f80'0000u ? "inf" : "nan", 3);
-    return at + 3;
+    const std::string_view word = magnitude_bits == 0x7f80'0000u ? "inf" : "nan";
+    return std::copy(word.begin(), word.end(), at);
   }
   if (magnitude_bits == 0) {
     *at = '0';
@@ -125,7 +126,7 @@ char* write_shortest(char* at, float value) {
     at += count > 1 ? count + 1 : 1;
     at[0] = 'e';
     at[1] = point_exponent < 0 ? '-' : '+';
-    const int exponent_magnitude = point_exponent < 0 ? -point_exponent : point_exponent;
+    const auto exponent_magnitude = static_cast<std::size_t>(point_exponent < 0 ? -point_exponent : point_exponent);
     std::memcpy(at + 2, &kDigitPairs.text[2 * exponent_magnitude], 2);
     return at + 4;
   }
@@ -153,7 +154,8 @@ char* write_shortest(char* at, float value) {
   }
   // "0.", up to three zeros (more would make the exponent form shorter), the
   // digits.
-  std::memcpy(at, "0.000", 5);
+  constexpr std::string_view kLeadingZeros = "0.000";
+  std::copy(kLeadingZeros.begin(), kLeadingZeros.end(), at);
   char* const digits = at + 1 - point_exponent;
   digits[0] = lead;
   store8(digits + 1, rest);

@@ -47,6 +47,9 @@ void append_csv_text(std::string& out, std::string_view text);
 /// in several appends; nothing is lost.
 class RowText {
  public:
+  // The block is filled as the row is written and only what was written is
+  // read: clearing its kilobyte for every row would cost more than the row.
+  // cppcheck-suppress uninitMemberVar
   explicit RowText(std::string& out) : out_(out) {}
   RowText(const RowText&) = delete;
   RowText& operator=(const RowText&) = delete;
