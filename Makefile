@@ -30,14 +30,17 @@ test: configure
 	@bash scripts/run-tests.sh $(BUILD) $(JOBS)
 
 # The benchmarks, in their own build folder: the pure functions beside their
-# baselines (Google Benchmark), then the whole program (bench/whole_program.sh).
+# baselines (Google Benchmark), the whole program (bench/whole_program.sh),
+# then sweeps beside their floor, split over 4 processes, and their peak
+# memory (bench/sweep_bench.sh).
 bench:
 	@bash scripts/install-deps.sh --bench
 	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DKORVEX_TESTS=OFF \
 	  -DKORVEX_BENCHMARKS=ON >/dev/null
 	@bash scripts/build.sh $(BENCH_BUILD) $(JOBS)
 	@status=0; $(BENCH_BUILD)/korvex_bench || status=1; \
-	  bash bench/whole_program.sh $(BENCH_BUILD)/korvex || status=1; exit $$status
+	  bash bench/whole_program.sh $(BENCH_BUILD)/korvex || status=1; \
+	  bash bench/sweep_bench.sh $(BENCH_BUILD) || status=1; exit $$status
 
 # The program stripped of its symbols and debug information, as the package has it.
 install: all

@@ -1,5 +1,6 @@
 // Google Benchmark programs for the pure functions, each beside its baseline
-// in the same run: the free number format against std::to_chars (shortest),
+// in the same run: the free number format and the data formats' shortest
+// number writer against std::to_chars (shortest),
 // the input line's number rule against std::from_chars, and the secondary
 // coil's values and the spiral turn search against the same formulas in
 // plain double arithmetic. After the usual table it prints the time per value
@@ -15,9 +16,11 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench_values.h"
+#include "command/data_format.h"
 #include "rules/number_format.h"
 #include "rules/number_input.h"
 #include "primary/spiral_primary_calc.h"
@@ -54,6 +57,18 @@ void to_chars_over(benchmark::State& state, const std::vector<float>& values) {
   count_items(state, values);
 }
 
+void write_shortest_over(benchmark::State& state, const std::vector<float>& values) {
+  for (auto _ : state) {
+    for (float value : values) {
+      char text[kShortestRoom];
+      char* end = write_shortest(text, value);
+      benchmark::DoNotOptimize(text);
+      benchmark::DoNotOptimize(end);
+    }
+  }
+  count_items(state, values);
+}
+
 void parse_number_over(benchmark::State& state, const std::vector<std::string>& texts) {
   for (auto _ : state) {
     for (const std::string& text : texts) {
@@ -84,8 +99,8 @@ void secondary_coil(benchmark::State& state) {
   const std::vector<Winding>& windings = typical_windings();
   for (auto _ : state) {
     for (const Winding& w : windings) {
-      SecondaryCoilResults results = compute_secondary_coil(w.length, w.diameter, w.wire_diameter);
-      benchmark::DoNotOptimize(results);
+      SecondaryCoil coil = design_secondary_coil({w.length, w.diameter, w.gauge});
+      benchmark::DoNotOptimize(coil);
     }
   }
   count_items(state, windings);
@@ -141,8 +156,8 @@ void spiral_search(benchmark::State& state) {
 /// turn count reached (-1 when 3 turns are already too many, 16 for none).
 int plain_spiral_turns(const SpiralGeometry& g, double needed) {
   for (int n = kFirstSpiralTurns; n <= kLastSpiralTurns; ++n) {
-    const double width = double(g.conductor_diameter_) * n + double(g.turn_spacing_) * (n - 1);
-    const double radius = width / 2 + double(g.secondary_diameter_) / 2 + g.inside_clearance_;
+    const double width = double(g.conductor_diameter) * n + double(g.turn_spacing) * (n - 1);
+    const double radius = width / 2 + double(g.secondary_diameter) / 2 + g.inside_clearance;
     const double inductance = radius * radius * n * n / (8 * radius + 11 * width);
     if (n == kFirstSpiralTurns && inductance > needed) return -1;
     if (inductance >= needed) return n;
@@ -171,9 +186,11 @@ struct Pair {
 constexpr Pair kPairs[] = {
     {"format_free/random", "to_chars_shortest/random", 3},
     {"format_free/design", "to_chars_shortest/design", 3},
+    {"write_shortest/random", "to_chars_shortest/random", 1},
+    {"write_shortest/design", "to_chars_shortest/design", 1},
     {"parse_number/random", "from_chars/random", 2},
     {"parse_number/typed", "from_chars/typed", 2},
-    {"compute_secondary_coil/typical", "plain_double_secondary/typical", 0},
+    {"design_secondary_coil/typical", "plain_double_secondary/typical", 0},
     {"find_spiral_turns/typical", "plain_double_spiral/typical", 0},
 };
 
@@ -245,11 +262,13 @@ void register_all() {
   add("to_chars_shortest/random", [](benchmark::State& s) { to_chars_over(s, random_normal_floats()); });
   add("format_free/design", [](benchmark::State& s) { format_free_over(s, design_floats()); });
   add("to_chars_shortest/design", [](benchmark::State& s) { to_chars_over(s, design_floats()); });
+  add("write_shortest/random", [](benchmark::State& s) { write_shortest_over(s, random_normal_floats()); });
+  add("write_shortest/design", [](benchmark::State& s) { write_shortest_over(s, design_floats()); });
   add("parse_number/random", [](benchmark::State& s) { parse_number_over(s, random_texts()); });
   add("from_chars/random", [](benchmark::State& s) { from_chars_over(s, random_texts()); });
   add("parse_number/typed", [](benchmark::State& s) { parse_number_over(s, typed_texts()); });
   add("from_chars/typed", [](benchmark::State& s) { from_chars_over(s, typed_texts()); });
-  add("compute_secondary_coil/typical", secondary_coil);
+  add("design_secondary_coil/typical", secondary_coil);
   add("plain_double_secondary/typical", plain_secondary_coil);
   add("find_spiral_turns/typical", spiral_search);
   add("plain_double_spiral/typical", plain_spiral_search);
@@ -283,6 +302,18 @@ int main(int argc, char** argv) {
       const std::optional<float> parsed = korvex::parse_number(text);
       if (!parsed || *parsed != expected) {
         std::fprintf(stderr, "korvex_bench: \"%s\" is read differently\n", text.c_str());
+        return 1;
+      }
+    }
+  }
+  // The sweep's number writer and to_chars write the same texts.
+  for (const auto* values : {&random_normal_floats(), &design_floats()}) {
+    for (const float value : *values) {
+      char expected[64];
+      char got[korvex::kShortestRoom];
+      const std::string_view want(expected, std::to_chars(expected, expected + sizeof expected, value).ptr);
+      if (std::string_view(got, korvex::write_shortest(got, value)) != want) {
+        std::fprintf(stderr, "korvex_bench: %.9g is written differently\n", double(value));
         return 1;
       }
     }

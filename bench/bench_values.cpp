@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <random>
 
+#include "rules/wire_table.h"
 #include "secondary/secondary_coil_calc.h"
-#include "secondary/wire_gauge_table.h"
 
 namespace korvex::bench {
 namespace {
@@ -43,12 +43,10 @@ const std::vector<Winding>& typical_windings() {
     std::vector<Winding> made;
     for (float length = 8; length <= 48; length += 2) {
       for (float diameter = 2; diameter <= 16; diameter += 0.5f) {
-        if (check_aspect_ratio(length, diameter) != AspectRatioCheck::Accepted) continue;
-        for (const WireGauge& wire : WireGaugeTable::rows) {
-          if (check_turn_count(winding_turns(length, wire.diameter)) != TurnCountCheck::Accepted) continue;
-          const SecondaryCoilResults r = compute_secondary_coil(length, diameter, wire.diameter);
-          if (inductance_too_low(r)) continue;
-          made.push_back({length, diameter, wire.diameter});
+        for (const Wire& wire : kWires) {
+          const SecondaryCoil coil = design_secondary_coil({length, diameter, wire.gauge});
+          if (coil.verdict != SecondaryCoilVerdict::Accepted) continue;
+          made.push_back({length, diameter, wire.gauge, wire.diameter});
         }
       }
     }
@@ -61,7 +59,7 @@ const std::vector<float>& design_floats() {
   static const std::vector<float> values = [] {
     std::vector<float> made;
     for (const Winding& w : typical_windings()) {
-      const SecondaryCoilResults r = compute_secondary_coil(w.length, w.diameter, w.wire_diameter);
+      const SecondaryCoilResults r = design_secondary_coil({w.length, w.diameter, w.gauge}).results;
       made.insert(made.end(),
                   {w.length, w.diameter, r.turns, r.resonant_frequency, r.wire_length, r.aspect_ratio,
                    r.rf_resistance, r.reactance, r.unloaded_q, r.inductance_mh, r.self_capacitance_pf,

@@ -25,11 +25,12 @@ const std::vector<std::string>& random_texts();
 /// "333.34", "1.5E3", ...
 const std::vector<std::string>& typed_texts();
 
-/// A winding of a typical design: length, diameter, wire diameter (inches),
-/// with its aspect ratio and turn count accepted.
+/// A winding of a typical design, accepted: length and diameter (inches), the
+/// wire gauge and its diameter over the enamel (inch).
 struct Winding {
   float length;
   float diameter;
+  float gauge;
   float wire_diameter;
 };
 const std::vector<Winding>& typical_windings();

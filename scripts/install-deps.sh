@@ -18,7 +18,8 @@
 #            libpng-dev, to read the drawings' renderings back
 #   package: dpkg-dev (dpkg-shlibdeps), file (CPack's Debian generator), lintian
 # With --bench it adds what the benchmarks need (`make bench`): Google
-# Benchmark and GNU time. With --ci it adds what CI's stages beyond
+# Benchmark and GNU time. With --plot it adds gnuplot (gnuplot-nox, no X),
+# for scripts/plot-sweep.sh only. With --ci it adds what CI's stages beyond
 # `make test` need: clang with libFuzzer and its sanitizer runtimes
 # (libclang-rt-14-dev), llvm for readable sanitizer reports, clang-tidy and
 # cppcheck (GCC's sanitizer runtimes come with g++).
@@ -29,9 +30,10 @@ packages=(g++ cmake make pkg-config libncurses-dev libcli11-dev nlohmann-json3-d
           dpkg-dev file lintian)
 case "${1:-}" in
   --bench) packages+=(libbenchmark-dev time) ;;
+  --plot) packages+=(gnuplot-nox) ;;
   --ci) packages+=(clang libclang-rt-14-dev llvm clang-tidy cppcheck) ;;
   "") ;;
-  *) echo "usage: $0 [--bench | --ci]" >&2; exit 64 ;;
+  *) echo "usage: $0 [--bench | --plot | --ci]" >&2; exit 64 ;;
 esac
 missing=()
 for p in "${packages[@]}"; do

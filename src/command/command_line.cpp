@@ -250,12 +250,42 @@ std::optional<int> check_command_values(std::string_view command, std::span<cons
   return std::nullopt;
 }
 
+std::uint64_t shard_combinations(const CommandValues& values) {
+  if (values.shard_index >= values.combinations) return 0;
+  return (values.combinations - values.shard_index - 1) / values.shard_count + 1;
+}
+
 void combination_values(const CommandValues& values, std::uint64_t index, std::span<float> out) {
   for (auto at = values.nesting.rbegin(); at != values.nesting.rend(); ++at) {
     const ValueSet& set = values.sets[*at];
     const std::uint64_t size = set.size();
     out[*at] = set.at(size == 1 ? 0 : index % size);
     index = size == 1 ? index : index / size;
+  }
+}
+
+CombinationWalk::CombinationWalk(const CommandValues& values, std::uint64_t first, std::uint64_t stride) {
+  for (auto at = values.nesting.rbegin(); at != values.nesting.rend(); ++at) {
+    const ValueSet& set = values.sets[*at];
+    const std::uint64_t size = set.size();
+    const std::uint64_t index = first % size;
+    digits_.push_back({&set, *at, size, index, stride % size, set.at(index)});
+    first /= size;
+    stride /= size;
+  }
+}
+
+void CombinationWalk::next(std::span<float> out) {
+  for (const Digit& digit : digits_) out[digit.option] = digit.value;
+  std::uint64_t carry = 0;
+  for (Digit& digit : digits_) {
+    const std::uint64_t add = digit.step + carry;
+    if (add == 0) continue;
+    // at, step < size and carry <= 1: the sum passes size at most once.
+    digit.at += add;
+    carry = digit.at >= digit.size ? 1 : 0;
+    if (carry) digit.at -= digit.size;
+    digit.value = digit.set->at(digit.at);
   }
 }
 

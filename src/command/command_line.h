@@ -75,7 +75,35 @@ std::optional<int> check_command_values(std::string_view command, std::span<cons
 /// error; returns 64.
 int usage_error(std::string_view command, std::string_view message);
 
+/// The number of combinations the shard computes: the indices i below the
+/// sweep's count with i mod N = K - 1.
+std::uint64_t shard_combinations(const CommandValues& values);
+
 /// The values of combination `index` (0-based, in sweep order) into `out`.
 void combination_values(const CommandValues& values, std::uint64_t index, std::span<float> out);
+
+/// The combinations of a sweep in order, from index `first` on, each `stride`
+/// indices after the one before (a shard's), with no division per
+/// combination: the index is held as one digit per option, the innermost
+/// first, and moves on as an odometer does.
+class CombinationWalk {
+ public:
+  CombinationWalk(const CommandValues& values, std::uint64_t first, std::uint64_t stride);
+  /// The values of the current combination into `out` (as combination_values
+  /// gives them), then on to the next. Past the last combination the digits
+  /// wrap around: the caller counts the combinations.
+  void next(std::span<float> out);
+
+ private:
+  struct Digit {
+    const ValueSet* set;
+    std::size_t option;
+    std::uint64_t size;
+    std::uint64_t at;    ///< the value's index in its set
+    std::uint64_t step;  ///< this digit of the stride
+    float value;         ///< set->at(at)
+  };
+  std::vector<Digit> digits_;
+};
 
 }  // namespace korvex

@@ -1,5 +1,6 @@
 #include "command/design_command.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -22,6 +23,15 @@ double seconds_now() {
 
 constexpr std::uint64_t kProgressFrom = 100'000;
 
+/// Rows written to the terminal the progress line is on would run into it
+/// (the line leaves the cursor at its end) and scroll it away: the rows show
+/// how far the sweep is.
+bool stdout_is_stderrs_terminal() {
+  struct stat out {};
+  struct stat err {};
+  return ::isatty(1) && ::fstat(1, &out) == 0 && ::fstat(2, &err) == 0 && out.st_rdev == err.st_rdev;
+}
+
 }  // namespace
 
 InputKeys::InputKeys(std::span<const OptionShape> options) {
@@ -36,22 +46,21 @@ void append_input_json(std::string& out, const OptionShape& option, float value)
   }
 }
 
-void append_input_csv(std::string& out, const OptionShape& option, float value) {
+void put_input_csv(RowText& row, const OptionShape& option, float value) {
   switch (option.kind) {
-    case OptionKind::Number: append_csv_number(out, value); return;
-    case OptionKind::Word: append_csv_text(out, option.words[static_cast<std::size_t>(value)]); return;
-    case OptionKind::Flag: out += value != 0 ? "true" : "false"; return;
+    case OptionKind::Number: row.csv_number(value); return;
+    case OptionKind::Word: row.csv_text(option.words[static_cast<std::size_t>(value)]); return;
+    case OptionKind::Flag: row.put(value != 0 ? "true" : "false"); return;
   }
 }
 
-void append_message_csv(std::string& out, const VerdictMessage& message) {
+void put_message_csv(RowText& row, const VerdictMessage& message) {
+  if (message.text.empty() && message.advice.empty()) return;  // an accepted design's
   if (message.advice.empty()) {
-    append_csv_text(out, message.text);
+    row.csv_text(message.text);
   } else {
-    std::string both(message.text);
-    both += ' ';
-    both += message.advice;
-    append_csv_text(out, both);
+    // One field: the message, a blank, the advice.
+    row.csv_text(message.text, message.advice);
   }
 }
 
@@ -95,7 +104,8 @@ int print_hard_copy(const std::function<void(LineOutput&)>& sheet) {
   return 0;
 }
 
-Progress::Progress(std::uint64_t total) : total_(total), shown_(total > kProgressFrom && ::isatty(2)) {
+Progress::Progress(std::uint64_t total)
+    : total_(total), shown_(total > kProgressFrom && ::isatty(2) && !stdout_is_stderrs_terminal()) {
   start_ = last_ = seconds_now();
 }
 

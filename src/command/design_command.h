@@ -4,6 +4,7 @@
 // an option takes a list or a range, a sweep over every combination, one row
 // per design, streamed with nothing built per row but the row itself.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -68,8 +69,8 @@ struct InputKeys {
 };
 
 void append_input_json(std::string& out, const OptionShape& option, float value);
-void append_input_csv(std::string& out, const OptionShape& option, float value);
-void append_message_csv(std::string& out, const VerdictMessage& message);
+void put_input_csv(RowText& row, const OptionShape& option, float value);
+void put_message_csv(RowText& row, const VerdictMessage& message);
 void append_messages_json(std::string& out, const VerdictMessage& message);
 void write_message(const VerdictMessage& message);
 /// Ends the command after standard output failed: quietly for a closed pipe,
@@ -79,7 +80,10 @@ int write_failed(const WriteFailure& failure);
 /// report on standard error.
 int print_hard_copy(const std::function<void(LineOutput&)>& sheet);
 
-/// The progress line of a long sweep on a terminal.
+/// The progress line of a long sweep (more than 100,000 combinations) on
+/// standard error when it is a terminal the rows do not go to: designs done
+/// and total, percent, designs per second and time left, redrawn at most ten
+/// times a second, erased at the end.
 class Progress {
  public:
   explicit Progress(std::uint64_t total);
@@ -116,21 +120,34 @@ void append_csv_header(std::string& out, const DesignCommand<Design>& command,
   out += "verdict,message\n";
 }
 
+/// A CSV row, gathered in one RowText: no allocation, one append to `out`.
 template <class Design>
 void append_csv_row(std::string& out, const DesignCommand<Design>& command, std::span<const float> values,
                     const Design& design) {
+  RowText row(out);
   for (std::size_t i = 0; i < command.options.size(); ++i) {
-    command_detail::append_input_csv(out, command.options[i], values[i]);
-    out += ',';
+    command_detail::put_input_csv(row, command.options[i], values[i]);
+    row.put(',');
   }
-  for (const ResultField<Design>& field : command.fields) {
-    append_csv_number(out, field.value(design));
-    out += ',';
+  // The results are read first, then written: the reads, one call each, run
+  // faster in a loop of their own than between the number writer's work.
+  constexpr std::size_t kGathered = 32;
+  float results[kGathered];
+  const std::size_t gathered = std::min(command.fields.size(), kGathered);
+  for (std::size_t i = 0; i < gathered; ++i) results[i] = command.fields[i].value(design);
+  for (std::size_t i = 0; i < gathered; ++i) {
+    row.csv_number(results[i]);
+    row.put(',');
   }
-  out += command.verdict_key(design);
-  out += ',';
-  command_detail::append_message_csv(out, command.message(design));
-  out += '\n';
+  for (std::size_t i = gathered; i < command.fields.size(); ++i) {
+    row.csv_number(command.fields[i].value(design));
+    row.put(',');
+  }
+  row.put(command.verdict_key(design));
+  row.put(',');
+  command_detail::put_message_csv(row, command.message(design));
+  row.put('\n');
+  row.finish();
 }
 
 template <class Design>
@@ -234,10 +251,11 @@ int run_design_command(const DesignCommand<Design>& command, std::span<const std
     }
 
     if (!parsed.json) append_csv_header(out.buffer(), command, keys);
-    command_detail::Progress progress(values.combinations / values.shard_count);
+    command_detail::Progress progress(shard_combinations(values));
     std::uint64_t done = 0;
+    CombinationWalk walk(values, values.shard_index, values.shard_count);
     for (std::uint64_t i = values.shard_index; i < values.combinations; i += values.shard_count) {
-      combination_values(values, i, inputs);
+      walk.next(inputs);
       const Design design = command.design(inputs);
       if (!parsed.accepted_only || command.accepted(design)) {
         if (parsed.json) {

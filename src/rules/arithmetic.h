@@ -6,6 +6,7 @@
 // and the section shows the fault's classic message before it goes on to its
 // closing question.
 
+#include <cmath>
 #include <limits>
 #include <string_view>
 
@@ -27,18 +28,37 @@ inline constexpr float kNotComputed = std::numeric_limits<float>::quiet_NaN();
 /// The arithmetic of one calculation's stored steps. The first fault is kept;
 /// a faulted step yields 0 so that the chain runs on to its next check without
 /// a branch after every step, and the check reports the first fault.
+/// The steps are defined here, inline, so that a chain compiles to its
+/// formulas with the checks beside them (a sweep runs a chain millions of
+/// times), and a power with a constant exponent of 2 to a product, which is
+/// the same double: the square of a single is exact in double.
 class Steps {
  public:
   /// Rounds a step's result to single precision: Overflow when it does not
   /// fit, IllegalFunctionCall when it is not a number at all.
-  float store(double value);
+  float store(double value) {
+    if (std::isnan(value)) return static_cast<float>(fail(Fault::IllegalFunctionCall));
+    const float stored = static_cast<float>(value);
+    if (std::isinf(stored)) return static_cast<float>(fail(Fault::Overflow));
+    return stored;
+  }
   /// a / b; DivisionByZero when b is 0.
-  double divide(double a, double b);
+  double divide(double a, double b) {
+    if (b == 0) return fail(Fault::DivisionByZero);
+    return a / b;
+  }
   /// The square root; IllegalFunctionCall for a negative argument.
-  double square_root(double x);
+  double square_root(double x) {
+    if (x < 0 || std::isnan(x)) return fail(Fault::IllegalFunctionCall);
+    return std::sqrt(x);
+  }
   /// x raised to the power y; IllegalFunctionCall for a negative base with a
   /// fractional exponent, DivisionByZero for 0 raised to a negative power.
-  double power(double x, double y);
+  double power(double x, double y) {
+    if (x == 0 && y < 0) return fail(Fault::DivisionByZero);
+    if (x < 0 && y != std::trunc(y)) return fail(Fault::IllegalFunctionCall);
+    return std::pow(x, y);
+  }
 
   bool faulted() const { return fault_ != Fault::None; }
   Fault fault() const { return fault_; }
