@@ -1,7 +1,10 @@
 #include "command/value_set.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string>
+#include <system_error>
 
 #include "rules/number_input.h"
 
@@ -18,10 +21,27 @@ bool parse_piece(std::string_view piece, float& value) {
   return parse_number_into(piece, value);
 }
 
+// A range's bound at its written decimal value: the number rules decide what
+// the text may be, and the same digits are then read as a double.
+bool parse_bound(std::string_view piece, double& value) {
+  float single = 0;
+  if (!parse_piece(piece, single)) return false;
+  std::string digits;
+  for (const char ch : piece) {
+    if (ch == ' ' || ch == '\t') continue;
+    digits += (ch == 'd' || ch == 'D') ? 'E' : ch;
+  }
+  const char* first = digits.data();
+  if (!digits.empty() && digits.front() == '+') ++first;
+  const auto read = std::from_chars(first, digits.data() + digits.size(), value);
+  if (read.ec != std::errc() || read.ptr != digits.data() + digits.size()) value = single;
+  return true;
+}
+
 }  // namespace
 
-ValueSet::ValueSet(float from, float to, float step) : range_(true), sweep_(true), from_(from), step_(step) {
-  const double limit = double(to) + step_ / 1000;
+ValueSet::ValueSet(double from, double to, double step) : range_(true), sweep_(true), from_(from), step_(step) {
+  const double limit = to + step_ / 1000;
   double last = std::floor((limit - from_) / step_);
   // The division may land one off either way: settle on the last k whose
   // value does not pass the limit.
@@ -50,10 +70,10 @@ std::variant<ValueSet, std::string> parse_value_set(std::string_view text) {
     if (std::count(text.begin(), text.end(), ':') != 2) return std::string("is not a range FROM:TO:STEP");
     const std::size_t first = text.find(':');
     const std::size_t second = text.find(':', first + 1);
-    float from = 0, to = 0, step = 0;
-    if (!parse_piece(text.substr(0, first), from) ||
-        !parse_piece(text.substr(first + 1, second - first - 1), to) ||
-        !parse_piece(text.substr(second + 1), step)) {
+    double from = 0, to = 0, step = 0;
+    if (!parse_bound(text.substr(0, first), from) ||
+        !parse_bound(text.substr(first + 1, second - first - 1), to) ||
+        !parse_bound(text.substr(second + 1), step)) {
       return std::string("is not a range FROM:TO:STEP of numbers");
     }
     if (!(step > 0)) return std::string("has a STEP of 0 or below");

@@ -19,8 +19,10 @@ class ValueSet {
   /// The values of a list, in order.
   explicit ValueSet(std::vector<float> values) : list_(std::move(values)) {}
   /// The range from `from` by `step` while a value does not pass `to` by more
-  /// than step / 1000; `from` <= `to` and `step` > 0.
-  ValueSet(float from, float to, float step);
+  /// than step / 1000; `from` <= `to` and `step` > 0. The bounds are the
+  /// written decimal values (as doubles), so that 10:40:0.001 reaches 40:
+  /// only each value is rounded to single precision.
+  ValueSet(double from, double to, double step);
 
   std::uint64_t size() const { return range_ ? count_ : list_.size(); }
   float at(std::uint64_t k) const {

@@ -45,16 +45,22 @@ TEST(ValueSet, NumbersListsAndRanges) {
       EXPECT_EQ(std::get<ValueSet>(parsed).is_sweep(), c.sweep) << c.text;
     }
   }
-  // Each value is FROM + k x STEP with the single STEP, rounded once: the
-  // values come from k, not from adding steps up, and the last one may pass
-  // TO by less than STEP / 1000 (eleven tenths reach 1 only so).
+  // Each value is FROM + k x STEP with the bounds as written (decimal, not
+  // first rounded to single), then rounded once: the values come from k, not
+  // from adding steps up, and the last one may pass TO by less than STEP / 1000.
   const std::vector<float> eleven = values_of("0:1:0.1");
   ASSERT_EQ(eleven.size(), 11u);
-  for (int k = 0; k < 11; ++k) EXPECT_EQ(eleven[k], static_cast<float>(k * double(0.1f))) << k;
+  for (int k = 0; k < 11; ++k) EXPECT_EQ(eleven[k], static_cast<float>(k * 0.1)) << k;
   const std::vector<float> tenths = values_of("0:100:0.1");
   ASSERT_EQ(tenths.size(), 1001u);
-  EXPECT_EQ(tenths[733], static_cast<float>(double(0.1f) * 733));
+  EXPECT_EQ(tenths[733], static_cast<float>(0.1 * 733));
   EXPECT_EQ(tenths.back(), 100.f);
+  // With the single 0.001 the 30000th step would pass 40 by more than a
+  // thousandth of a step, and the range would lose its last value.
+  const std::vector<float> long_range = values_of("10:40:0.001");
+  ASSERT_EQ(long_range.size(), 30001u);
+  EXPECT_EQ(long_range.back(), 40.f);
+  EXPECT_EQ(values_of(" 1 0 : 2D1 : 5 ").size(), 3u);  // the number rules: blanks, D exponent
 }
 
 TEST(ValueSet, Refusals) {
