@@ -4,6 +4,8 @@
 // that a machine busy with something else weighs on them alike; a tenth as
 // many runs again go first, untimed.
 // Usage: spawn_timer RUNS PROGRAM INPUT [PROGRAM INPUT]...
+// A PROGRAM with blanks is the program and its arguments ("korvex secondary
+// --length 20 ...").
 // Prints one line per program: "mean MEAN median MEDIAN min MIN", in
 // milliseconds. Exits 1 when a run does not end with status 0.
 
@@ -31,10 +33,18 @@ double run_once(const char* program, const char* input) {
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input, O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  char* argv[] = {const_cast<char*>(program), nullptr};
+  std::vector<std::string> words;
+  for (std::string rest = program; !rest.empty();) {
+    const std::size_t blank = rest.find(' ');
+    if (blank != 0) words.push_back(rest.substr(0, blank));
+    rest = blank == std::string::npos ? std::string() : rest.substr(blank + 1);
+  }
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
   const auto start = std::chrono::steady_clock::now();
   pid_t pid = 0;
-  const int error = posix_spawn(&pid, program, &actions, nullptr, argv, environ);
+  const int error = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (error != 0) return -1;
   int status = 0;

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Whole-program figures in stream mode, each beside its baseline in the same run:
+#   - `korvex secondary --length 20 --diameter 5 --gauge 24`, start to exit,
+#     against /bin/true: wall time within 1.5x;
 #   - the main menu shown and left with choice 12, against /bin/true: wall
 #     time and peak resident set;
 #   - one piped session of 10,000 complete secondary coil designs (report and
@@ -71,6 +73,9 @@ peak_kib() {  # the largest maximum resident set of five runs of "$1" < "$2"
 
 ./spawn_timer "$menu_runs" /bin/true menu.in "$korvex" menu.in >menu.times
 ./spawn_timer "$design_runs" /bin/cat designs.out "$korvex" designs.in >designs.times
+# One command, start to exit: the worked secondary as text.
+./spawn_timer "$menu_runs" /bin/true menu.in "$korvex secondary --length 20 --diameter 5 --gauge 24" menu.in \
+  >command.times
 true_kib=$(peak_kib /bin/true menu.in)
 menu_kib=$(peak_kib "$korvex" menu.in)
 designs_kib=$(peak_kib "$korvex" designs.in)
@@ -86,17 +91,25 @@ printf '  %-30s %8.3f  (%.3f, %.3f)\n' "korvex" "$(field designs.times 2 2)" \
   "$(field designs.times 2 4)" "$(field designs.times 2 6)"
 printf '  %-30s %8.3f  (%.3f, %.3f)\n' "cat of its $output_kb kB of output" "$(field designs.times 1 2)" \
   "$(field designs.times 1 4)" "$(field designs.times 1 6)"
+echo "wall time in ms, mean (median, min): korvex secondary --length 20 --diameter 5 --gauge 24, $menu_runs runs each"
+printf '  %-30s %8.3f  (%.3f, %.3f)\n' "korvex secondary" "$(field command.times 2 2)" "$(field command.times 2 4)" \
+  "$(field command.times 2 6)"
+printf '  %-30s %8.3f  (%.3f, %.3f)\n' "/bin/true" "$(field command.times 1 2)" "$(field command.times 1 4)" \
+  "$(field command.times 1 6)"
 echo "peak resident set in KiB, largest of 5 runs"
 printf '  %-30s %8s\n' "korvex, menu and exit" "$menu_kib" "korvex, $designs designs" "$designs_kib" \
   "/bin/true" "$true_kib"
 
 ratio=$(awk -v k="$(field menu.times 2 2)" -v t="$(field menu.times 1 2)" 'BEGIN { printf "%.2f", k / t }')
+command_ratio=$(awk -v k="$(field command.times 2 2)" -v t="$(field command.times 1 2)" 'BEGIN { printf "%.2f", k / t }')
 rate=$(awk -v n="$designs" -v ms="$(field designs.times 2 2)" 'BEGIN { printf "%.0f", n / (ms / 1000) }')
 meets() { awk -v v="$1" -v t="$2" "BEGIN { exit !(v $3 t) }"; }  # meets VALUE TARGET OPERATOR
 verdict() { if meets "$@"; then echo met; else echo MISSED; fi; }
 echo
 printf '%-44s %8s   %-18s %s\n' "menu and exit, korvex / /bin/true (means)" "${ratio}x" "target <= 2x" \
   "$(verdict "$ratio" 2 '<=')"
+printf '%-44s %8s   %-18s %s\n' "korvex secondary / /bin/true (means)" "${command_ratio}x" "target <= 1.5x" \
+  "$(verdict "$command_ratio" 1.5 '<=')"
 printf '%-44s %8s   %-18s %s\n' "designs per second" "$rate" "target >= 50000" "$(verdict "$rate" 50000 '>=')"
 printf '%-44s %8s   %-18s %s\n' "peak RSS in KiB, menu and exit" "$menu_kib" "target < 3072" \
   "$(verdict "$menu_kib" 3072 '<')"
@@ -110,4 +123,4 @@ if command -v strace >/dev/null 2>&1; then
     "$(wc -c <hundred.out)"
 fi
 
-meets "$ratio" 2 '<=' && meets "$rate" 50000 '>=' && meets "$menu_kib" 3072 '<' && meets "$designs_kib" 3072 '<'
+meets "$ratio" 2 '<=' && meets "$command_ratio" 1.5 '<=' && meets "$rate" 50000 '>=' && meets "$menu_kib" 3072 '<' && meets "$designs_kib" 3072 '<'
