@@ -20,7 +20,10 @@
 # Benchmark and GNU time. With --ci it adds what CI's stages beyond
 # `make test` need: clang with libFuzzer and its sanitizer runtimes
 # (libclang-rt-14-dev), llvm for readable sanitizer reports, clang-tidy and
-# cppcheck (GCC's sanitizer runtimes come with g++).
+# cppcheck (GCC's sanitizer runtimes come with g++). With --web it adds what
+# `make web` and the page's tests need: emscripten (em++, with its clang, lld,
+# binaryen and node), Debian's python3 (it puts the page together), and
+# chromium, chromium-driver and python3-selenium (headless browser tests).
 set -euo pipefail
 
 packages=(g++ cmake make pkg-config libncurses-dev libcli11-dev nlohmann-json3-dev libfmt-dev
@@ -29,8 +32,9 @@ packages=(g++ cmake make pkg-config libncurses-dev libcli11-dev nlohmann-json3-d
 case "${1:-}" in
   --bench) packages+=(libbenchmark-dev time) ;;
   --ci) packages+=(clang libclang-rt-14-dev llvm clang-tidy cppcheck) ;;
+  --web) packages+=(emscripten python3 chromium chromium-driver python3-selenium) ;;
   "") ;;
-  *) echo "usage: $0 [--bench | --ci]" >&2; exit 64 ;;
+  *) echo "usage: $0 [--bench | --ci | --web]" >&2; exit 64 ;;
 esac
 missing=()
 for p in "${packages[@]}"; do
