@@ -618,6 +618,7 @@
       this.touched = new Set();
       this.checkTimer = 0;
       this.checked = 0;
+      this.designs = 0;
       this.drawingOption = /(^|\s)--drawing[\s=]/.test(command.help);
       this.lastDrawing = null;
       this.form = document.createElement('form');
@@ -785,7 +786,7 @@
       if (ticket !== this.checked) return;
       if (this.showRefusal(result, true)) {
         this.clearResult();
-        this.form.dataset.designMs = String(performance.now() - started);
+        this.designed(started);
         return;
       }
       const json = await this.commandLine.run(this.args(['--json']));
@@ -806,7 +807,13 @@
       const sheet = result.files['KORVEX.PRN'];
       if (sheet) this.dialogue.printer.append(new TextEncoder().encode(sheet));
       this.showDrawing(result.files[drawingName] ? {name: drawingName, text: result.files[drawingName]} : null);
+      this.designed(started);
+    }
+
+    // The time from the click to the result in place, and the count of designs, for tests and figures.
+    designed(started) {
       this.form.dataset.designMs = String(performance.now() - started);
+      this.form.dataset.designs = String(++this.designs);
     }
 
     clearResult() {

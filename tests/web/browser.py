@@ -54,7 +54,8 @@ def chromium(width=1400, height=1000, downloads=None):
                                                   "download.prompt_for_download": False})
     driver = webdriver.Chrome(service=Service(find_driver()), options=options)
     try:
-        driver.set_script_timeout(600)
+        # A wait in the page that never ends fails its test instead of hanging it.
+        driver.set_script_timeout(120)
         if downloads is not None:
             driver.execute_cdp_cmd("Page.setDownloadBehavior", {"behavior": "allow", "downloadPath": str(downloads)})
         yield driver
@@ -95,3 +96,18 @@ def run(driver, args, stdin=None):
         "const [args, stdin, done] = arguments;"
         "korvex.run(args, stdin === null ? {} : {stdin}).then(done, e => done({error: String(e)}));",
         args, stdin)
+
+
+def wait_for_download(folder, name, timeout=20):
+    """The bytes of a downloaded file once the browser has finished it."""
+    import time
+    path = pathlib.Path(folder) / name
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        partial = list(pathlib.Path(folder).glob("*.crdownload"))
+        if path.exists() and not partial:
+            data = path.read_bytes()
+            path.unlink()
+            return data
+        time.sleep(0.05)
+    raise AssertionError(f"no download {name} in {folder}: {sorted(p.name for p in pathlib.Path(folder).iterdir())}")

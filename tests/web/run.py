@@ -3,13 +3,12 @@
 headless Chromium, against build-web/korvex.html and the native build/korvex
 (or $KORVEX_WEB_PAGE and $KORVEX_BINARY). Exits 77, which ctest counts as
 skipped, when the page has not been built (`make web`) or the browser and its
-driver are not installed.
+driver are not installed; with KORVEX_WEB_REQUIRED=1 (CI) that fails instead.
 
-Usage: run.py [MODULE...]      e.g. run.py test_dialogue
+Usage: run.py [NAME...]   e.g. run.py test_dialogue test_forms.FormTest.test_downloads
 """
-import importlib
+import os
 import pathlib
-import shutil
 import sys
 import unittest
 
@@ -21,25 +20,31 @@ import support  # noqa: E402
 SKIP = 77
 
 
+def skip(reason):
+    if os.environ.get("KORVEX_WEB_REQUIRED") == "1":
+        print(f"failed: {reason}", file=sys.stderr)
+        return 1
+    print(f"skipped: {reason}")
+    return SKIP
+
+
 def main(argv):
     if not support.PAGE.exists():
-        print(f"skipped: no page at {support.PAGE} (make web builds it)")
-        return SKIP
+        return skip(f"no page at {support.PAGE} (make web builds it)")
     try:
         import selenium  # noqa: F401
         import browser
         browser.find_chromium()
         browser.find_driver()
     except (ImportError, RuntimeError) as missing:
-        print(f"skipped: {missing} (scripts/install-deps.sh --web installs the browser)")
-        return SKIP
+        return skip(f"{missing} (scripts/install-deps.sh --web installs the browser)")
     if not support.NATIVE.exists():
         print(f"no native program at {support.NATIVE}", file=sys.stderr)
         return 1
     names = argv or sorted(path.stem for path in HERE.glob("test_*.py"))
     suite = unittest.TestSuite()
     for name in names:
-        suite.addTests(unittest.defaultTestLoader.loadTestsFromModule(importlib.import_module(name)))
+        suite.addTests(unittest.defaultTestLoader.loadTestsFromName(name))
     result = unittest.TextTestRunner(verbosity=2).run(suite)
     return 0 if result.wasSuccessful() else 1
 
