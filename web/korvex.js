@@ -80,6 +80,7 @@
       this.keys = new Array(ROWS).fill('');
       this.rowElements = [];
       this.cursorAt = null;  // [row, column, shape] while the program waits for a key
+      this.firstDrawn = null;  // ms from the page's navigation to the first screen on display
       pre.textContent = '';
       for (let row = 0; row < ROWS; ++row) {
         const span = document.createElement('span');
@@ -104,6 +105,10 @@
       this.cells.set(cells);
       this.draw();
       this.setCursor([row, Math.min(column, COLUMNS), shape]);
+      if (this.firstDrawn === null) {
+        this.firstDrawn = 0;
+        requestAnimationFrame(() => { this.firstDrawn = performance.now(); });
+      }
     }
 
     draw() {
@@ -887,6 +892,8 @@
       status: () => dialogue.status,
       whenEnded: () => dialogue.whenEnded(),
       beeps: () => dialogue.tone.count,
+      /** Milliseconds from the page's navigation to its first screen on display (0 until then). */
+      firstDrawn: () => dialogue.view.firstDrawn,
       start: () => dialogue.start(),
     }),
     printer: Object.freeze({
