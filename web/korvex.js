@@ -773,9 +773,12 @@
       return true;
     }
 
+    // The command's own checks of the options as they stand, with at most
+    // one design computed: a range or list typed into a field makes a sweep,
+    // which the check must not run through.
     async check(all) {
       const ticket = ++this.checked;
-      const result = await this.commandLine.run(this.args());
+      const result = await this.commandLine.run(this.args(['--shard', '1/999999999999']));
       if (ticket === this.checked) this.showRefusal(result, all);
       return result;
     }

@@ -50,8 +50,10 @@ def chromium(width=1400, height=1000, downloads=None):
         options.add_argument("--no-sandbox")
     options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
     if downloads is not None:
+        # A user asked once whether the page may save several files; the tests answer yes.
         options.add_experimental_option("prefs", {"download.default_directory": str(downloads),
-                                                  "download.prompt_for_download": False})
+                                                  "download.prompt_for_download": False,
+                                                  "profile.default_content_setting_values.automatic_downloads": 1})
     driver = webdriver.Chrome(service=Service(find_driver()), options=options)
     try:
         # A wait in the page that never ends fails its test instead of hanging it.

@@ -3,6 +3,11 @@ after screen, the same 25 rows (and the same cursor) as the stream transcript
 of the native program draws on the screen model; the colours of the cells
 the program colours; the editing keys, the number pad, Ctrl-C and its stop
 report; Start again."""
+import os
+import shutil
+import subprocess
+import tempfile
+import time
 import unittest
 
 from selenium.webdriver.common.action_chains import ActionChains
@@ -103,6 +108,48 @@ class DialogueTest(PageTestCase):
         type_line(self.driver, self.console, [])
         expected = support.stream_screens(["10"])[1]
         self.assertEqual(page_screen(self.driver)["rows"], expected["rows"])
+
+
+@unittest.skipUnless(shutil.which("tmux"), "tmux shows the full screen")
+class TerminalTest(PageTestCase):
+    """The page against the native program's full screen in an 80 x 25 tmux."""
+
+    def setUp(self):
+        super().setUp()
+        self.work = tempfile.TemporaryDirectory(prefix="korvex-tmux-")
+        self.socket = f"korvex-web-{os.getpid()}"
+        self.tmux("new-session", "-d", "-x", "80", "-y", "25", "-s", "korvex", "-c", self.work.name,
+                  f"exec env -u KORVEX_PRINTER {support.NATIVE}")
+
+    def tearDown(self):
+        subprocess.run(["tmux", "-L", self.socket, "kill-server"], capture_output=True)
+        self.work.cleanup()
+        super().tearDown()
+
+    def tmux(self, *args):
+        return subprocess.run(["tmux", "-L", self.socket, "-f", "/dev/null", *args], capture_output=True,
+                              text=True, check=True, env={**os.environ, "TERM": "xterm-256color"}).stdout
+
+    def terminal_rows(self):
+        return [row.rstrip() for row in self.tmux("capture-pane", "-p", "-t", "korvex").split("\n")[:25]]
+
+    def assert_terminal_shows(self, rows, where):
+        want = [row.rstrip() for row in rows]
+        deadline = time.monotonic() + 10
+        got = self.terminal_rows()
+        while got != want and time.monotonic() < deadline:
+            time.sleep(0.05)
+            got = self.terminal_rows()
+        self.assertEqual(got, want, where)
+
+    def test_the_terminal_shows_the_pages_rows(self):
+        for name in ("secondary with a hard copy", "refusals"):
+            self.assert_terminal_shows(page_screen(self.driver)["rows"], f"{name} at the start")
+            for count, line in enumerate(SESSIONS[name][:-1], start=1):
+                type_line(self.driver, self.console, [line])
+                self.tmux("send-keys", "-t", "korvex", "-l", line)
+                self.tmux("send-keys", "-t", "korvex", "Enter")
+                self.assert_terminal_shows(page_screen(self.driver)["rows"], f"{name} after line {count}")
 
 
 class ColourTest(PageTestCase):
