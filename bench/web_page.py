@@ -48,17 +48,20 @@ def verdict(name, value, aim, unit):
 
 def sizes():
     page = support.PAGE.read_text()
-    wasm = pathlib.Path(support.PAGE.parent / "wasm" / "korvex.wasm")
-    loader = pathlib.Path(support.PAGE.parent / "wasm" / "korvex.js")
-    embedded = re.search(r'id="korvex-wasm"[^>]*>([^<]*)<', page).group(1)
     total = support.PAGE.stat().st_size
-    print(f"file: {support.PAGE} ({total:,} bytes, {gzip.compress(page.encode(), 9, mtime=0).__len__():,} gzipped)")
-    if wasm.exists():
-        print(f"  the program: {wasm.stat().st_size:,} bytes of WebAssembly, embedded gzip-compressed in "
-              f"base64 as {len(embedded.strip()):,} characters")
-    if loader.exists():
-        print(f"  emscripten's loader: {loader.stat().st_size:,} bytes")
-    rest = total - len(embedded) - (loader.stat().st_size if loader.exists() else 0)
+    wasm_dir = support.PAGE.parent / "wasm"
+    print(f"file: {support.PAGE} ({total:,} bytes, {len(gzip.compress(page.encode(), 9, mtime=0)):,} gzipped)")
+    rest = total
+    for kind, what in (("dialogue", "the dialogue's module (with Asyncify)"),
+                       ("commands", "the command line's module")):
+        embedded = re.search(rf'id="korvex-{kind}-wasm"[^>]*>([^<]*)<', page).group(1)
+        rest -= len(embedded)
+        wasm = wasm_dir / f"korvex_{kind}.wasm"
+        loader = wasm_dir / f"korvex_{kind}.js"
+        if wasm.exists() and loader.exists():
+            rest -= loader.stat().st_size
+            print(f"  {what}: {wasm.stat().st_size:,} bytes of WebAssembly, embedded gzip-compressed in base64 "
+                  f"as {len(embedded.strip()):,} characters; its emscripten loader {loader.stat().st_size:,} bytes")
     print(f"  the page's own HTML, style and script: about {rest:,} bytes")
     verdict("file size", total / 1e6, 2, "MB")
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Puts the page together: web/korvex.html with its style, the program (the
-WebAssembly module, gzip-compressed and base64-encoded), emscripten's loader
-and the page's script, all inline in one file that needs nothing else.
+"""Puts the page together: web/korvex.html with its style, the program's two
+WebAssembly modules (the dialogue's and the command line's, each
+gzip-compressed and base64-encoded) with emscripten's loader of each, and
+the page's script, all inline in one file that needs nothing else.
 
 Usage: assemble.py WASM_BUILD_DIR OUTPUT_HTML
 """
@@ -24,17 +25,20 @@ def main() -> int:
     root = web.parent
     version = re.search(r"project\(korvex VERSION ([0-9.]+)", (root / "CMakeLists.txt").read_text()).group(1)
 
-    wasm = (build / "korvex.wasm").read_bytes()
-    # mtime 0: the same program gives the same page, byte for byte.
-    packed = base64.b64encode(gzip.compress(wasm, compresslevel=9, mtime=0)).decode("ascii")
-    wrapped = "\n".join(packed[i:i + 120] for i in range(0, len(packed), 120))
+    def packed(name):
+        wasm = (build / f"{name}.wasm").read_bytes()
+        # mtime 0: the same program gives the same page, byte for byte.
+        text = base64.b64encode(gzip.compress(wasm, compresslevel=9, mtime=0)).decode("ascii")
+        return "\n".join(text[i:i + 120] for i in range(0, len(text), 120))
 
     page = (web / "korvex.html").read_text()
     parts = {
         "/*@STYLE@*/": (web / "korvex.css").read_text(),
-        "/*@RUNTIME@*/": inline_script((build / "korvex.js").read_text()),
+        "/*@DIALOGUE_RUNTIME@*/": inline_script((build / "korvex_dialogue.js").read_text()),
+        "/*@COMMANDS_RUNTIME@*/": inline_script((build / "korvex_commands.js").read_text()),
         "/*@SCRIPT@*/": inline_script((web / "korvex.js").read_text()),
-        "@WASM@": wrapped,
+        "@DIALOGUE_WASM@": packed("korvex_dialogue"),
+        "@COMMANDS_WASM@": packed("korvex_commands"),
         "@VERSION@": version,
     }
     for marker in parts:

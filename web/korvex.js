@@ -25,8 +25,15 @@
     return bytes;
   }
 
-  async function compileProgram() {
-    const element = byId('korvex-wasm');
+  // The program's two modules: the dialogue's, which suspends at a wait for
+  // a key (Asyncify), and the command line's, which never waits.
+  const MODULES = {
+    dialogue: {element: 'korvex-dialogue-wasm', factory: () => createKorvexDialogue},
+    commands: {element: 'korvex-commands-wasm', factory: () => createKorvexCommands},
+  };
+
+  async function compileModule(kind) {
+    const element = byId(MODULES[kind].element);
     let bytes = base64Bytes(element.textContent);
     if (element.dataset.encoding === 'gzip+base64') {
       if (typeof DecompressionStream !== 'function') {
@@ -39,16 +46,16 @@
     return WebAssembly.compile(bytes);
   }
 
-  let compiled = null;
-  function program() {
-    if (compiled === null) compiled = compileProgram();
-    return compiled;
+  const compiled = {};
+  function program(kind) {
+    if (!compiled[kind]) compiled[kind] = compileModule(kind);
+    return compiled[kind];
   }
 
-  function newInstance(extra) {
-    return createKorvexModule(Object.assign({
+  function newInstance(kind, extra) {
+    return MODULES[kind].factory()(Object.assign({
       instantiateWasm(imports, receive) {
-        program()
+        program(kind)
           .then(module => WebAssembly.instantiate(module, imports).then(instance => receive(instance, module)))
           .catch(error => showFailure(error));
         return {};
@@ -443,7 +450,7 @@
       this.pre.focus({preventScroll: true});
       let status;
       try {
-        const module = await newInstance({korvexHost: this.host()});
+        const module = await newInstance('dialogue', {korvexHost: this.host()});
         if (run !== this.runs) return;
         this.state.textContent = 'Running: type at the console';
         status = await module.ccall('korvex_dialogue', 'number', [], [], {async: true});
@@ -482,7 +489,7 @@
 
     async instance() {
       if (this.module === null) {
-        this.module = newInstance({}).then(module => {
+        this.module = newInstance('commands', {}).then(module => {
           const FS = module.FS;
           for (const dir of ['/io', '/run']) FS.mkdir(dir);
           FS.writeFile('/io/stdin', '');
@@ -869,11 +876,13 @@
 
   const dialogue = new Dialogue();
   const commandLine = new CommandLine();
+  // The console first: the command line's module is unpacked once the menu
+  // is drawn and waits for its first key.
   const ready = (async () => {
-    await program();
-    const forms = buildForms(commandLine, dialogue);
+    await program('dialogue');
     dialogue.start();
-    await forms;
+    await dialogue.keyboard.settled();
+    await buildForms(commandLine, dialogue);
   })();
   ready.catch(showFailure);
 

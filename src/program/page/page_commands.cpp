@@ -1,8 +1,6 @@
-// The entry points of the browser page (the WebAssembly build only), beside
-// the program's own main(), which the page calls for korvex.run(args):
-// - korvex_dialogue: the whole program at its main menu on the page's
-//   console and printer, until choice 12 or a stop; it suspends at every wait
-//   for a key.
+// The command line's entry points in the browser page (the WebAssembly build
+// only), beside the program's own main(), which the page calls for
+// korvex.run(args):
 // - korvex_redirect and korvex_end_redirect: standard input, output and error
 //   to and from files, around a call of main(), so that a command's bytes are
 //   kept apart exactly as a shell keeps them.
@@ -14,7 +12,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <exception>
 #include <fstream>
 #include <iterator>
 #include <span>
@@ -24,9 +21,7 @@
 #include "command/command_line.h"
 #include "command/data_format.h"
 #include "command/option.h"
-#include "frame/page/page_backend.h"
 #include "program/command_table.h"
-#include "program/program.h"
 
 namespace korvex {
 namespace {
@@ -91,18 +86,6 @@ void append_option_json(std::string& out, const OptionShape& option) {
 }  // namespace korvex
 
 extern "C" {
-
-EMSCRIPTEN_KEEPALIVE int korvex_dialogue() {
-  using namespace korvex;
-  const std::unique_ptr<PrinterDevice> printer = make_page_printer();
-  const std::unique_ptr<Backend> backend = make_page_backend();
-  try {
-    return run_program(*backend, *printer);
-  } catch (const std::exception& failure) {
-    std::fprintf(stderr, "korvex: internal error: %s\n", failure.what());
-    return 70;  // EX_SOFTWARE, as main() says it
-  }
-}
 
 /// Standard input from `in`, output to `out`, error to `error` (files that
 /// are made or emptied). Returns 0, or -1 when a file cannot be opened.
