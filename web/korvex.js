@@ -190,7 +190,8 @@
       const width = this.frame.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
       const lineRatio = 1.2;
       const byWidth = width / (COLUMNS * advance);
-      const byHeight = (window.innerHeight - 40) / (ROWS * lineRatio);
+      // The console and the switches under it fit the window's height.
+      const byHeight = (window.innerHeight - 90) / (ROWS * lineRatio);
       const size = Math.max(6, Math.min(byWidth, Math.max(byHeight, 10), 40));
       this.pre.style.fontSize = `${size}px`;
       this.cellHeight = Math.round(size * lineRatio * 100) / 100;

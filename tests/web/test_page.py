@@ -69,6 +69,24 @@ class NetworkTest(unittest.TestCase):
         self.assertEqual(QuietHandler.requests, [f"/{support.PAGE.name}"])
 
 
+class KeyboardTest(unittest.TestCase):
+    def test_the_console_takes_the_keyboard_on_opening_and_on_a_click(self):
+        with browser.chromium() as driver:
+            browser.open_page(driver, browser.page_url(support.PAGE))
+            focused = "return document.activeElement && document.activeElement.id;"
+            self.assertEqual(driver.execute_script(focused), "console")
+            driver.find_element("css selector", 'form.command [name="length"]').click()
+            self.assertNotEqual(driver.execute_script(focused), "console")
+            driver.find_element("id", "console").click()
+            self.assertEqual(driver.execute_script(focused), "console")
+            # Keys typed now reach the program, without sending them to an element.
+            from selenium.webdriver.common.action_chains import ActionChains
+            ActionChains(driver).send_keys("7", Keys.ENTER).perform()
+            browser.settle(driver)
+            rows = driver.execute_script("return korvex.console.rows();")
+            self.assertEqual(rows, support.stream_screens(["7"])[1]["rows"])
+
+
 class HardCopyTest(unittest.TestCase):
     def test_downloaded_hard_copy_is_the_sessions_printer_file(self):
         lines = support.session_lines("secondary-input.txt")
