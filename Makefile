@@ -14,7 +14,7 @@ WEB_BUILD ?= build-web
 .PHONY: all deps configure run test bench install package web clean
 
 all: configure
-	@bash scripts/build.sh $(BUILD) $(JOBS) korvex docs
+	@bash scripts/build.sh $(BUILD) $(JOBS) korvex docs schemas
 
 deps:
 	@bash scripts/install-deps.sh

@@ -5,7 +5,7 @@
 # the script with the failing input saved in the scratch directory.
 #
 # Usage: scripts/fuzz.sh [-runs=N | -max_total_time=S] [target...]
-#   targets: number_input number_format line_editor program (default: all)
+#   targets: number_input number_format line_editor program command_line (default: all)
 #   default: -runs=20000 each, the short run CI does.
 # Environment: FUZZ_BUILD (default build-fuzz), FUZZ_WORK (scratch; default a
 # new temporary directory, removed when nothing was found), FUZZ_JOBS (default 1:
@@ -18,11 +18,11 @@ targets=()
 for argument in "$@"; do
   case $argument in
     -runs=* | -max_total_time=*) limit=$argument ;;
-    number_input | number_format | line_editor | program) targets+=("$argument") ;;
-    *) echo "usage: $0 [-runs=N | -max_total_time=S] [number_input|number_format|line_editor|program]..." >&2; exit 64 ;;
+    number_input | number_format | line_editor | program | command_line) targets+=("$argument") ;;
+    *) echo "usage: $0 [-runs=N | -max_total_time=S] [number_input|number_format|line_editor|program|command_line]..." >&2; exit 64 ;;
   esac
 done
-((${#targets[@]})) || targets=(number_input number_format line_editor program)
+((${#targets[@]})) || targets=(number_input number_format line_editor program command_line)
 
 root=$(pwd)
 build=$(realpath -m "${FUZZ_BUILD:-build-fuzz}")
@@ -33,12 +33,14 @@ cmake --build "$build" -j "$(nproc)" --target "${targets[@]/#/fuzz_}"
 
 work=${FUZZ_WORK:-$(mktemp -d)}
 mkdir -p "$work"
-declare -A max_len=([number_input]=600 [number_format]=512 [line_editor]=2048 [program]=4096)
+declare -A max_len=([number_input]=600 [number_format]=512 [line_editor]=2048 [program]=4096 [command_line]=512)
 for target in "${targets[@]}"; do
   mkdir -p "$work/$target"
   echo "== fuzz_$target $limit" >&2
   options=("$limit" -max_len="${max_len[$target]}" -timeout=10 -rss_limit_mb=2048
            -artifact_prefix="$work/$target-" -print_final_stats=1)
+  # The command line's usage messages would flood the log.
+  [[ $target == command_line ]] && options+=(-close_fd_mask=2)
   if ((jobs > 1)); then
     # Each worker runs the limit on its own and logs to the scratch
     # directory; libFuzzer shows each log as its worker ends.

@@ -14,7 +14,8 @@
 #            (the manual page); binutils' readelf (the hardening checks) and
 #            strip (make install);
 #            jq, libxml2-utils (xmllint) and librsvg2-bin (rsvg-convert), for
-#            checks of JSON, XML and SVG output, also ahead of their first use
+#            checks of JSON, XML and SVG output, also ahead of their first use;
+#            libpng-dev, to read the drawings' renderings back
 #   package: dpkg-dev (dpkg-shlibdeps), file (CPack's Debian generator), lintian
 # With --bench it adds what the benchmarks need (`make bench`): Google
 # Benchmark and GNU time. With --ci it adds what CI's stages beyond
@@ -26,8 +27,8 @@
 # chromium, chromium-driver and python3-selenium (headless browser tests).
 set -euo pipefail
 
-packages=(g++ cmake make pkg-config libncurses-dev libcli11-dev nlohmann-json3-dev libfmt-dev
-          libgtest-dev tmux groff-base mandoc binutils jq libxml2-utils librsvg2-bin
+packages=(g++ cmake make pkg-config libncurses-dev libcli11-dev nlohmann-json3-dev libfmt-dev python3-jsonschema
+          libgtest-dev tmux groff-base mandoc binutils jq libxml2-utils librsvg2-bin libpng-dev
           dpkg-dev file lintian)
 case "${1:-}" in
   --bench) packages+=(libbenchmark-dev time) ;;

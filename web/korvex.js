@@ -545,19 +545,23 @@
           failure = `korvex: the program aborted: ${error && error.message ? error.message : error}\n`;
         }
       }
-      let result;
-      if (this.module !== null) {
-        module._korvex_end_redirect();
-        for (const pointer of pointers) module._free(pointer);
-        module._free(argv);
-        result = {status, stdout: decoder.decode(FS.readFile('/io/stdout')),
-                  stderr: decoder.decode(FS.readFile('/io/stderr')), files: this.collect(module, dir)};
-        FS.chdir('/');
-        FS.rmdir(dir);
-      } else {
-        result = {status, stdout: '', stderr: failure, files: {}};
+      if (this.module === null) return {status, stdout: '', stderr: failure, files: {}};
+      module._korvex_end_redirect();
+      for (const pointer of pointers) module._free(pointer);
+      module._free(argv);
+      try {
+        return {status, stdout: decoder.decode(FS.readFile('/io/stdout')),
+                stderr: decoder.decode(FS.readFile('/io/stderr')), files: this.collect(module, dir)};
+      } catch (error) {
+        // What the run left cannot be read back: the next run gets a new instance.
+        this.module = null;
+        throw error;
+      } finally {
+        if (this.module !== null) {
+          FS.chdir('/');
+          FS.rmdir(dir);
+        }
       }
-      return result;
     }
 
     // Every file under `root`, by path, with /dev, /proc and the streams' own files left out.
@@ -586,6 +590,8 @@
       for (const path of this.files(module, '/').keys()) {
         if (module.baseline.has(path)) continue;
         const name = path.startsWith(`${dir}/`) ? path.slice(dir.length + 1) : path;
+        // Read as root reads it, whatever mode the program gave the file.
+        FS.chmod(path, 0o644);
         files[name] = decoder.decode(FS.readFile(path));
         FS.unlink(path);
       }
@@ -632,7 +638,7 @@
       this.checkTimer = 0;
       this.checked = 0;
       this.designs = 0;
-      this.drawingOption = /(^|\s)--drawing[\s=]/.test(command.help);
+      this.drawingOption = command.drawing === true;
       this.lastDrawing = null;
       this.form = document.createElement('form');
       this.form.className = 'command';
@@ -649,6 +655,7 @@
       title.textContent = command.summary;
       form.appendChild(title);
       for (const option of command.options) form.appendChild(this.field(option));
+      this.showAnswersFields();
       this.formRefusal = this.element('div', 'form-refusal');
       form.appendChild(this.formRefusal);
 
@@ -657,12 +664,15 @@
       design.type = 'submit';
       actions.append(design, this.button('Download JSON', 'json'), this.button('Download CSV', 'csv'));
       if (this.drawingOption) actions.append(this.button('Download SVG', 'svg'));
-      const print = document.createElement('label');
-      this.printBox = document.createElement('input');
-      this.printBox.type = 'checkbox';
-      this.printBox.name = 'print';
-      print.append(this.printBox, ' hard copy to the printer');
-      actions.appendChild(print);
+      this.printBox = null;
+      if (command.print !== false) {
+        const print = document.createElement('label');
+        this.printBox = document.createElement('input');
+        this.printBox.type = 'checkbox';
+        this.printBox.name = 'print';
+        print.append(this.printBox, ' hard copy to the printer');
+        actions.appendChild(print);
+      }
       form.appendChild(actions);
       this.svgButton = actions.querySelector('[data-action=svg]');
       if (this.svgButton) this.svgButton.disabled = true;
@@ -682,11 +692,15 @@
         if (action === 'json' || action === 'csv') this.download(action);
         if (action === 'svg' && this.lastDrawing) saveFile(this.lastDrawing.name, this.lastDrawing.text, 'image/svg+xml');
       });
-      form.addEventListener('input', event => {
+      // A choice or a check box may say only "change"; a text field says "input" as it is typed.
+      const edited = event => {
         if (event.target.name) this.touched.add(event.target.name);
+        this.showAnswersFields();
         clearTimeout(this.checkTimer);
         this.checkTimer = setTimeout(() => this.check(false), 120);
-      });
+      };
+      form.addEventListener('input', edited);
+      form.addEventListener('change', edited);
     }
 
     element(tag, className) {
@@ -725,7 +739,7 @@
         input.inputMode = 'decimal';
         input.autocomplete = 'off';
         input.spellcheck = false;
-        input.placeholder = option.wants;
+        input.placeholder = option.optional ? `${option.wants}, or none` : option.wants;
       }
       input.id = id;
       input.name = option.name;
@@ -740,10 +754,23 @@
       return row;
     }
 
+    // A question the dialogue asks only after one answer of a word option is
+    // a field shown only while that word is chosen.
+    showAnswersFields() {
+      for (const field of this.fields.values()) field.row.hidden = !this.inUse(field);
+    }
+
+    inUse({option}) {
+      const owner = option.only_with && this.fields.get(option.only_with.option);
+      return !owner || owner.input.value === option.only_with.word;
+    }
+
     // The command line of the form: the command's words, then its options as given.
     args(extra) {
       const args = [...this.command.words];
-      for (const {input, option} of this.fields.values()) {
+      for (const field of this.fields.values()) {
+        const {input, option} = field;
+        if (!this.inUse(field)) continue;
         if (option.kind === 'flag') {
           if (input.checked) args.push(`--${option.name}`);
         } else if (input.value.trim() !== '') {
@@ -786,7 +813,8 @@
     // which the check must not run through.
     async check(all) {
       const ticket = ++this.checked;
-      const result = await this.commandLine.run(this.args(['--shard', '1/999999999999']));
+      const oneDesign = this.command.sweep !== false ? ['--shard', '1/999999999999'] : [];
+      const result = await this.commandLine.run(this.args(oneDesign));
       if (ticket === this.checked) this.showRefusal(result, all);
       return result;
     }
@@ -795,7 +823,7 @@
       const ticket = ++this.checked;
       const drawingName = `${this.command.words.join('-')}.svg`;
       const extra = [];
-      if (this.printBox.checked) extra.push('--print');
+      if (this.printBox && this.printBox.checked) extra.push('--print');
       if (this.drawingOption) extra.push('--drawing', drawingName);
       const started = performance.now();
       const result = await this.commandLine.run(this.args(extra));

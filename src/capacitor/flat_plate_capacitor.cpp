@@ -15,19 +15,13 @@ namespace capacitor {
 namespace {
 
 // Asks for the wanted capacitance until it is enough; false when 0 abandons
-// the calculation. The blank line after the answer comes before "ABORTED"
-// too, so this question reads its number itself.
+// the calculation.
 bool ask_wanted_capacitance(Console& con, FlatPlateInputs& in) {
   for (;;) {
     con.line();
     con.line("Enter the recommended maximum capacitance (u.f.d.) your transformer");
     con.line("can handle according to program 2 or the desired value.");
-    in.wanted_capacitance = con.ask_number();
-    con.line();
-    if (in.wanted_capacitance == 0) {
-      con.line("ABORTED");
-      return false;
-    }
+    if (!ask_number_or_abort(con, in.wanted_capacitance, AfterAnswer::BlankLine)) return false;
     const FlatPlateVerdict verdict = check_wanted_capacitance(in);
     if (verdict == FlatPlateVerdict::Accepted) return true;
     // The refusal's second beep sounds after a blank line of its own.

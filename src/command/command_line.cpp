@@ -4,8 +4,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <sstream>
 #include <variant>
 
+#include "command/inputs_file.h"
+#include "rules/arithmetic.h"
+#include "command/drawing_output.h"
 #include "rules/number_input.h"
 
 namespace korvex {
@@ -13,11 +18,37 @@ namespace {
 
 std::string in_quotes(std::string_view text) { return "'" + std::string(text) + "'"; }
 
-// CLI11 names the unexpected words after a colon: "... not expected: --bogus".
-std::string unexpected_words(const CLI::ParseError& error) {
+// CLI11 names the unexpected words after a colon ("... not expected: 5
+// --bogus"), not in command-line order; the first of them on the command line
+// is the mistake ("--bogus 5": the option, not its value).
+std::string first_unexpected_word(const CLI::ParseError& error, std::span<const std::string> args) {
   const std::string what = error.what();
   const std::size_t colon = what.find(": ");
-  return colon == std::string::npos ? what : what.substr(colon + 2);
+  std::istringstream words(colon == std::string::npos ? what : what.substr(colon + 2));
+  std::string first;
+  auto first_at = args.end();
+  for (std::string word; words >> word;) {
+    const auto at = std::find(args.begin(), args.end(), word);
+    if (first.empty() || at < first_at) {
+      first = word;
+      first_at = at;
+    }
+  }
+  return first;
+}
+
+std::string missing_number(const OptionShape& option) {
+  return "missing --" + std::string(option.name) + " " + std::string(option.unit.empty() ? "N" : option.unit) + " (" +
+         std::string(option.help) + ")";
+}
+
+// The word a word option was given (or took by default).
+std::string_view given_word(std::span<const OptionShape> options, const std::vector<ValueSet>& sets,
+                            std::string_view name) {
+  for (std::size_t i = 0; i < options.size(); ++i) {
+    if (options[i].name == name) return options[i].words[static_cast<std::size_t>(sets[i].at(0))];
+  }
+  return {};
 }
 
 std::optional<std::uint64_t> parse_count(std::string_view text) {
@@ -44,18 +75,23 @@ int usage_error(std::string_view command, std::string_view message) {
 
 std::optional<int> parse_command_line(std::string_view command, std::string_view summary,
                                       std::span<const OptionShape> options, std::span<const std::string> args,
-                                      CommandArguments& parsed) {
-  if (options_listener != nullptr) options_listener(command, summary, options);
+                                      CommandArguments& parsed, CommonOptions common) {
+  if (options_listener != nullptr) options_listener(command, summary, options, common);
   CLI::App app(std::string(summary), "korvex " + std::string(command));
   app.get_formatter()->column_width(34);
   std::vector<std::string> texts(options.size());
   std::vector<CLI::Option*> added(options.size());
+  const std::unique_ptr<bool[]> flags(new bool[options.size()]());
   for (std::size_t i = 0; i < options.size(); ++i) {
     const OptionShape& option = options[i];
     const std::string name = "--" + std::string(option.name);
     std::string help(option.help);
+    if (!option.only_with.option.empty()) {
+      help += " (with --" + std::string(option.only_with.option) + " " + std::string(option.only_with.word) + ")";
+    }
     if (option.kind == OptionKind::Flag) {
-      added[i] = app.add_flag(name, help);
+      // Into a bool, so that --flag=false says no as --flag=true says yes.
+      added[i] = app.add_flag(name, flags[i], help);
       continue;
     }
     std::string type = option.kind == OptionKind::Word ? "WORD" : std::string(option.unit.empty() ? "N" : option.unit);
@@ -68,15 +104,21 @@ std::optional<int> parse_command_line(std::string_view command, std::string_view
     }
     added[i] = app.add_option(name, texts[i], help)->type_name(type);
   }
-  app.add_flag("--json", parsed.json, "one JSON object per design");
-  app.add_flag("--csv", parsed.csv, "a header row and one row per design");
-  app.add_flag("--print", parsed.print, "also print the hard copy of an accepted design");
-  app.add_flag("--accepted", parsed.accepted_only, "a sweep keeps only the accepted designs");
-  app.add_option("--shard", parsed.shard, "compute only the combinations i with i mod N = K - 1")
-      ->type_name("K/N");
-  app.footer(
-      "A numeric option also takes a list a,b,c or a range FROM:TO:STEP: every combination\n"
-      "is then computed, as CSV rows (or JSON Lines with --json).");
+  app.add_flag("--json", parsed.json, common.sweep ? "one JSON object per design" : "one JSON object");
+  app.add_flag("--csv", parsed.csv, common.sweep ? "a header row and one row per design" : "a header row and the rows");
+  if (common.print) app.add_flag("--print", parsed.print, "also print the hard copy of an accepted design");
+  app.add_flag("--schema", parsed.schema, "print the JSON Schema of the --json output and exit");
+  app.add_option("--inputs", parsed.inputs, "take the inputs of an earlier --json output; options given here win")
+      ->type_name("FILE.json");
+  if (common.drawing) add_drawing_options(app, parsed);
+  if (common.sweep) {
+    app.add_flag("--accepted", parsed.accepted_only, "a sweep keeps only the accepted designs");
+    app.add_option("--shard", parsed.shard, "compute only the combinations i with i mod N = K - 1")
+        ->type_name("K/N");
+    app.footer(
+        "A numeric option also takes a list a,b,c or a range FROM:TO:STEP: every combination\n"
+        "is then computed, as CSV rows (or JSON Lines with --json).");
+  }
 
   std::vector<std::string> reversed(args.rbegin(), args.rend());
   try {
@@ -85,24 +127,29 @@ std::optional<int> parse_command_line(std::string_view command, std::string_view
     std::fputs(app.help().c_str(), stdout);
     return 0;
   } catch (const CLI::ExtrasError& error) {
-    const std::string words = unexpected_words(error);
-    const bool option = !words.empty() && words[0] == '-';
-    return usage_error(command, (option ? "unknown option " : "unexpected argument ") + in_quotes(words.substr(0, words.find(' '))));
-  } catch (const CLI::ArgumentMismatch& error) {
-    for (std::size_t i = 0; i < options.size(); ++i) {
-      if (std::string(error.what()).find("--" + std::string(options[i].name)) != std::string::npos) {
-        return usage_error(command, "--" + std::string(options[i].name) + " wants " + option_wants(options[i]));
+    const std::string word = first_unexpected_word(error, args);
+    const bool option = !word.empty() && word[0] == '-';
+    return usage_error(command, (option ? "unknown option " : "unexpected argument ") + in_quotes(word));
+  } catch (const CLI::ParseError& error) {
+    // An option without its value, or a flag given a value that is no yes or no.
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr ||
+        dynamic_cast<const CLI::ConversionError*>(&error) != nullptr) {
+      for (std::size_t i = 0; i < options.size(); ++i) {
+        if (std::string(error.what()).find("--" + std::string(options[i].name)) != std::string::npos) {
+          return usage_error(command, "--" + std::string(options[i].name) + " wants " + option_wants(options[i]));
+        }
       }
     }
-    return usage_error(command, error.what());
-  } catch (const CLI::ParseError& error) {
     return usage_error(command, error.what());
   }
 
   parsed.texts.assign(options.size(), std::nullopt);
   for (std::size_t i = 0; i < options.size(); ++i) {
-    if (added[i]->count() == 0) continue;
+    if (added[i]->count() == 0 || (options[i].kind == OptionKind::Flag && !flags[i])) continue;
     parsed.texts[i] = options[i].kind == OptionKind::Flag ? std::string() : texts[i];
+  }
+  if (parsed.inputs) {
+    if (auto status = read_inputs_file(command, options, *parsed.inputs, parsed.texts)) return status;
   }
   for (const CLI::Option* option : app.parse_order()) {
     const auto at = std::find(added.begin(), added.end(), option);
@@ -144,7 +191,11 @@ std::optional<int> check_command_values(std::string_view command, std::span<cons
       case OptionKind::Number:
         break;
     }
-    if (!text) return usage_error(command, "missing " + flag + " " + std::string(option.unit.empty() ? "N" : option.unit) + " (" + std::string(option.help) + ")");
+    if (!text && (option.optional || !option.only_with.option.empty())) {
+      values.sets.emplace_back(kNotComputed);  // needed or not by its word option, below
+      continue;
+    }
+    if (!text) return usage_error(command, missing_number(option));
     auto set = parse_value_set(*text);
     if (auto* wrong = std::get_if<std::string>(&set)) {
       return usage_error(command, flag + " wants " + option_wants(option) + ": " + in_quotes(*text) + " " + *wrong);
@@ -155,6 +206,22 @@ std::optional<int> check_command_values(std::string_view command, std::span<cons
     }
     values.sweep = values.sweep || got.is_sweep();
     values.sets.push_back(std::move(got));
+  }
+
+  // An option that belongs to one answer of a word option: needed (or for a
+  // flag, allowed) with that answer, refused with any other.
+  for (std::size_t i = 0; i < options.size(); ++i) {
+    const OptionShape& option = options[i];
+    const WordAnswer& with = option.only_with;
+    if (with.option.empty()) continue;
+    const std::string_view word = given_word(options, values.sets, with.option);
+    const bool given = parsed.texts[i].has_value();
+    if (word == with.word) {
+      if (!given && option.kind == OptionKind::Number) return usage_error(command, missing_number(option));
+    } else if (given) {
+      return usage_error(command, "--" + std::string(option.name) + " goes with --" + std::string(with.option) + " " +
+                                      std::string(with.word) + ", not " + std::string(word));
+    }
   }
 
   values.combinations = 1;

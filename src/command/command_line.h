@@ -26,6 +26,12 @@ struct CommandArguments {
   bool print = false;
   bool accepted_only = false;
   std::optional<std::string> shard;
+  /// --inputs FILE: a design kept in a file, under the options given here.
+  std::optional<std::string> inputs;
+  /// --schema: print the JSON Schema of the command's --json output instead.
+  bool schema = false;
+  std::optional<std::string> drawing;  ///< --drawing FILE.svg, for a command that draws
+  std::optional<std::string> tiles;    ///< --tiles a4|letter
 };
 
 /// The checked values: one value set per option, and the order of the sweep.
@@ -43,19 +49,29 @@ struct CommandValues {
 /// The most combinations a sweep may have.
 inline constexpr std::uint64_t kMostCombinations = 1'000'000'000'000ULL;
 
+/// The options a command has besides its own. --json and --csv are always
+/// there; --print only where the section prints a hard copy; --accepted,
+/// --shard and lists and ranges only where there are designs to sweep.
+struct CommonOptions {
+  bool print = true;
+  bool sweep = true;
+  bool drawing = false;  ///< --drawing and --tiles
+};
+
 /// Told of a command's options each time its command line is parsed, before
 /// anything is checked: the browser page builds its forms from them.
 using OptionsListener = void (*)(std::string_view command, std::string_view summary,
-                                 std::span<const OptionShape> options);
+                                 std::span<const OptionShape> options, CommonOptions common);
 /// Sets the one listener; nullptr (the default) for none.
 void set_options_listener(OptionsListener listener);
 
 /// Parses the words after the command's name. Returns an exit status when the
 /// command line ends the command (0 after --help, 64 after a usage message on
-/// standard error), nothing when the command should run.
+/// standard error), nothing when the command should run. With `drawing` the
+/// command also takes --drawing and --tiles.
 std::optional<int> parse_command_line(std::string_view command, std::string_view summary,
                                       std::span<const OptionShape> options, std::span<const std::string> args,
-                                      CommandArguments& parsed);
+                                      CommandArguments& parsed, CommonOptions common = {});
 
 /// Checks every value against its option's rules and works out the sweep.
 /// Returns 64 after a usage message, nothing when the values are good.

@@ -82,12 +82,14 @@ int write_failed(const WriteFailure& failure) {
 }
 
 int print_hard_copy(const std::function<void(LineOutput&)>& sheet) {
-  const std::unique_ptr<PrinterDevice> device = make_file_printer(printer_path_from_environment());
+  const std::unique_ptr<PrinterDevice> device = make_printer(printer_path_from_environment());
   try {
     HardCopy printer(*device);
     sheet(printer);
   } catch (const ProgramStop& stop) {
-    std::fprintf(stderr, "%s\n", stop.report_line().c_str());
+    // A signal that came while a spooler was awaited ends the command
+    // quietly, as it ends a sweep; a printer failure has its report line.
+    if (stop.kind() == ProgramStop::Kind::PrinterFailure) std::fprintf(stderr, "%s\n", stop.report_line().c_str());
     return stop.exit_status();
   }
   return 0;

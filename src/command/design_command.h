@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <span>
 #include <string>
@@ -16,6 +17,8 @@
 #include "command/command_line.h"
 #include "command/command_output.h"
 #include "command/data_format.h"
+#include "command/json_schema.h"
+#include "command/drawing_output.h"
 #include "command/option.h"
 #include "rules/design_fields.h"
 #include "rules/line_output.h"
@@ -38,8 +41,22 @@ struct DesignCommand {
   VerdictMessage (*message)(const Design&);
   /// The rows the screen shows after the last answer, as far as the design got.
   void (*write_report)(LineOutput&, const Design&);
-  /// The hard copy of an accepted design; nullptr when the section prints none.
+  /// The hard copy of an accepted design; nullptr when the section prints none
+  /// (the command then has no --print).
   void (*print_sheet)(LineOutput&, const Design&);
+  /// Results the field table cannot hold, such as a list: appends one or more
+  /// members `"key":value` (commas between them) to JSON's "results", after
+  /// the fields. CSV leaves them out. nullptr when the design has none.
+  void (*append_json_results)(std::string& out, const Design&) = nullptr;
+  /// A design made of other commands' designs (a whole coil) writes its JSON
+  /// object itself, without its line end; nullptr for the usual object.
+  void (*append_json)(std::string& out, std::span<const float> values, const Design&) = nullptr;
+  /// The JSON Schema of that object (without the document's own keywords);
+  /// nullptr for the usual object's.
+  std::string (*json_schema)() = nullptr;
+  /// The full-size SVG drawing of an accepted design; nullptr when the section
+  /// draws none, and the command then has no --drawing and --tiles.
+  std::string (*drawing)(const Design&) = nullptr;
 };
 
 namespace command_detail {
@@ -138,22 +155,54 @@ void append_json_object(std::string& out, const DesignCommand<Design>& command,
     out += "\":";
     append_json_number(out, field.value(design));
   }
+  if (command.append_json_results != nullptr) {
+    if (!first) out += ',';
+    command.append_json_results(out, design);
+  }
   out += "},\"verdict\":";
   append_json_string(out, command.verdict_key(design));
   out += ",\"messages\":";
   command_detail::append_messages_json(out, command.message(design));
-  out += "}\n";
+  out += '}';
+}
+
+/// The JSON Schema of the object append_json_object writes.
+template <class Design>
+std::string design_command_object_schema(const DesignCommand<Design>& command) {
+  if (command.json_schema != nullptr) return command.json_schema();
+  std::vector<std::string_view> keys;
+  for (const ResultField<Design>& field : command.fields) keys.push_back(field.key);
+  return design_object_schema(command.options, keys, command.append_json_results != nullptr);
+}
+
+/// The design's JSON object and its line end, as a single design or a row of
+/// a sweep prints it.
+template <class Design>
+void append_json_line(std::string& out, const DesignCommand<Design>& command,
+                      const command_detail::InputKeys& keys, std::span<const float> values, const Design& design) {
+  if (command.append_json != nullptr) {
+    command.append_json(out, values, design);
+  } else {
+    append_json_object(out, command, keys, values, design);
+  }
+  out += '\n';
 }
 
 /// Runs the command on the words after its name and returns its exit status.
 template <class Design>
 int run_design_command(const DesignCommand<Design>& command, std::span<const std::string> args) {
   CommandArguments parsed;
-  if (auto status = parse_command_line(command.name, command.summary, command.options, args, parsed)) {
+  if (auto status = parse_command_line(command.name, command.summary, command.options, args, parsed,
+                                       {.print = command.print_sheet != nullptr, .drawing = command.drawing != nullptr})) {
     return *status;
+  }
+  if (parsed.schema) {
+    std::fputs(schema_document(command.name, design_command_object_schema(command)).c_str(), stdout);
+    return 0;
   }
   CommandValues values;
   if (auto status = check_command_values(command.name, command.options, parsed, values)) return *status;
+  if (auto status = check_drawing_options(command.name, parsed, values)) return *status;
 
   const command_detail::InputKeys keys(command.options);
   std::vector<float> inputs(command.options.size());
@@ -163,7 +212,7 @@ int run_design_command(const DesignCommand<Design>& command, std::span<const std
       combination_values(values, 0, inputs);
       const Design design = command.design(inputs);
       if (parsed.json) {
-        append_json_object(out.buffer(), command, keys, inputs, design);
+        append_json_line(out.buffer(), command, keys, inputs, design);
       } else if (parsed.csv) {
         append_csv_header(out.buffer(), command, keys);
         append_csv_row(out.buffer(), command, inputs, design);
@@ -175,6 +224,9 @@ int run_design_command(const DesignCommand<Design>& command, std::span<const std
       out.flush();
       command_detail::write_message(command.message(design));
       if (!command.accepted(design)) return kDataStatus;
+      if (parsed.drawing) {
+        if (const int status = write_drawing(parsed, command.drawing(design))) return status;
+      }
       if (parsed.print && command.print_sheet != nullptr) {
         return command_detail::print_hard_copy([&](LineOutput& printer) { command.print_sheet(printer, design); });
       }
@@ -189,7 +241,7 @@ int run_design_command(const DesignCommand<Design>& command, std::span<const std
       const Design design = command.design(inputs);
       if (!parsed.accepted_only || command.accepted(design)) {
         if (parsed.json) {
-          append_json_object(out.buffer(), command, keys, inputs, design);
+          append_json_line(out.buffer(), command, keys, inputs, design);
         } else {
           append_csv_row(out.buffer(), command, inputs, design);
         }

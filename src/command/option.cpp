@@ -13,7 +13,7 @@ std::string option_key(std::string_view name) {
 std::string option_wants(const OptionShape& option) {
   switch (option.kind) {
     case OptionKind::Flag:
-      return "no value";
+      return "no value (or =true, =false)";
     case OptionKind::Word: {
       std::string wants = "one of";
       for (std::size_t i = 0; i < option.words.size(); ++i) {

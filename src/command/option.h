@@ -14,11 +14,17 @@ enum class OptionKind {
   Flag,    ///< present or not
 };
 
+/// One answer of a word option: its option's name and the word.
+struct WordAnswer {
+  std::string_view option;  ///< empty: no answer named
+  std::string_view word;
+};
+
 struct OptionShape {
   std::string_view name;  ///< the option is --name
   OptionKind kind = OptionKind::Number;
-  std::string_view unit;  ///< as --help shows it: "IN", "KHZ", "UF"; empty for a count
-  std::string_view help;  ///< what the value is, in a few words
+  std::string_view unit = {};  ///< as --help shows it: "IN", "KHZ", "UF"; empty for a count
+  std::string_view help = {};  ///< what the value is, in a few words
   /// The dialogue takes 0 as "abandon" here: a command refuses it.
   bool zero_refused = false;
   /// A quantity that can be negative (Ohm's law keeps signed values).
@@ -27,6 +33,14 @@ struct OptionShape {
   std::span<const std::string_view> words = {};
   /// Word: the index taken when the option is not given; -1 when it must be.
   int default_word = -1;
+  /// The option belongs to this answer of a word option, as a question the
+  /// dialogue asks only after that answer: with it the option is needed (a
+  /// number) or allowed (a flag); with any other answer it is refused. A
+  /// number that is not given is then kNotComputed (null in JSON).
+  WordAnswer only_with = {};
+  /// A number that may be left out: it is then kNotComputed (null in JSON),
+  /// and the design takes its own value in its place.
+  bool optional = false;
 };
 
 /// The option's key in JSON and CSV: its name with "_" for "-".

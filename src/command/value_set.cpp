@@ -37,8 +37,10 @@ bool ValueSet::holds_zero() const {
   // The values rise with k: only those next to where the range crosses 0 can
   // round to 0.
   const double crossing = std::floor(-from_ / step_);
-  for (double k = std::max(0.0, crossing - 1); k <= crossing + 1; k += 1) {
-    if (k < static_cast<double>(count_) && at(static_cast<std::uint64_t>(k)) == 0.f) return true;
+  if (crossing + 1 < 0) return false;
+  const auto first = static_cast<std::uint64_t>(std::max(0.0, crossing - 1));
+  for (std::uint64_t k = first; k <= first + 2 && k < count_; ++k) {
+    if (at(k) == 0.f) return true;
   }
   return false;
 }

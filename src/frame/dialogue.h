@@ -8,11 +8,16 @@
 
 namespace korvex {
 
+/// What a question prints after its answer, before the answer is looked at.
+enum class AfterAnswer { Nothing, BlankLine };
+
 /// Reads a number of a calculation into `value`. An entry of 0 abandons the
-/// calculation: "ABORTED" is printed on the line below the input line and the
-/// result is false.
-inline bool ask_number_or_abort(Console& con, float& value) {
+/// calculation: "ABORTED" is printed on the line below the input line (below
+/// the blank line, for a question that always leaves one) and the result is
+/// false.
+inline bool ask_number_or_abort(Console& con, float& value, AfterAnswer after = AfterAnswer::Nothing) {
   value = con.ask_number();
+  if (after == AfterAnswer::BlankLine) con.line();
   if (value != 0) return true;
   con.line("ABORTED");
   return false;
@@ -31,20 +36,6 @@ inline void show_refusal(Console& con, const VerdictMessage& message) {
 inline void show_fault(Console& con, Fault fault) {
   if (con.screen().column() != 1) con.line();
   con.line(fault_message(fault));
-}
-
-/// Runs `pass`. A step whose result is not a finite single (NumericFault) ends
-/// the pass with the fault's classic message ("Overflow", "Division by zero",
-/// "Illegal function call") on a line of its own; the section then goes on to
-/// its closing question, as after "ABORTED".
-template <class Pass>
-void run_calculation(Console& con, Pass&& pass) {
-  try {
-    pass();
-  } catch (const NumericFault& fault) {
-    if (con.screen().column() != 1) con.line();
-    con.line(fault.message());
-  }
 }
 
 }  // namespace korvex

@@ -14,17 +14,6 @@ void show_title(Console& con) {
   con.line();
 }
 
-// Reads the voltage; false when it is 0, which abandons the design. Unlike
-// the other numbers of a calculation, this one is followed by its blank line
-// before it is looked at, so "ABORTED" stands one line lower.
-bool ask_volts_or_abort(Console& con, float& volts) {
-  volts = con.ask_number();
-  con.line();
-  if (volts != 0) return true;
-  con.line("ABORTED");
-  return false;
-}
-
 // Shows the refusal of a voltage out of range. The low voltage has a blank
 // line between its message and the beep; the high one has none.
 void show_voltage_refusal(Console& con, SeriesGapStackVerdict verdict) {
@@ -45,7 +34,7 @@ void run_pass(Console& con) {
   SeriesGapStackInputs inputs;
   for (;;) {
     con.line("What is your transformer R.M.S. secondary voltage");
-    if (!ask_volts_or_abort(con, inputs.secondary_volts)) return;
+    if (!ask_number_or_abort(con, inputs.secondary_volts, AfterAnswer::BlankLine)) return;
 
     const SeriesGapStack stack = design_series_gap_stack(inputs);
     switch (stack.verdict) {

@@ -22,7 +22,7 @@ void print_series_gap_sheet(LineOutput& out, const SeriesGapStack& stack) {
   out.line("EACH GAP SHOULD TOTAL APPROXIMATELY .010-.020 INCH.");
   out.line("IF A ROTARY GAP IS ALSO USED, DECREASE THE NUMBER OF");
   out.line("SERIES GAPS BY TWO OR NARROW THE GAPS.");
-  out.line(kSeriesGapSheetEnd);
+  end_sheet(out, kSeriesGapSheetEnd);
 }
 
 }  // namespace korvex

@@ -70,7 +70,7 @@ class SpiralTurnLines {
 
 /// The spiral where the search stopped. A value the design did not reach is
 /// kNotComputed: all of them unless a turn count was accepted.
-struct SpiralCoil {
+struct PrimaryCoil {
   float turns = kNotComputed;
   float inductance = kNotComputed;      ///< uH at `turns`
   float outer_diameter = kNotComputed;  ///< inch
@@ -86,7 +86,7 @@ struct SpiralSearch {
   SpiralPrimaryVerdict verdict = SpiralPrimaryVerdict::Accepted;
   Fault fault = Fault::None;
   SpiralTurnLines lines;
-  SpiralCoil coil;
+  PrimaryCoil coil;
 };
 
 struct SpiralPrimary {
@@ -95,7 +95,7 @@ struct SpiralPrimary {
   Fault fault = Fault::None;
   float needed_inductance = kNotComputed;  ///< uH, once frequency and capacitance are accepted
   SpiralTurnLines lines;                   ///< read through turn_lines()
-  SpiralCoil coil;
+  PrimaryCoil coil;
 
   /// The turn lines of the search, in order: none before the search, none
   /// for too much inductance at 3 turns, 3 up to where it stopped otherwise.

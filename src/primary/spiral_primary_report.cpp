@@ -27,7 +27,7 @@ void write_needs(LineOutput& out, const SpiralPrimary& primary) {
 }
 
 void write_coil(LineOutput& out, const SpiralPrimary& primary) {
-  const SpiralCoil& coil = primary.coil;
+  const PrimaryCoil& coil = primary.coil;
   const SpiralGeometry& geometry = primary.inputs.geometry;
   out.line();
   out.line("The primary o.d. is", coil.outer_diameter, "inches, the primary i.d. is", coil.inner_diameter,
@@ -49,7 +49,7 @@ void write_spiral_primary_report(LineOutput& out, const SpiralPrimary& primary) 
 }
 
 void print_spiral_primary_sheet(LineOutput& out, const SpiralPrimary& primary) {
-  const SpiralCoil& coil = primary.coil;
+  const PrimaryCoil& coil = primary.coil;
   const SpiralPrimaryInputs& inputs = primary.inputs;
   out.line("PRIMARY COIL/CIRCUIT SPECIFICATIONS:");
   out.line("THE SPIRAL PRIMARY INDUCTOR I.D. IS", coil.inner_diameter, "INCHES");

@@ -1,13 +1,24 @@
 #include "program/command_table.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "capacitor/capacitor_command.h"
 #include "command/command.h"
 #include "frame/signals.h"
+#include "gaps/matching_command.h"
+#include "gaps/rotary_gap_command.h"
+#include "gaps/series_gaps_command.h"
+#include "primary/primary_command.h"
+#include "program/coil_command.h"
+#include "reference/chart_command.h"
+#include "reference/inductance_command.h"
+#include "reference/lc_resonance_command.h"
+#include "reference/ohms_law_command.h"
 #include "secondary/secondary_command.h"
 
 namespace korvex {
@@ -18,6 +29,24 @@ using CommandOf = const CommandEntry& (*)();
 // Every section's command, in the order of the main menu.
 constexpr CommandOf kCommands[] = {
     secondary_command,
+    matching_command,
+    series_gaps_command,
+    capacitor_flat_command,
+    capacitor_rolled_command,
+    primary_command,
+    break_rate_command,
+    electrode_speed_command,
+    solenoid_inductance_command,
+    spiral_inductance_command,
+    ohms_law_voltage_command,
+    ohms_law_current_command,
+    ohms_law_resistance_command,
+    lc_resonance_command,
+    wire_chart_command,
+    toroid_chart_command,
+    sphere_chart_command,
+    spark_chart_command,
+    coil_command,
 };
 
 constexpr const char* kUsageHead =
@@ -41,10 +70,23 @@ constexpr const char* kUsageTail =
 
 void print_usage(std::FILE* to) {
   std::fputs(kUsageHead, to);
+  // The name in a column of its own, the summary wrapped beside it at 80.
+  constexpr std::size_t kSummaryColumn = 30;
+  constexpr std::size_t kWidth = 80;
   for (const CommandOf command : kCommands) {
     const CommandEntry& entry = command();
-    std::fprintf(to, "  %-30.*s %.*s\n", int(entry.name.size()), entry.name.data(), int(entry.summary.size()),
-                 entry.summary.data());
+    std::string line = "  " + std::string(entry.name);
+    line.resize(kSummaryColumn - 1, ' ');
+    std::string_view rest = entry.summary;
+    while (!rest.empty()) {
+      std::size_t take = rest.size();
+      if (kSummaryColumn + take > kWidth) take = rest.rfind(' ', kWidth - kSummaryColumn);
+      line += ' ';
+      line += rest.substr(0, take);
+      std::fprintf(to, "%s\n", line.c_str());
+      rest.remove_prefix(std::min(rest.size(), take + 1));
+      line.assign(kSummaryColumn - 1, ' ');
+    }
   }
   std::fputs(kUsageTail, to);
 }

@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
   using namespace korvex;
   if (argc > 1) return run_command_line(argc, argv);
   install_signal_handlers();
-  std::unique_ptr<PrinterDevice> printer = make_file_printer(printer_path_from_environment());
+  std::unique_ptr<PrinterDevice> printer = make_printer(printer_path_from_environment());
 
   std::unique_ptr<Backend> backend;
   if (::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO)) {

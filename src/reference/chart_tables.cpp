@@ -102,6 +102,7 @@ constexpr ChartTable kToroidChart{
     .key = "toroid",
     .title = "STANDARD SIZE TOROID REFERENCE CHART",
     .heading = "     TORUS SIZE     TORUS CAPAC.    SUG. SEC. DIA.    SUG. POWER LEVEL",
+    .blanks_before_rows = 1,
     .columns = kToroidColumns,
     .rows = kToroidRows,
 };
@@ -110,6 +111,7 @@ constexpr ChartTable kSphereChart{
     .key = "sphere",
     .title = "SPHERE TERMINAL CAPACITANCE CHART",
     .heading = "              Sphere diameter            Sphere capacitance",
+    .blanks_before_rows = 0,
     .columns = kSphereColumns,
     .rows = kSphereRows,
 };
@@ -118,6 +120,7 @@ constexpr ChartTable kSparkChart{
     .key = "spark",
     .title = "APPROXIMATE SPARK LENGTH VRS POWER INPUT CHART",
     .heading = "                      SPARK LENGTH             POWER INPUT",
+    .blanks_before_rows = 0,
     .columns = kSparkColumns,
     .rows = kSparkRows,
 };
@@ -161,6 +164,7 @@ class WireChartRows {
         .key = "wire",
         .title = "ENAMELED WIRE CHART",
         .heading = "             GAUGE        OHMS/1000 FT       TPI           FT/LB",
+        .blanks_before_rows = 1,
         .columns = kWireColumns,
         .rows = rows_,
     };
@@ -188,6 +192,11 @@ const ChartTable& spark_chart_table() { return kSparkChart; }
 const ChartTable& wire_chart_table() {
   static const WireChartRows rows;
   return rows.table();
+}
+
+void write_chart_rows(LineOutput& out, const ChartTable& chart) {
+  out.blank_lines(chart.blanks_before_rows);
+  for (const ChartRow& row : chart.rows) out.line(row.line);
 }
 
 std::string wire_chart_row(const Wire& wire) {

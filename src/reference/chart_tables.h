@@ -1,7 +1,8 @@
 #pragma once
 // The reference charts as data: each chart's rows, with their figures cell by
 // cell and the line the screen shows, so that the chart screens and data
-// output are drawn from the same table. Pure; no I/O.
+// output are drawn from the same table. Pure; no I/O but through a
+// LineOutput.
 
 #include <array>
 #include <cstddef>
@@ -9,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "rules/line_output.h"
 #include "rules/wire_table.h"
 
 namespace korvex {
@@ -33,9 +35,16 @@ struct ChartTable {
   std::string_view key;      ///< "toroid", "sphere", "spark", "wire"
   std::string_view title;    ///< as the screen shows it, without its indent
   std::string_view heading;  ///< the column heading line, as shown
+  /// The blank lines the chart's screen shows between the heading and the rows.
+  int blanks_before_rows = 0;
   std::span<const ChartColumn> columns;
   std::span<const ChartRow> rows;
 };
+
+/// What every chart screen shows below its heading: the blank lines before
+/// the rows, then the rows' lines in table order. The chart screens and the
+/// chart commands both write it.
+void write_chart_rows(LineOutput& out, const ChartTable& chart);
 
 /// Standard toroid terminals: the torus size (minor by major diameter), its
 /// capacitance, and the secondary diameter and power level it suits.

@@ -13,8 +13,6 @@ struct ChartScreen {
   const ChartTable& (*table)();
   int title_column;
   int blanks_before_heading;
-  /// Printed after the change to light cyan.
-  int blanks_before_rows;
   int blanks_before_closing;
   std::string_view closing_line;
 };
@@ -25,7 +23,6 @@ constexpr ChartScreen kToroidScreen{
     .table = toroid_chart_table,
     .title_column = 21,
     .blanks_before_heading = 2,
-    .blanks_before_rows = 1,
     .blanks_before_closing = 3,
     .closing_line = "HIT <RETURN> FOR MAIN MENU",
 };
@@ -34,7 +31,6 @@ constexpr ChartScreen kSphereScreen{
     .table = sphere_chart_table,
     .title_column = 21,
     .blanks_before_heading = 1,
-    .blanks_before_rows = 0,
     .blanks_before_closing = 1,
     .closing_line = "Hit <Return> for main menu",
 };
@@ -43,7 +39,6 @@ constexpr ChartScreen kSparkScreen{
     .table = spark_chart_table,
     .title_column = 18,
     .blanks_before_heading = 1,
-    .blanks_before_rows = 0,
     .blanks_before_closing = 0,
     .closing_line = "Press <Return> to return to main menu",
 };
@@ -56,9 +51,9 @@ void show_chart(Console& con, const ChartScreen& screen) {
   con.line(Column{screen.title_column}, chart.title);
   con.blank_lines(screen.blanks_before_heading);
   con.line(chart.heading);
+  // The blank lines before the rows are printed in light cyan, as the rows.
   con.set_foreground(kLightCyan);
-  con.blank_lines(screen.blanks_before_rows);
-  for (const ChartRow& row : chart.rows) con.line(row.line);
+  write_chart_rows(con, chart);
   con.blank_lines(screen.blanks_before_closing);
   con.line(screen.closing_line);
   // The chart waits for Enter with a number question, whose empty answer is

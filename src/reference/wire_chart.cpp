@@ -14,8 +14,7 @@ void WireChart(Console& con) {
   con.blank_lines(2);
   con.line(chart.heading);
   con.set_foreground(kLightCyan);
-  con.line();
-  for (const ChartRow& row : chart.rows) con.line(row.line);
+  write_chart_rows(con, chart);
   con.blank_lines(3);
   con.line("Type <Return> for main menu");
   // Any number leads on; Enter alone reads as 0.

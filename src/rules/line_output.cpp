@@ -6,7 +6,10 @@ void LineOutput::blank_lines(int count) {
   for (int i = 0; i < count; ++i) line();
 }
 
-void end_sheet(LineOutput& out) { out.line(kSheetEnd); }
+void end_sheet(LineOutput& out, std::string_view row) {
+  out.line(row);
+  out.sheet_ended();
+}
 
 void TextOutput::write(std::string_view text) {
   for (const char ch : text) {

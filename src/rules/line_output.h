@@ -37,6 +37,12 @@ class LineOutput {
   ~LineOutput() = default;
 
  private:
+  friend void end_sheet(LineOutput& out, std::string_view row);
+  /// Called once a sheet's last line is out: a printer that hands each sheet
+  /// to a spooler as one job completes the job here. Text and the screen
+  /// have nothing to do.
+  virtual void sheet_ended() {}
+
   LineWriter writer_;
 };
 
@@ -44,8 +50,11 @@ class LineOutput {
 inline constexpr std::string_view kSheetEnd =
     "*******************************************************************";
 
-/// Ends a printed sheet with its row of asterisks.
-void end_sheet(LineOutput& out);
+/// Ends a printed sheet with its row of asterisks (`row`, for the one sheet
+/// whose row is longer) and tells `out` that the sheet is complete. Every
+/// sheet writer ends its sheet here, so a sheet's end is an event and never
+/// guessed from what a line says.
+void end_sheet(LineOutput& out, std::string_view row = kSheetEnd);
 
 /// Lines collected as text, each row ended by "\n", wrapped as the screen
 /// wraps them: a character after the 80th starts the next row, and a line of

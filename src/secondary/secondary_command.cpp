@@ -5,6 +5,7 @@
 #include "command/design_command.h"
 #include "secondary/secondary_coil_calc.h"
 #include "secondary/secondary_coil_report.h"
+#include "secondary/secondary_drawing.h"
 
 namespace korvex {
 namespace {
@@ -15,27 +16,33 @@ constexpr std::array kOptions{
     OptionShape{.name = "gauge", .unit = "GAUGE", .help = "enameled wire gauge, 10 to 30, even"},
 };
 
-const DesignCommand<SecondaryCoil> kCommand{
-    .name = "secondary",
-    .summary = "secondary coil design from its winding length, diameter and wire gauge",
-    .options = kOptions,
-    .design = [](std::span<const float> v) { return design_secondary_coil({v[0], v[1], v[2]}); },
-    .fields = secondary_coil_fields(),
-    .accepted = [](const SecondaryCoil& c) { return c.verdict == SecondaryCoilVerdict::Accepted; },
-    .verdict_key = [](const SecondaryCoil& c) { return secondary_coil_verdict_key(c.verdict); },
-    .message = [](const SecondaryCoil& c) {
-      return c.verdict == SecondaryCoilVerdict::Fault ? VerdictMessage{fault_message(c.fault), {}}
-                                                      : secondary_coil_message(c.verdict);
-    },
-    .write_report = write_secondary_report,
-    .print_sheet = print_secondary_sheet,
-};
-
 }  // namespace
 
+const DesignCommand<SecondaryCoil>& secondary_design_command() {
+  static const DesignCommand<SecondaryCoil> command{
+      .name = "secondary",
+      .summary = "secondary coil design from its winding length, diameter and wire gauge",
+      .options = kOptions,
+      .design = [](std::span<const float> v) { return design_secondary_coil({v[0], v[1], v[2]}); },
+      .fields = secondary_coil_fields(),
+      .accepted = [](const SecondaryCoil& c) { return c.verdict == SecondaryCoilVerdict::Accepted; },
+      .verdict_key = [](const SecondaryCoil& c) { return secondary_coil_verdict_key(c.verdict); },
+      .message =
+          [](const SecondaryCoil& c) {
+            return c.verdict == SecondaryCoilVerdict::Fault ? VerdictMessage{fault_message(c.fault), {}}
+                                                            : secondary_coil_message(c.verdict);
+          },
+      .write_report = write_secondary_report,
+      .print_sheet = print_secondary_sheet,
+      .drawing = secondary_coil_drawing,
+  };
+  return command;
+}
+
 const CommandEntry& secondary_command() {
-  static const CommandEntry entry{kCommand.name, kCommand.summary,
-                                  [](std::span<const std::string> args) { return run_design_command(kCommand, args); }};
+  static const CommandEntry entry{
+      secondary_design_command().name, secondary_design_command().summary,
+      [](std::span<const std::string> args) { return run_design_command(secondary_design_command(), args); }};
   return entry;
 }
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "frame/hard_copy.h"
 #include "frame/program_stop.h"
@@ -47,6 +48,34 @@ TEST(HardCopy, FailureStopsTheProgramAndKeepsEveryEarlierLine) {
     EXPECT_EQ(stop.report_line(), "Out of paper in line 3 of module KORVEX   at address 0000:000A");
   }
   EXPECT_EQ(device.printed, "one\r\ntwo\r\n");
+}
+
+TEST(HardCopy, ASheetsEndReachesTheDeviceAfterItsLastLine) {
+  MemoryPrinter device;
+  HardCopy printer(device);
+  printer.line("A");
+  end_sheet(printer);
+  printer.line("B");
+  end_sheet(printer, std::string(68, '*'));
+  EXPECT_EQ(device.sheet_ends, (std::vector<std::size_t>{72, 145}));
+  EXPECT_EQ(device.printed, "A\r\n" + std::string(67, '*') + "\r\nB\r\n" + std::string(68, '*') + "\r\n");
+  EXPECT_EQ(device.opens, 1);
+}
+
+TEST(HardCopy, AFailureAsASheetEndsIsReportedAtItsLastLine) {
+  MemoryPrinter device;
+  device.end_fault = "Device unavailable";
+  HardCopy printer(device);
+  printer.line("A");
+  try {
+    end_sheet(printer);
+    FAIL() << "no stop";
+  } catch (const ProgramStop& stop) {
+    EXPECT_EQ(stop.exit_status(), 1);
+    // Line 2 is the row of asterisks; the sheet's 72 bytes were all sent.
+    EXPECT_EQ(stop.report_line(), "Device unavailable in line 2 of module KORVEX   at address 0000:0048");
+  }
+  EXPECT_EQ(device.printed, "A\r\n" + std::string(67, '*') + "\r\n");
 }
 
 TEST(HardCopy, OpenFailureIsAStopToo) {
@@ -123,6 +152,8 @@ TEST(PrinterPath, EnvironmentOrKorvexPrn) {
   EXPECT_EQ(printer_path_from_environment(), "KORVEX.PRN");
   setenv("KORVEX_PRINTER", "/dev/usb/lp0", 1);
   EXPECT_EQ(printer_path_from_environment(), "/dev/usb/lp0");
+  setenv("KORVEX_PRINTER", "|lp -d office", 1);
+  EXPECT_EQ(printer_path_from_environment(), "|lp -d office");
   setenv("KORVEX_PRINTER", "", 1);
   EXPECT_EQ(printer_path_from_environment(), "KORVEX.PRN");
   unsetenv("KORVEX_PRINTER");

@@ -93,44 +93,14 @@ TEST(StopSequence, EndOfInputAndSignalsShowNothing) {
   EXPECT_EQ(ProgramStop::user_break().exit_status(), 130);
 }
 
-TEST(Arithmetic, StoreRoundsOnceAndRefusesWhatDoesNotFit) {
-  EXPECT_EQ(store(1.0 / 3.0), 1.0f / 3.0f);
-  EXPECT_EQ(store(3.4028235e38), FLT_MAX);
-  EXPECT_THROW(store(3.5e38), NumericFault);
-  EXPECT_THROW(store(-1e39), NumericFault);
-  EXPECT_THROW(store(std::nan("")), NumericFault);
-  EXPECT_EQ(store(1e-50), 0.0f);  // underflow is zero, as on the old console
-}
-
-TEST(Arithmetic, FaultsCarryTheClassicMessages) {
-  auto message_of = [](auto&& step) -> std::string {
-    try {
-      step();
-    } catch (const NumericFault& fault) {
-      return std::string(fault.message());
-    }
-    return "";
-  };
-  EXPECT_EQ(message_of([] { store(1e300 * 1e10); }), "Overflow");
-  EXPECT_EQ(message_of([] { divide(1, 0); }), "Division by zero");
-  EXPECT_EQ(message_of([] { square_root(-1e-10); }), "Illegal function call");
-  EXPECT_EQ(message_of([] { power(-2, 0.5); }), "Illegal function call");
-  EXPECT_EQ(message_of([] { power(0, -1); }), "Division by zero");
-  EXPECT_EQ(message_of([] { power(-2, 2); }), "");
-  EXPECT_EQ(square_root(0), 0);
-}
-
-TEST(RunCalculation, AFaultEndsThePassWithItsMessageOnALineOfItsOwn) {
+// A fault's message goes on a line of its own, after a line that a report
+// had begun.
+TEST(ShowFault, OnALineOfItsOwn) {
   Session s("");
-  bool finished = false;
-  run_calculation(s.con(), [&] {
-    s.con().put("The inductance of this coil is");
-    s.con().line(store(divide(1, 0)));
-    finished = true;
-  });
-  s.con().line("Do another Y or N");
-  EXPECT_FALSE(finished);
-  EXPECT_EQ(s.transcript(), "The inductance of this coil is\nDivision by zero\nDo another Y or N\n");
+  s.con().put("The inductance of this coil is");
+  show_fault(s.con(), Fault::DivisionByZero);
+  show_fault(s.con(), Fault::Overflow);
+  EXPECT_EQ(s.transcript(), "The inductance of this coil is\nDivision by zero\nOverflow\n");
 }
 
 }  // namespace

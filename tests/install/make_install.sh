@@ -37,8 +37,13 @@ $(cat "$WORK/recipe")"
 
 # ---- what it installed ------------------------------------------------------------
 
-files=$(cd "$PREFIX" && find . -type f -printf '%m %p\n' | sort)
-expected="644 ./share/doc/korvex/changelog.gz
+# The JSON Schemas: one for each command of the program's command table.
+schemas=$(cd "$PREFIX" && find ./share/korvex/schema -type f -name '*.schema.json' 2>/dev/null | wc -l)
+commands=$("$PREFIX/bin/korvex" --help | grep -cE '^  [a-z]')
+((schemas == commands)) || fail "installed $schemas JSON Schemas for $commands commands"
+files=$(cd "$PREFIX" && find . -type f -not -path './share/korvex/schema/*' -printf '%m %p\n' | sort)
+expected="644 ./share/bash-completion/completions/korvex
+644 ./share/doc/korvex/changelog.gz
 644 ./share/doc/korvex/copyright
 644 ./share/man/man1/korvex.1.gz
 755 ./bin/korvex"

@@ -3,7 +3,9 @@
 # mandoc's and man's checks where they are installed), and it says what the
 # README says and what the program does: the exit statuses and their causes,
 # the printer variable, its default file and failure messages, the keys of the
-# input line and the example session.
+# input line, the example session, every command of `korvex --help` with
+# every option and unit of its own --help, its JSON and CSV keys and the
+# verdict keys of the sections, and the files that are installed.
 # Usage: manual_page.sh KORVEX
 set -euo pipefail
 
@@ -43,7 +45,7 @@ fi
 # and quotes, no font changes.
 roff_text() {
   sed -e 's/^\.[A-Z][A-Z]* *//' -e 's/\\-/-/g' -e 's/\\(aq/'"'"'/g' -e 's/\\\[rs\]/\\/g' \
-    -e 's/\\f[BIRP]//g' -e 's/"//g'
+    -e 's/\\f[BIRP]//g' -e 's/\\&//g' -e 's/"//g' -e 's/\\(dq/"/g'
 }
 
 # The lines of the manual's section named $1, up to the next section.
@@ -83,17 +85,20 @@ diff <(cut -f1 "$WORK/manual.statuses") <(cut -f1 "$WORK/readme.statuses") >"$WO
 
 # Each status stands for the same thing in both: the words that name its cause.
 declare -A causes=(
-  [0]="choice 12|Exit to Operating Sys.|--help|--version"
-  [1]="printer failure"
+  [0]="choice 12|Exit to Operating Sys.|--help|--version|command|accepted"
+  [1]="printer failure|--print"
   [2]="End of input|korvex: end of input"
-  [64]="command-line argument|usage text"
+  [64]="command-line argument|unknown command or option|missing|--inputs|Try 'korvex --help'"
+  [65]="refused by a limit|message on standard error"
+  [66]="--inputs|cannot be read|system's reason"
   [70]="internal error"
+  [74]="standard output cannot be written|korvex: write error:"
   [129]="SIGHUP"
-  [130]="Ctrl-C|SIGINT|*Break*"
+  [130]="Ctrl-C|SIGINT|*Break*|sweep"
   [143]="SIGTERM"
 )
-[[ $(cut -f1 "$WORK/readme.statuses" | tr '\n' ' ') == "0 1 2 64 70 129 130 143 " ]] ||
-  fail "the statuses documented are $(cut -f1 "$WORK/readme.statuses" | tr '\n' ' '); expected 0 1 2 64 70 129 130 143"
+[[ $(cut -f1 "$WORK/readme.statuses" | tr '\n' ' ') == "0 1 2 64 65 66 70 74 129 130 143 " ]] ||
+  fail "the statuses documented are $(cut -f1 "$WORK/readme.statuses" | tr '\n' ' '); expected 0 1 2 64 65 66 70 74 129 130 143"
 for status in "${!causes[@]}"; do
   IFS='|' read -ra words <<<"${causes[$status]}"
   for word in "${words[@]}"; do
@@ -166,5 +171,119 @@ done <<<"$shown"
 # In that order, one after the other.
 grep -A$(($(wc -l <<<"$shown") - 1)) -xF -- "$(head -1 <<<"$shown")" "$WORK/out.text" | head -"$(wc -l <<<"$shown")" |
   diff - <(cat <<<"$shown") >/dev/null || fail "the example's report lines are not in the manual's order"
+
+# The commands the EXAMPLES show (a line ending in a backslash goes on) run as
+# shown, one after the other in one folder, with status 0.
+mkdir "$WORK/examples"
+manual_section EXAMPLES | roff_text | awk '/\\$/ { sub(/\\$/, ""); line = line $0; next } { print line $0; line = "" }' |
+  grep '^korvex ' >"$WORK/example.commands" || fail "the manual's EXAMPLES show no command"
+while IFS= read -r example; do
+  read -ra words <<<"${example#korvex }"
+  output=/dev/null
+  if [[ ${#words[@]} -ge 2 && ${words[-2]} == ">" ]]; then
+    output=$WORK/examples/${words[-1]}
+    unset 'words[-1]' 'words[-1]'
+  fi
+  status=0
+  (cd "$WORK/examples" && env -u KORVEX_PRINTER "$BIN" "${words[@]}" >"$output" 2>"$WORK/err") || status=$?
+  ((status == 0)) || fail "the manual's example '$example' exited $status: $(cat "$WORK/err")"
+done <"$WORK/example.commands"
+
+# ---- the commands ---------------------------------------------------------------
+
+# The flattened text of the COMMANDS subsection headed ".SS korvex NAME".
+command_section() {
+  manual_section COMMANDS | awk -v name="korvex $1" '
+    /^\.SS / { heading = $0; sub(/^\.SS /, "", heading); gsub(/\\-/, "-", heading); inside = (heading == name); next }
+    inside' | roff_text | tr '\n' ' ' | tr -s ' '
+}
+commands_text=$(manual_section COMMANDS | roff_text | tr '\n' ' ' | tr -s ' ')
+
+# The common options, once for every command.
+for phrase in --json --csv --print "--inputs FILE.json" --accepted "--shard K/N" "shortest round-trip" \
+  "RFC 4180" "a,b,c" "FROM:TO:STEP" "Ohm's law keeps signed values" "STEP:KEY" "rule of thumb" \
+  "capacitance_in_place_pf" "status 66" "status 74"; do
+  grep -qF -- "$phrase" <<<"$commands_text" || fail "the manual's COMMANDS section does not say '$phrase'"
+done
+
+# One set of inputs per command, for its CSV header: its input and result keys.
+declare -A sample=(
+  [secondary]="--length 20 --diameter 5 --gauge 24"
+  [matching]="--voltage 15000 --transformer neon --current 60"
+  [series-gaps]="--voltage 15000"
+  [capacitor flat]="--wanted .0075 --length 10 --width 10 --dielectric polyethylene --thickness .0625 --plates 11"
+  [capacitor rolled]="--thickness .0625 --length 100 --width 10 --wanted .015"
+  [primary]="--frequency 200 --capacitance .01 --secondary-diameter 6 --conductor-diameter .25 --spacing .25 --clearance .75"
+  [rotary-gap break-rate]="--rpm 3600 --electrodes 8"
+  [rotary-gap electrode-speed]="--diameter 12 --rpm 3600"
+  [inductance solenoid]="--diameter 4 --turns 500 --length 16"
+  [inductance spiral]="--radius 5 --width 3 --turns 10"
+  [ohms-law voltage]="--current 2 --resistance 50"
+  [ohms-law current]="--voltage 120 --resistance .5"
+  [ohms-law resistance]="--voltage 120 --current .5"
+  [lc-resonance]="--capacitance .005 --inductance 50"
+  [wire-chart]=""
+  [chart toroid]=""
+  [chart sphere]=""
+  [chart spark]=""
+  [coil]="--length 20 --diameter 5 --gauge 24 --voltage 15000 --transformer neon --current 60 --conductor-diameter .25 --spacing .25 --clearance .5"
+)
+
+"$BIN" --help | awk '/^Commands/ { on = 1; next } on && /^$/ { exit } on && /^  [a-z]/ { sub(/^  /, ""); sub(/  .*/, ""); print }' \
+  >"$WORK/commands"
+[[ -s $WORK/commands ]] || fail "korvex --help lists no commands"
+while IFS= read -r name; do
+  text=$(command_section "$name")
+  [[ -n $text ]] || fail "the manual's COMMANDS section has no '.SS korvex $name'"
+  [[ -v sample[$name] ]] || fail "this test has no inputs for 'korvex $name'"
+  # Every option of the command's own --help, with its unit; a word option with its words.
+  read -ra words <<<"$name"
+  "$BIN" "${words[@]}" --help >"$WORK/help" || fail "korvex $name --help exited $?"
+  while read -r option type rest; do
+    case $option in --json | --csv | --inputs | --schema | --drawing | --tiles | --accepted | --shard | -h,--help) continue ;; esac
+    if [[ $type == WORD ]]; then
+      grep -qF -- "$option" <<<"$text" || fail "the manual's 'korvex $name' does not name $option"
+      choices=$(sed -n 's/.*(\([a-z|]*\)[;)].*/\1/p' <<<"$rest")
+      [[ -n $choices ]] || fail "korvex $name --help gives no words for $option"
+      for word in ${choices//|/ }; do
+        grep -qwF -- "$word" <<<"$text" || fail "the manual's 'korvex $name' does not give $option's word '$word'"
+      done
+    elif [[ $type =~ ^[A-Z.]+$ ]]; then
+      grep -qF -- "$option $type" <<<"$text" || fail "the manual's 'korvex $name' does not give '$option $type'"
+    else
+      grep -qF -- "$option" <<<"$text" || fail "the manual's 'korvex $name' does not name $option"
+    fi
+  done < <(grep -E '^  (-h,)?--' "$WORK/help")
+  # Every key of its CSV header (the JSON keys but for lists); a whole coil's
+  # columns as STEP. prefixes, their keys those of the steps' commands.
+  read -ra args <<<"${sample[$name]}"
+  "$BIN" "${words[@]}" "${args[@]}" --csv >"$WORK/csv" 2>/dev/null || fail "korvex $name ${sample[$name]} --csv exited $?"
+  for key in $(head -1 "$WORK/csv" | tr ',' ' '); do
+    [[ $key == verdict || $key == message ]] && continue
+    if [[ $key == *.* ]]; then
+      grep -qF -- "${key%%.*}." <<<"$text" || fail "the manual's 'korvex $name' does not name the column prefix '${key%%.*}.'"
+      grep -qwF -- "${key#*.}" <<<"$commands_text" || fail "the manual's COMMANDS section has no key '${key#*.}' (of $key)"
+    else
+      grep -qwF -- "$key" <<<"$text" || fail "the manual's 'korvex $name' does not give its key '$key'"
+    fi
+  done
+done <"$WORK/commands"
+
+# Every verdict key a section can give.
+verdicts=$(for source in "$SOURCE"/src/*/*_calc.cpp; do
+  sed -n '/^std::string_view [a-z_]*_verdict_key(/,/^}/ s/.*return "\([a-z0-9-]\{1,\}\)";.*/\1/p' "$source"
+done | sort -u)
+[[ $(wc -l <<<"$verdicts") -ge 20 ]] || fail "found only $(wc -l <<<"$verdicts") verdict keys in the sources"
+while IFS= read -r key; do
+  grep -qwF -- "$key" <<<"$commands_text" || fail "the manual's COMMANDS section does not give the verdict '$key'"
+done <<<"$verdicts"
+
+# The files installed, as CMake installs them.
+files=$(manual_section FILES | roff_text | tr '\n' ' ')
+for path in bin/korvex share/man/man1/korvex.1.gz share/bash-completion/completions/korvex \
+  share/doc/korvex/copyright share/doc/korvex/changelog.gz; do
+  grep -qF -- "$path" <<<"$files" || fail "the manual's FILES section does not name $path"
+done
+grep -qF 'bash-completion/completions' "$SOURCE/CMakeLists.txt" || fail "CMake installs no bash completion"
 
 echo "manual page: all checks passed"

@@ -52,8 +52,10 @@ dpkg-deb -c "$DEB" >"$WORK/contents"
 # The program, the manual page and the documentation in the system's places,
 # and for a static program lintian's overrides (a program linked to shared
 # libraries embeds none, and needs none).
-files=$(awk '$1 !~ /^d/ { print $1, $2, $6 }' "$WORK/contents" | sort)
-expected="-rw-r--r-- root/root ./usr/share/doc/korvex/changelog.gz
+files=$(awk '$1 !~ /^d/ && $6 !~ /^.\/usr\/share\/korvex\/schema\// { print $1, $2, $6 }' "$WORK/contents" | sort)
+grep -q ' ./usr/share/korvex/schema/secondary.schema.json$' "$WORK/contents" || fail "the package holds no JSON Schemas"
+expected="-rw-r--r-- root/root ./usr/share/bash-completion/completions/korvex
+-rw-r--r-- root/root ./usr/share/doc/korvex/changelog.gz
 -rw-r--r-- root/root ./usr/share/doc/korvex/copyright"
 dpkg-deb --fsys-tarfile "$DEB" | tar -xO ./usr/bin/korvex >"$WORK/korvex"
 if ! readelf -dW "$WORK/korvex" | grep -q '(NEEDED)'; then

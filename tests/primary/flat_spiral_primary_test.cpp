@@ -29,7 +29,7 @@ bool has_rows(const Rows& all, const Rows& part) {
 }
 
 bool ends_with_rows(const Rows& all, const Rows& part) {
-  return all.size() >= part.size() && std::equal(part.begin(), part.end(), all.end() - part.size());
+  return all.size() >= part.size() && std::equal(part.rbegin(), part.rend(), all.rbegin());
 }
 
 TEST(FlatSpiralPrimary, WorkedExampleFindsThirteenTurnsAndPrintsTheSheet) {

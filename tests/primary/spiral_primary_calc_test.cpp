@@ -36,7 +36,7 @@ std::vector<int> turns_from(int first, int last) {
   return turns;
 }
 
-void expect_no_coil(const SpiralCoil& coil) {
+void expect_no_coil(const PrimaryCoil& coil) {
   EXPECT_TRUE(std::isnan(coil.turns));
   EXPECT_TRUE(std::isnan(coil.inductance));
   EXPECT_TRUE(std::isnan(coil.outer_diameter));
@@ -208,7 +208,7 @@ TEST(FindSpiralTurns, EachStepIsStoredBeforeTheNext) {
   const SpiralGeometry geometry{4.3f, 0.1f, 0.3f, 0.33f};
   EXPECT_EQ(inductance_at(geometry, 5), 6.11430359f);
   EXPECT_EQ(inductance_at(geometry, 11), 30.5265446f);
-  const SpiralCoil five = find_spiral_turns(geometry, 6.11430359f).coil;
+  const PrimaryCoil five = find_spiral_turns(geometry, 6.11430359f).coil;
   EXPECT_EQ(five.turns, 5.f);
   EXPECT_EQ(five.outer_diameter, 8.36000061f);
   EXPECT_EQ(five.inner_diameter, 4.96000004f);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "frame/stream_backend.h"
+#include "support/print_spooler.h"
 #include "support/session.h"
 
 namespace korvex {
@@ -47,19 +48,7 @@ std::string first_lines(const std::string& printed, int count) {
 }
 
 TEST(Program, APrinterFailureInTheMiddleOfEverySheetKeepsTheLinesBeforeIt) {
-  struct Sheet {
-    const char* section;
-    const char* session;  ///< from the main menu to the hard copy's "y"
-  };
-  const Sheet sheets[] = {
-      {"secondary coil", "1\n20\n5\n24\ny\n"},
-      {"transformer matching", "2\n15000\n1\ny\n1\n60\ny\n"},
-      {"series gaps", "3\n15000\ny\n"},
-      {"flat plate capacitor", "4\n1\n.01\n10\n10\n1\n.0625\n14\ny\n"},
-      {"rolled capacitor", "4\n2\n.03\n33\n10\n.01\ny\n"},
-      {"flat spiral primary", "5\n200\n.01\n6\n.25\n.5\n.75\ny\n"},
-  };
-  for (const Sheet& sheet : sheets) {
+  for (const testing::SheetSession& sheet : testing::kSheetSessions) {
     // The whole sheet first, from the same answers and then choice 12.
     const Outcome whole = run_session(std::string(sheet.session) + "n\nn\n12\n", 0);
     ASSERT_EQ(whole.status, 0) << sheet.section;

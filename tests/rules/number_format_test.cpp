@@ -393,6 +393,8 @@ TEST(FormatMasked, TheListOfProgramMasksIsComplete) {
   const std::regex literal(R"re("([^"\\]*)")re");
   std::set<std::string> found;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(KORVEX_SOURCE_DIR "/src")) {
+    // The drawings' SVG text uses "#" for references ("url(#hatch)"), not for fields.
+    if (entry.path().string().find("drawing") != std::string::npos) continue;
     std::ifstream in(entry.path());
     for (std::string line; std::getline(in, line);) {
       const std::size_t start = line.find_first_not_of(' ');

@@ -1,22 +1,28 @@
 #pragma once
-// Every mask the program fills with format_masked, as written in src/ (a test
-// in tests/rules/number_format_test.cpp keeps this list complete).
+// Every mask the program fills with format_masked, as its sections name them
+// (a test in tests/rules/number_format_test.cpp keeps this list complete).
 
 #include <string_view>
+
+#include "capacitor/capacitor_calc.h"
+#include "gaps/series_gaps_calc.h"
+#include "gaps/transformer_matching_calc.h"
+#include "primary/spiral_primary_report.h"
+#include "reference/formula_reports.h"
 
 namespace korvex::testing {
 
 inline constexpr std::string_view kProgramMasks[] = {
-    "The total capacitance of this unit is #.### u.f.d.",
-    "NOT ENOUGH CAPACITANCE, INCREASE NUMBER OF PLATES. PRESENTLY AT #.### UFD.",
-    "TOO MUCH CAPACITANCE, REDUCE NUMBER OF PLATES. PRESENTLY AT #.### UFD.",
-    "TOO MUCH CAPACITANCE REDUCE PLATE AREA, PRESENTLY AT #.### UFD.",
-    "CAPACITANCE TOO LOW INCREASE PLATE AREA, PRESENTLY AT #.### UFD.",
-    "This series gap system should be built with ##.0 gaps",
-    "The maximum primary capacitance you can use is #.#### u.f.d.",
-    "you will need ###.# uh. to resonate at ### Khz.",
-    "The inductance at turn ## is approximately ###.# uh.",
-    "The resonate frequency of this L-C combination is ####.# khz.",
+    capacitor::kTotalCapacitanceMask,
+    capacitor::kFlatTooLowMask,
+    capacitor::kFlatTooHighMask,
+    capacitor::kRolledTooHighMask,
+    capacitor::kRolledTooLowMask,
+    kGapCountMask,
+    kCapacitanceMask,
+    kNeededInductanceMask,
+    kTurnLineMask,
+    kLcFrequencyMask,
 };
 
 }  // namespace korvex::testing

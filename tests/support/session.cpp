@@ -30,6 +30,11 @@ void MemoryPrinter::write(std::string_view bytes) {
   printed.append(bytes);
 }
 
+void MemoryPrinter::end_sheet() {
+  sheet_ends.push_back(printed.size());
+  if (end_fault) throw PrinterFault{*end_fault};
+}
+
 Session::Session(std::string input)
     : input_(std::move(input)), backend_(input_, output_), printer_(printer_device), con_(backend_, printer_) {}
 

@@ -37,9 +37,14 @@ class MemoryPrinter : public PrinterDevice {
  public:
   void open() override;
   void write(std::string_view bytes) override;
+  void end_sheet() override;
 
   std::string printed;
   int opens = 0;
+  /// For each sheet end, how many bytes had been printed then.
+  std::vector<std::size_t> sheet_ends;
+  /// When set, ending a sheet fails with this message.
+  std::optional<std::string> end_fault;
   /// When set, opening fails with this message.
   std::optional<std::string> open_fault;
   /// When set, writing line number `fail_at_line` (from 1) fails with `write_fault`.

@@ -64,6 +64,35 @@ TEST(FloatToChars, DoublesAsTheNativeLibraryWritesThem) {
   }
 }
 
+TEST(FloatToChars, WithAPrecisionAsTheNativeLibraryWritesThem) {
+  std::mt19937_64 random(20261231);
+  const std::chars_format formats[] = {std::chars_format::fixed, std::chars_format::scientific,
+                                       std::chars_format::general};
+  auto both = [](auto value, std::chars_format format, int precision) {
+    char want[2048];
+    char got[2048];
+    const auto native = std::to_chars(want, want + sizeof want, value, format, precision);
+    const auto shim = korvex_compat::precision_to_chars(got, got + sizeof got, value, format, precision);
+    EXPECT_EQ(static_cast<int>(shim.ec), static_cast<int>(native.ec));
+    EXPECT_EQ(std::string(got, shim.ptr), std::string(want, native.ptr))
+        << value << " format " << static_cast<int>(format) << " precision " << precision;
+  };
+  for (int round = 0; round < 30000; ++round) {
+    // Drawing coordinates and their like, and any double at all.
+    const double value = round % 2 == 0 ? std::round(std::ldexp(static_cast<double>(random() % 2000000) - 1e6, -10) * 1e6) / 1e6
+                                        : std::bit_cast<double>(static_cast<std::uint64_t>(random()));
+    if (std::isnan(value)) continue;
+    const int precision = static_cast<int>(random() % 18);
+    both(value, formats[random() % 3], precision);
+    both(static_cast<float>(value), formats[random() % 3], precision);
+  }
+  for (const double value : {0.0, -0.0, 0.5, 1.5, 2.5, 0.125, 1e300, -1e-300, 123456.789}) {
+    for (const std::chars_format format : formats) {
+      for (const int precision : {0, 1, 3, 6, 17}) both(value, format, precision);
+    }
+  }
+}
+
 TEST(FloatToChars, TooSmallABufferIsRefused) {
   char text[3];
   const auto written = korvex_compat::shortest_to_chars(text, text + sizeof text, 1234.5f);

@@ -134,7 +134,8 @@ class CommandLineTest(unittest.TestCase):
         # Every command of `korvex --help`, with the options its --help lists.
         usage = support.run_native(["--help"])["stdout"]
         table = usage.split("\nCommands")[1].split("\n\n")[0].split("\n")[1:]
-        listed = [re.split(r"\s{2,}", line.strip())[0] for line in table]
+        # A command's line starts two blanks in; a summary's next lines stand further in.
+        listed = [re.split(r"\s{2,}", line.strip())[0] for line in table if re.match(r"  \S", line)]
         self.assertEqual([command["name"] for command in self.commands], listed)
         for command in self.commands:
             help_text = support.run_native(command["words"] + ["--help"])["stdout"]

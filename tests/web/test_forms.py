@@ -15,7 +15,13 @@ import support
 
 SECONDARY = {"length": "20", "diameter": "5", "gauge": "24"}
 # An accepted design of each command that draws, by the command's name.
-DRAWN_EXAMPLES = {"secondary": SECONDARY}
+DRAWN_EXAMPLES = {
+    "secondary": SECONDARY,
+    "primary": {"frequency": "200", "capacitance": "0.01", "secondary-diameter": "6",
+                "conductor-diameter": "0.25", "spacing": "0.25", "clearance": "0.75"},
+    "coil": dict(SECONDARY, voltage="15000", transformer="neon", current="60", **{
+        "conductor-diameter": ".25", "spacing": ".25", "clearance": ".5"}),
+}
 
 
 class FormTest(unittest.TestCase):
@@ -37,6 +43,9 @@ class FormTest(unittest.TestCase):
     def form(self, name):
         Select(self.driver.find_element("id", "command-choice")).select_by_value(name)
         return self.driver.find_element("css selector", f'form.command[data-command="{name}"]')
+
+    def command_words(self, command, name):
+        return next(option["words"] for option in command["options"] if option["name"] == name)
 
     def fill(self, form, values):
         for name, value in values.items():
@@ -76,7 +85,18 @@ class FormTest(unittest.TestCase):
                     words = [o.get_attribute("value") for o in Select(field).options if o.get_attribute("value")]
                     self.assertEqual(words, option["words"])
                 elif option["kind"] == "number":
-                    self.assertEqual(row.find_element("css selector", ".unit").text, option["unit"])
+                    unit = row.find_element("css selector", ".unit").get_attribute("textContent")
+                    self.assertEqual(unit, option["unit"])
+                # A question asked only after one answer of a word option shows with that answer.
+                if option["only_with"]:
+                    owner = form.find_element("css selector", f'[name="{option["only_with"]["option"]}"]')
+                    Select(owner).select_by_value(option["only_with"]["word"])
+                    self.assertTrue(row.is_displayed(), option["name"])
+                    other = [word for word in self.command_words(command, option["only_with"]["option"])
+                             if word != option["only_with"]["word"]]
+                    if other:
+                        Select(owner).select_by_value(other[0])
+                        self.assertFalse(row.is_displayed(), option["name"])
 
     def test_a_design_shows_the_commands_rows_verdict_and_message(self):
         cases = [SECONDARY, dict(SECONDARY, length="30"), dict(SECONDARY, gauge="25"),

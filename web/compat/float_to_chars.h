@@ -6,7 +6,8 @@
 // overload, as GCC's library writes it: plain digits ("100", "0.001") or the
 // exponent form ("1e+10", "1.5e-07"), whichever is shorter, plain on a tie,
 // and a plain integer with all its exact digits ("3684182523904");
-// "inf", "-inf", "nan", "-nan"; "0" and "-0".
+// "inf", "-inf", "nan", "-nan"; "0" and "-0". With a precision, the fixed,
+// scientific and general forms are printf's.
 
 #include <fmt/format.h>
 
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <system_error>
 
 namespace korvex_compat {
@@ -86,6 +88,34 @@ std::to_chars_result shortest_to_chars(char* first, char* last, Float value) {
   const auto length = out - text;
   if (last - first < length) return {last, std::errc::value_too_large};
   std::memcpy(first, text, static_cast<std::size_t>(length));
+  return {first + length, std::errc()};
+}
+
+/// std::to_chars(first, last, value, format, precision) for the fixed,
+/// scientific and general formats: printf's %.*f, %.*e and %.*g, which are
+/// exact (the C library's decimal expansion, correctly rounded), as GCC's
+/// library is.
+template <class Float>
+std::to_chars_result precision_to_chars(char* first, char* last, Float value, std::chars_format format,
+                                        int precision) {
+  const char* conversion = format == std::chars_format::fixed        ? "%.*f"
+                           : format == std::chars_format::scientific ? "%.*e"
+                                                                     : "%.*g";
+  if (precision < 0) precision = 6;
+  const auto room = static_cast<std::size_t>(last - first);
+  // The text and its terminating NUL; a fixed number can be 300 digits and more.
+  char stack[512];
+  const int length = std::snprintf(stack, sizeof stack, conversion, precision, static_cast<double>(value));
+  if (length < 0) return {last, std::errc::value_too_large};
+  if (static_cast<std::size_t>(length) < sizeof stack) {
+    if (static_cast<std::size_t>(length) > room) return {last, std::errc::value_too_large};
+    std::memcpy(first, stack, static_cast<std::size_t>(length));
+    return {first + length, std::errc()};
+  }
+  std::string text(static_cast<std::size_t>(length) + 1, '\0');
+  std::snprintf(text.data(), text.size(), conversion, precision, static_cast<double>(value));
+  if (static_cast<std::size_t>(length) > room) return {last, std::errc::value_too_large};
+  std::memcpy(first, text.data(), static_cast<std::size_t>(length));
   return {first + length, std::errc()};
 }
 

@@ -4,7 +4,8 @@
 // program uses, declared where the standard puts it. Nothing here is compiled
 // into the native program.
 // - std::from_chars for float and double (float_from_chars.h);
-// - std::to_chars for float and double, shortest form (float_to_chars.h);
+// - std::to_chars for float and double, shortest and with a precision
+//   (float_to_chars.h);
 // - std::bit_cast, by the compiler's own builtin.
 
 #ifdef __cplusplus
@@ -30,6 +31,12 @@ inline to_chars_result to_chars(char* first, char* last, float value) {
 }
 inline to_chars_result to_chars(char* first, char* last, double value) {
   return korvex_compat::shortest_to_chars(first, last, value);
+}
+inline to_chars_result to_chars(char* first, char* last, float value, chars_format format, int precision) {
+  return korvex_compat::precision_to_chars(first, last, value, format, precision);
+}
+inline to_chars_result to_chars(char* first, char* last, double value, chars_format format, int precision) {
+  return korvex_compat::precision_to_chars(first, last, value, format, precision);
 }
 }  // namespace std
 #endif

@@ -47,13 +47,16 @@ const char* kind_name(OptionKind kind) {
 struct Described {
   std::string summary;
   std::vector<OptionShape> options;
+  CommonOptions common;
   bool seen = false;
 };
 Described described;
 
-void note_options(std::string_view, std::string_view summary, std::span<const OptionShape> options) {
+void note_options(std::string_view, std::string_view summary, std::span<const OptionShape> options,
+                  CommonOptions common) {
   described.summary = summary;
   described.options.assign(options.begin(), options.end());
+  described.common = common;
   described.seen = true;
 }
 
@@ -79,6 +82,17 @@ void append_option_json(std::string& out, const OptionShape& option) {
   }
   out += "],\"default_word\":";
   out += std::to_string(option.default_word);
+  out += ",\"only_with\":";
+  if (option.only_with.option.empty()) {
+    out += "null";
+  } else {
+    out += "{\"option\":";
+    append_json_string(out, option.only_with.option);
+    out += ",\"word\":";
+    append_json_string(out, option.only_with.word);
+    out += '}';
+  }
+  out += option.optional ? ",\"optional\":true" : ",\"optional\":false";
   out += '}';
 }
 
@@ -109,7 +123,8 @@ EMSCRIPTEN_KEEPALIVE void korvex_end_redirect() {
   std::fflush(stderr);
 }
 
-/// {"commands":[{"name", "words", "summary", "options":[...], "help"}]}:
+/// {"commands":[{"name", "words", "summary", "described", "print", "sweep",
+/// "drawing", "options":[...], "help"}]}:
 /// what `korvex NAME --help` parses and prints, for every command of the table.
 /// `scratch` is a file for the help text.
 EMSCRIPTEN_KEEPALIVE const char* korvex_describe(const char* scratch) {
@@ -158,6 +173,9 @@ EMSCRIPTEN_KEEPALIVE const char* korvex_describe(const char* scratch) {
     append_json_string(out, described.summary);
     out += ",\"described\":";
     out += described.seen ? "true" : "false";
+    out += described.common.print ? ",\"print\":true" : ",\"print\":false";
+    out += described.common.sweep ? ",\"sweep\":true" : ",\"sweep\":false";
+    out += described.common.drawing ? ",\"drawing\":true" : ",\"drawing\":false";
     out += ",\"options\":[";
     for (std::size_t i = 0; i < described.options.size(); ++i) {
       if (i > 0) out += ',';

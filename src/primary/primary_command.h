@@ -1,0 +1,16 @@
+#pragma once
+// `korvex primary`: the flat spiral primary design as a command.
+
+#include "command/command.h"
+#include "command/design_command.h"
+#include "primary/spiral_primary_calc.h"
+
+namespace korvex {
+
+const CommandEntry& primary_command();
+
+/// The command's declaration, for a whole coil that prints this step as the
+/// command does.
+const DesignCommand<SpiralPrimary>& primary_design_command();
+
+}  // namespace korvex

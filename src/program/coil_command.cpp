@@ -1,0 +1,508 @@
+#include "program/coil_command.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "command/design_command.h"
+#include "command/json_schema.h"
+#include "drawing/composition.h"
+#include "gaps/matching_command.h"
+#include "gaps/series_gaps_command.h"
+#include "primary/primary_command.h"
+#include "program/coil_steps.h"
+#include "secondary/secondary_command.h"
+
+namespace korvex {
+namespace {
+
+// ---- The options ------------------------------------------------------------
+// The steps' own options, taken from their commands so that their names,
+// units, words and checks are the same, then the coil's own.
+
+// The primary's options the coil sets itself from the other steps.
+bool set_by_the_coil(std::string_view name) {
+  return name == "frequency" || name == "capacitance" || name == "secondary-diameter";
+}
+
+const std::vector<OptionShape>& coil_options() {
+  static const std::vector<OptionShape> options = [] {
+    std::vector<OptionShape> made;
+    for (const OptionShape& option : secondary_design_command().options) made.push_back(option);
+    for (const OptionShape& option : matching_design_command().options) made.push_back(option);
+    for (const OptionShape& option : primary_design_command().options) {
+      if (!set_by_the_coil(option.name)) made.push_back(option);
+    }
+    made.push_back({.name = "capacitance", .unit = "UF",
+                    .help = "primary capacitor, instead of the largest the transformer can charge",
+                    .zero_refused = true, .optional = true});
+    made.push_back({.name = "measured-frequency", .unit = "KHZ",
+                    .help = "resonant frequency measured with the terminal on", .zero_refused = true,
+                    .optional = true});
+    made.push_back({.name = "streamers", .kind = OptionKind::Flag,
+                    .help = "also tune the primary for a running coil's streamers"});
+    made.push_back({.name = "spark-length", .unit = "IN",
+                    .help = "spark length for --streamers, instead of the spark chart's", .zero_refused = true,
+                    .optional = true});
+    return made;
+  }();
+  return options;
+}
+
+std::size_t option_index(std::string_view name) {
+  const auto& options = coil_options();
+  for (std::size_t i = 0; i < options.size(); ++i) {
+    if (options[i].name == name) return i;
+  }
+  return options.size();
+}
+
+// A step command's values from the coil's, by option name; `set` gives the
+// values the coil sets itself.
+template <std::size_t N, class Design>
+std::array<float, N> step_values(const DesignCommand<Design>& step, std::span<const float> coil,
+                                 const std::vector<std::pair<std::string_view, float>>& set = {}) {
+  std::array<float, N> values{};
+  for (std::size_t i = 0; i < N && i < step.options.size(); ++i) {
+    values[i] = kNotComputed;
+    for (const auto& [name, value] : set) {
+      if (step.options[i].name == name) values[i] = value;
+    }
+    if (std::isnan(values[i]) && option_index(step.options[i].name) < coil.size()) {
+      values[i] = coil[option_index(step.options[i].name)];
+    }
+  }
+  return values;
+}
+
+// The word a word option of a step was given.
+template <class Design>
+std::string_view word_of(const DesignCommand<Design>& step, std::span<const float> values, std::string_view name) {
+  for (std::size_t i = 0; i < step.options.size(); ++i) {
+    if (step.options[i].name == name) return step.options[i].words[static_cast<std::size_t>(values[i])];
+  }
+  return {};
+}
+
+// ---- The design ---------------------------------------------------------------
+
+enum class CoilStep { None, Secondary, Matching, SeriesGaps, Primary, PrimaryRunning };
+
+struct Coil {
+  std::array<float, 3> secondary_values{};
+  SecondaryCoil secondary;
+  TerminalStep terminal;
+  std::array<float, 6> matching_values{};
+  TransformerMatch matching;
+  bool fixed_gap = false;
+  std::array<float, 1> series_values{};
+  SeriesGapStack series;
+  std::array<float, 6> primary_values{};
+  SpiralPrimary primary;
+  SparkStep spark;
+  bool streamers = false;
+  float spark_length_in = kNotComputed;  ///< what the streamers are reckoned with
+  std::array<float, 6> running_values{};
+  SpiralPrimary primary_running;
+  CoilStep refused = CoilStep::None;  ///< the first step that refused, which ended the chain
+  std::string verdict = "accepted";
+};
+
+constexpr bool reached(const Coil& coil, CoilStep step) {
+  return coil.refused == CoilStep::None || static_cast<int>(coil.refused) >= static_cast<int>(step);
+}
+
+template <class Design>
+bool refuses(Coil& coil, CoilStep step, const char* name, const DesignCommand<Design>& command, const Design& d) {
+  if (command.accepted(d)) return false;
+  coil.refused = step;
+  coil.verdict = std::string(name) + ":" + std::string(command.verdict_key(d));
+  return true;
+}
+
+Coil design_coil(std::span<const float> v) {
+  Coil coil;
+  const float diameter = v[option_index("diameter")];
+  const float measured = v[option_index("measured-frequency")];
+
+  coil.secondary_values = step_values<3>(secondary_design_command(), v);
+  coil.secondary = secondary_design_command().design(coil.secondary_values);
+  if (refuses(coil, CoilStep::Secondary, "secondary", secondary_design_command(), coil.secondary)) return coil;
+  const SecondaryCoilResults& s = coil.secondary.results;
+
+  coil.terminal = choose_terminal(s.self_capacitance_pf, diameter);
+  if (!std::isnan(measured)) {
+    coil.terminal.capacitance_in_place_pf = capacitance_in_place(measured, s.inductance_mh, s.self_capacitance_pf);
+  }
+
+  coil.matching_values = step_values<6>(matching_design_command(), v);
+  coil.matching = matching_design_command().design(coil.matching_values);
+  if (refuses(coil, CoilStep::Matching, "matching", matching_design_command(), coil.matching)) return coil;
+
+  coil.fixed_gap = word_of(matching_design_command(), coil.matching_values, "gap") == "fixed";
+  if (coil.fixed_gap) {
+    coil.series_values = step_values<1>(series_gaps_design_command(), v);
+    coil.series = series_gaps_design_command().design(coil.series_values);
+    if (refuses(coil, CoilStep::SeriesGaps, "series_gaps", series_gaps_design_command(), coil.series)) return coil;
+  }
+
+  // The primary resonates with the secondary as it stands with its terminal:
+  // the frequency the secondary recommends, or the one measured.
+  const float frequency = std::isnan(measured) ? s.lowered_frequency : measured;
+  const float wanted = v[option_index("capacitance")];
+  const float capacitance = std::isnan(wanted) ? coil.matching.results.capacitance_uf : wanted;
+  coil.primary_values = step_values<6>(primary_design_command(), v,
+                                       {{"frequency", frequency}, {"capacitance", capacitance},
+                                        {"secondary-diameter", diameter}});
+  coil.primary = primary_design_command().design(coil.primary_values);
+  if (refuses(coil, CoilStep::Primary, "primary", primary_design_command(), coil.primary)) return coil;
+
+  // The input power: volts times amperes for a neon transformer, the V.A.
+  // path's watts for a pole transformer.
+  Steps steps;
+  const bool neon = word_of(matching_design_command(), coil.matching_values, "transformer") == "neon";
+  const float power = neon ? steps.store(double(v[option_index("voltage")]) * v[option_index("current")] / 1000)
+                           : coil.matching.results.short_period_watts;
+  coil.spark = expect_spark(power);
+
+  coil.streamers = v[option_index("streamers")] != 0;
+  if (!coil.streamers) return coil;
+  const float given = v[option_index("spark-length")];
+  coil.spark_length_in = std::isnan(given) ? coil.spark.spark_length_min_in : given;
+  if (std::isnan(coil.spark_length_in)) coil.spark_length_in = 0;  // below the chart: no spark to reckon with
+  // The capacitance the quiet coil resonates with: its own and the least
+  // terminal's, or what the measurement found in place.
+  const float quiet_total = std::isnan(measured)
+                                ? steps.store(2.0 * s.self_capacitance_pf)
+                                : steps.store(double(coil.terminal.capacitance_in_place_pf) + s.self_capacitance_pf);
+  const float running = running_frequency(frequency, quiet_total, coil.spark_length_in);
+  coil.running_values = coil.primary_values;
+  coil.running_values[0] = running;
+  coil.primary_running = primary_design_command().design(coil.running_values);
+  refuses(coil, CoilStep::PrimaryRunning, "primary_running", primary_design_command(), coil.primary_running);
+  return coil;
+}
+
+VerdictMessage coil_message(const Coil& coil) {
+  switch (coil.refused) {
+    case CoilStep::None: return {};
+    case CoilStep::Secondary: return secondary_design_command().message(coil.secondary);
+    case CoilStep::Matching: return matching_design_command().message(coil.matching);
+    case CoilStep::SeriesGaps: return series_gaps_design_command().message(coil.series);
+    case CoilStep::Primary: return primary_design_command().message(coil.primary);
+    case CoilStep::PrimaryRunning: return primary_design_command().message(coil.primary_running);
+  }
+  return {};
+}
+
+// ---- Text ---------------------------------------------------------------------
+
+void heading(LineOutput& out, std::string_view title) {
+  out.line();
+  out.line("== ", title, " ==");
+}
+
+void write_terminal(LineOutput& out, const TerminalStep& terminal) {
+  out.line("The terminal capacitance should be at least", terminal.least_capacitance_pf, "p.f.");
+  if (!std::isnan(terminal.capacitance_in_place_pf)) {
+    out.line("The measured frequency implies", terminal.capacitance_in_place_pf, "p.f. in place.");
+  }
+  if (terminal.toroid_count == 0) {
+    out.line("No toroid of the chart reaches it: the terminal must be larger than the chart's largest.");
+    return;
+  }
+  out.line("Toroids of the chart that reach it (* suits this secondary's diameter):");
+  for (int i = 0; i < terminal.toroid_count; ++i) {
+    const ToroidChoice& toroid = terminal.toroids[static_cast<std::size_t>(i)];
+    out.line(toroid.fits_secondary ? "*" : " ", toroid.line.substr(1));
+  }
+}
+
+void write_spark(LineOutput& out, const SparkStep& spark) {
+  out.line("The input power is", spark.input_power_watts, "watts.");
+  switch (spark.position) {
+    case SparkPosition::BelowChart:
+      out.line("That is below the spark chart's first row: expect less than 6 inches of spark.");
+      return;
+    case SparkPosition::AboveChart:
+      out.line("That is above the spark chart's last row: expect more than its");
+      break;
+    case SparkPosition::InChart:
+      out.line("Expect a spark of about");
+      break;
+  }
+  out.line(spark.line);
+}
+
+void write_coil_report(LineOutput& out, const Coil& coil) {
+  heading(out, "SECONDARY COIL DESIGN");
+  secondary_design_command().write_report(out, coil.secondary);
+  if (!reached(coil, CoilStep::Matching)) return;
+  heading(out, "TERMINAL");
+  write_terminal(out, coil.terminal);
+  heading(out, "TRANSFORMER/CAPACITOR MATCHING");
+  matching_design_command().write_report(out, coil.matching);
+  if (!reached(coil, CoilStep::SeriesGaps)) return;
+  if (coil.fixed_gap) {
+    heading(out, "MULTIPLE SERIES GAP DESIGN");
+    series_gaps_design_command().write_report(out, coil.series);
+    if (!reached(coil, CoilStep::Primary)) return;
+  }
+  heading(out, "FLAT SPIRAL PRIMARY");
+  primary_design_command().write_report(out, coil.primary);
+  if (!reached(coil, CoilStep::PrimaryRunning)) return;
+  heading(out, "SPARK LENGTH");
+  write_spark(out, coil.spark);
+  if (coil.streamers) {
+    heading(out, "FLAT SPIRAL PRIMARY WITH STREAMERS");
+    out.line("Streamers of", coil.spark_length_in, "inches add about", static_cast<float>(coil.spark_length_in / 12),
+             "p.f. (1 p.f. per foot, a rule of thumb):");
+    primary_design_command().write_report(out, coil.primary_running);
+    if (coil.refused == CoilStep::PrimaryRunning) return;
+  }
+
+  heading(out, "SUMMARY");
+  const SecondaryCoilResults& s = coil.secondary.results;
+  out.line("Secondary:", s.turns, "turns of", coil.secondary.wire->gauge, "gauge wire,", s.lowered_frequency,
+           "Khz. with its terminal");
+  if (coil.terminal.toroid_count > 0) {
+    out.line("Terminal: at least", coil.terminal.least_capacitance_pf, "p.f., for example",
+             coil.terminal.toroids[0].minor_diameter_in, "X", coil.terminal.toroids[0].major_diameter_in,
+             "in. toroid");
+  } else {
+    out.line("Terminal: at least", coil.terminal.least_capacitance_pf, "p.f.");
+  }
+  out.line("Capacitor:", coil.primary.inputs.capacitance, "u.f.d. rated at least", coil.matching.results.rating_volts_ac,
+           "volts A.C.");
+  if (coil.fixed_gap) out.line("Series gaps:", std::round(coil.series.results.gap_count));
+  out.line("Primary:", coil.primary.coil.turns, "turns, tap between turns", coil.primary.coil.tap_after_turn, "and",
+           coil.primary.coil.tap_after_turn + 1);
+  if (coil.streamers) {
+    out.line("Running with streamers: tap between turns", coil.primary_running.coil.tap_after_turn, "and",
+             coil.primary_running.coil.tap_after_turn + 1);
+  }
+  if (!std::isnan(coil.spark.spark_length_min_in)) {
+    out.line("Spark: about", coil.spark.spark_length_min_in, "to", coil.spark.spark_length_max_in, "inches");
+  }
+}
+
+// ---- JSON ---------------------------------------------------------------------
+
+template <class Design>
+void append_step(std::string& out, const char* key, const DesignCommand<Design>& command, std::span<const float> values,
+                 const Design& design) {
+  static const command_detail::InputKeys keys(command.options);
+  out += ",\"";
+  out += key;
+  out += "\":";
+  append_json_object(out, command, keys, values, design);
+}
+
+void append_member(std::string& out, const char* key, float value, bool first = false) {
+  if (!first) out += ',';
+  out += '"';
+  out += key;
+  out += "\":";
+  append_json_number(out, value);
+}
+
+void append_terminal(std::string& out, const TerminalStep& terminal) {
+  out += ",\"terminal\":{";
+  append_member(out, "least_capacitance_pf", terminal.least_capacitance_pf, true);
+  if (!std::isnan(terminal.capacitance_in_place_pf)) {
+    append_member(out, "capacitance_in_place_pf", terminal.capacitance_in_place_pf);
+  }
+  out += ",\"toroids\":[";
+  for (int i = 0; i < terminal.toroid_count; ++i) {
+    const ToroidChoice& t = terminal.toroids[static_cast<std::size_t>(i)];
+    out += i == 0 ? "{" : ",{";
+    append_member(out, "minor_diameter_in", t.minor_diameter_in, true);
+    append_member(out, "major_diameter_in", t.major_diameter_in);
+    append_member(out, "capacitance_pf", t.capacitance_pf);
+    append_member(out, "secondary_diameter_min_in", t.secondary_diameter_min_in);
+    append_member(out, "secondary_diameter_max_in", t.secondary_diameter_max_in);
+    append_member(out, "power_min_watts", t.power_min_watts);
+    append_member(out, "power_max_watts", t.power_max_watts);
+    out += ",\"fits_secondary\":";
+    out += t.fits_secondary ? "true" : "false";
+    out += '}';
+  }
+  out += "]}";
+}
+
+void append_spark(std::string& out, const SparkStep& spark) {
+  out += ",\"spark\":{";
+  append_member(out, "input_power_watts", spark.input_power_watts, true);
+  out += ",\"position\":";
+  append_json_string(out, spark_position_key(spark.position));
+  append_member(out, "spark_length_min_in", spark.spark_length_min_in);
+  append_member(out, "spark_length_max_in", spark.spark_length_max_in);
+  append_member(out, "power_watts", spark.power_watts);
+  out += '}';
+}
+
+void append_coil_json(std::string& out, std::span<const float> values, const Coil& coil) {
+  static const command_detail::InputKeys keys(coil_options());
+  out += "{\"inputs\":{";
+  for (std::size_t i = 0; i < coil_options().size(); ++i) {
+    if (i > 0) out += ',';
+    out += '"';
+    out += keys.keys[i];
+    out += "\":";
+    command_detail::append_input_json(out, coil_options()[i], values[i]);
+  }
+  out += '}';
+  append_step(out, "secondary", secondary_design_command(), coil.secondary_values, coil.secondary);
+  if (reached(coil, CoilStep::Matching)) {
+    append_terminal(out, coil.terminal);
+    append_step(out, "matching", matching_design_command(), coil.matching_values, coil.matching);
+  }
+  if (reached(coil, CoilStep::SeriesGaps) && coil.fixed_gap) {
+    append_step(out, "series_gaps", series_gaps_design_command(), coil.series_values, coil.series);
+  }
+  if (reached(coil, CoilStep::Primary)) {
+    append_step(out, "primary", primary_design_command(), coil.primary_values, coil.primary);
+  }
+  if (reached(coil, CoilStep::PrimaryRunning)) {
+    append_spark(out, coil.spark);
+    if (coil.streamers) {
+      append_step(out, "primary_running", primary_design_command(), coil.running_values, coil.primary_running);
+    }
+  }
+  out += ",\"verdict\":";
+  append_json_string(out, coil.verdict);
+  out += '}';
+}
+
+// ---- CSV: every step's fields under its name ------------------------------------
+
+constexpr std::size_t kMostStepFields = 16;
+
+template <class Design, const Design Coil::*Step, std::span<const ResultField<Design>> (*Fields)(), std::size_t I>
+float step_field(const Coil& coil) {
+  return I < Fields().size() ? Fields()[I].value(coil.*Step) : kNotComputed;
+}
+
+template <class Design, const Design Coil::*Step, std::span<const ResultField<Design>> (*Fields)(), std::size_t... I>
+void add_step_fields(std::vector<ResultField<Coil>>& fields, std::vector<std::string>& keys, std::string_view prefix,
+                     std::index_sequence<I...>) {
+  constexpr float (*kValues[])(const Coil&) = {step_field<Design, Step, Fields, I>...};
+  for (std::size_t i = 0; i < Fields().size() && i < sizeof...(I); ++i) {
+    keys.push_back(std::string(prefix) + "." + std::string(Fields()[i].key));
+    fields.push_back({{}, Fields()[i].unit, kValues[i]});
+  }
+}
+
+std::span<const ResultField<SecondaryCoil>> secondary_fields() { return secondary_design_command().fields; }
+std::span<const ResultField<TransformerMatch>> matching_fields() { return matching_design_command().fields; }
+std::span<const ResultField<SeriesGapStack>> series_fields() { return series_gaps_design_command().fields; }
+std::span<const ResultField<SpiralPrimary>> primary_fields() { return primary_design_command().fields; }
+
+std::span<const ResultField<Coil>> coil_fields() {
+  static std::vector<std::string> keys;
+  static const std::vector<ResultField<Coil>> fields = [] {
+    std::vector<ResultField<Coil>> made;
+    const auto all = std::make_index_sequence<kMostStepFields>();
+    add_step_fields<SecondaryCoil, &Coil::secondary, secondary_fields>(made, keys, "secondary", all);
+    keys.push_back("terminal.least_capacitance_pf");
+    made.push_back({{}, "pF", [](const Coil& c) { return c.terminal.least_capacitance_pf; }});
+    keys.push_back("terminal.capacitance_in_place_pf");
+    made.push_back({{}, "pF", [](const Coil& c) { return c.terminal.capacitance_in_place_pf; }});
+    keys.push_back("terminal.toroid_capacitance_pf");
+    made.push_back({{}, "pF", [](const Coil& c) {
+                      return c.terminal.toroid_count > 0 ? c.terminal.toroids[0].capacitance_pf : kNotComputed;
+                    }});
+    add_step_fields<TransformerMatch, &Coil::matching, matching_fields>(made, keys, "matching", all);
+    add_step_fields<SeriesGapStack, &Coil::series, series_fields>(made, keys, "series_gaps", all);
+    add_step_fields<SpiralPrimary, &Coil::primary, primary_fields>(made, keys, "primary", all);
+    keys.push_back("spark.input_power_watts");
+    made.push_back({{}, "W", [](const Coil& c) { return c.spark.input_power_watts; }});
+    keys.push_back("spark.spark_length_min_in");
+    made.push_back({{}, "in", [](const Coil& c) { return c.spark.spark_length_min_in; }});
+    keys.push_back("spark.spark_length_max_in");
+    made.push_back({{}, "in", [](const Coil& c) { return c.spark.spark_length_max_in; }});
+    add_step_fields<SpiralPrimary, &Coil::primary_running, primary_fields>(made, keys, "primary_running", all);
+    for (std::size_t i = 0; i < made.size(); ++i) made[i].key = keys[i];
+    return made;
+  }();
+  return fields;
+}
+
+// The coil's object: its inputs, each step's own command object, the terminal
+// and the spark, and the verdict.
+std::string coil_schema() {
+  const std::string number = R"({"type":["number","null"]})";
+  std::string toroid = R"({"type":"object","properties":{)";
+  for (const char* key : {"minor_diameter_in", "major_diameter_in", "capacitance_pf", "secondary_diameter_min_in",
+                          "secondary_diameter_max_in", "power_min_watts", "power_max_watts"}) {
+    toroid += "\"" + std::string(key) + "\":" + number + ",";
+  }
+  toroid += R"("fits_secondary":{"type":"boolean"}},"additionalProperties":false})";
+  std::string out = R"({"type":"object","properties":{"inputs":)" + inputs_schema(coil_options());
+  out += ",\"secondary\":" + design_command_object_schema(secondary_design_command());
+  out += R"(,"terminal":{"type":"object","properties":{"least_capacitance_pf":)" + number +
+         R"(,"capacitance_in_place_pf":)" + number + R"(,"toroids":{"type":"array","items":)" + toroid +
+         R"(}},"required":["least_capacitance_pf","toroids"],"additionalProperties":false})";
+  out += ",\"matching\":" + design_command_object_schema(matching_design_command());
+  out += ",\"series_gaps\":" + design_command_object_schema(series_gaps_design_command());
+  out += ",\"primary\":" + design_command_object_schema(primary_design_command());
+  out += R"(,"spark":{"type":"object","properties":{"input_power_watts":)" + number +
+         R"(,"position":{"enum":["in-chart","below-chart","above-chart"]},"spark_length_min_in":)" + number +
+         R"(,"spark_length_max_in":)" + number + R"(,"power_watts":)" + number +
+         R"(},"required":["input_power_watts","position"],"additionalProperties":false})";
+  out += ",\"primary_running\":" + design_command_object_schema(primary_design_command());
+  out += R"(,"verdict":{"type":"string","pattern":"^(accepted|[a-z_]+:[a-z0-9-]+)$"}},)";
+  out += R"("required":["inputs","secondary","verdict"],"additionalProperties":false})";
+  return out;
+}
+
+// The primary from above beside the secondary from the side, each at 1:1
+// with its own title block; the running coil's primary too with streamers.
+std::string coil_drawing(const Coil& coil) {
+  std::vector<std::string> drawings{primary_design_command().drawing(coil.primary),
+                                    secondary_design_command().drawing(coil.secondary)};
+  if (coil.streamers) drawings.insert(drawings.begin() + 1, primary_design_command().drawing(coil.primary_running));
+  return side_by_side(drawings, "KORVEX coil: " + std::to_string(static_cast<int>(coil.primary.coil.turns)) +
+                                    "-turn primary, " + std::to_string(static_cast<int>(std::lround(coil.secondary.results.turns))) +
+                                    "-turn secondary");
+}
+
+void print_coil_sheets(LineOutput& out, const Coil& coil) {
+  secondary_design_command().print_sheet(out, coil.secondary);
+  matching_design_command().print_sheet(out, coil.matching);
+  if (coil.fixed_gap) series_gaps_design_command().print_sheet(out, coil.series);
+  primary_design_command().print_sheet(out, coil.primary);
+  if (coil.streamers) primary_design_command().print_sheet(out, coil.primary_running);
+}
+
+const DesignCommand<Coil>& coil_design_command() {
+  static const DesignCommand<Coil> command{
+      .name = "coil",
+      .summary = "a whole coil: secondary, terminal, matching, series gaps, primary and spark",
+      .options = coil_options(),
+      .design = design_coil,
+      .fields = coil_fields(),
+      .accepted = [](const Coil& c) { return c.refused == CoilStep::None; },
+      .verdict_key = [](const Coil& c) { return std::string_view(c.verdict); },
+      .message = coil_message,
+      .write_report = write_coil_report,
+      .print_sheet = print_coil_sheets,
+      .append_json = append_coil_json,
+      .json_schema = coil_schema,
+      .drawing = coil_drawing,
+  };
+  return command;
+}
+
+}  // namespace
+
+const CommandEntry& coil_command() {
+  static const CommandEntry entry{
+      coil_design_command().name, coil_design_command().summary,
+      [](std::span<const std::string> args) { return run_design_command(coil_design_command(), args); }};
+  return entry;
+}
+
+}  // namespace korvex

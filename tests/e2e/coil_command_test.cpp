@@ -1,0 +1,245 @@
+// `korvex coil` against the steps' own commands: each step's JSON object is
+// the one its command prints for the chained inputs, the values pass between
+// the steps exactly, and a refusal at any step ends the chain there.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <fstream>
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "support/korvex_process.h"
+
+namespace korvex::testing {
+namespace {
+
+using Json = nlohmann::json;
+using Args = std::vector<std::string>;
+
+std::string shortest(float value) {
+  char text[32];
+  return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
+struct CoilCase {
+  float length, diameter, gauge, voltage;
+  bool neon;
+  float rating;  // mA or V.A.
+  bool rotary;
+  float conductor, spacing, clearance;
+};
+
+Args coil_args(const CoilCase& c) {
+  Args args = {"coil", "--length", shortest(c.length), "--diameter", shortest(c.diameter), "--gauge", shortest(c.gauge),
+               "--voltage", shortest(c.voltage), "--transformer", c.neon ? "neon" : "pole",
+               c.neon ? "--current" : "--va", shortest(c.rating), "--gap", c.rotary ? "rotary" : "fixed",
+               "--conductor-diameter", shortest(c.conductor), "--spacing", shortest(c.spacing), "--clearance",
+               shortest(c.clearance)};
+  return args;
+}
+
+Json run_json(Args args, int* status = nullptr) {
+  TemporaryDirectory dir;
+  args.push_back("--json");
+  const ProcessRun run = run_korvex_command(args, dir.path());
+  if (status != nullptr) *status = run.status;
+  EXPECT_FALSE(run.hung);
+  return Json::parse(run.out);
+}
+
+// A step command's arguments from the inputs object of its step in the coil.
+Args step_args(const std::vector<std::string>& command, const Json& inputs) {
+  Args args(command.begin(), command.end());
+  for (const auto& [key, value] : inputs.items()) {
+    if (value.is_null() || (value.is_boolean() && !value.get<bool>())) continue;
+    std::string name = key;
+    for (char& ch : name) ch = ch == '_' ? '-' : ch;
+    args.push_back("--" + name);
+    if (value.is_number()) args.push_back(shortest(value.get<float>()));
+    if (value.is_string()) args.push_back(value.get<std::string>());
+  }
+  return args;
+}
+
+void expect_steps_are_their_commands(const CoilCase& c) {
+  int status = 0;
+  const Json coil = run_json(coil_args(c), &status);
+  const std::string where = coil["inputs"].dump();
+  struct Step {
+    const char* key;
+    std::vector<std::string> command;
+  };
+  const Step steps[] = {{"secondary", {"secondary"}},
+                        {"matching", {"matching"}},
+                        {"series_gaps", {"series-gaps"}},
+                        {"primary", {"primary"}}};
+  for (const Step& step : steps) {
+    if (!coil.contains(step.key)) continue;
+    const Json own = run_json(step_args(step.command, coil[step.key]["inputs"]));
+    EXPECT_EQ(coil[step.key], own) << step.key << " of " << where;
+  }
+  if (coil["verdict"] != "accepted") {
+    EXPECT_EQ(status, 65) << where;
+    return;
+  }
+  EXPECT_EQ(status, 0) << where;
+  EXPECT_EQ(coil.contains("series_gaps"), !c.rotary) << where;
+  // The primary resonates at the secondary's lowered frequency with the
+  // matching's capacitance, exactly as the working values hold them.
+  EXPECT_EQ(coil["primary"]["inputs"]["frequency"].get<float>(),
+            coil["secondary"]["results"]["lowered_frequency_khz"].get<float>());
+  EXPECT_EQ(coil["primary"]["inputs"]["capacitance"].get<float>(),
+            coil["matching"]["results"]["capacitance_uf"].get<float>());
+  EXPECT_EQ(coil["primary"]["inputs"]["secondary_diameter"].get<float>(), c.diameter);
+  EXPECT_EQ(coil["terminal"]["least_capacitance_pf"].get<float>(),
+            coil["secondary"]["results"]["self_capacitance_pf"].get<float>());
+}
+
+const CoilCase kWorked = {20, 5, 24, 15000, true, 60, false, 0.25f, 0.25f, 1};
+
+TEST(CoilCommand, StepsAreTheirOwnCommands) {
+  const CoilCase table[] = {
+      kWorked,
+      {20, 5, 24, 10000, true, 30, false, 0.25f, 0.25f, 1},   // the matching's worked transformer
+      {20, 5, 24, 12000, false, 1500, true, 0.375f, 0.5f, 1.5f},  // a pole transformer, a rotary gap
+      {30, 8, 22, 15000, true, 120, false, 0.25f, 0.3f, 2},
+      {40, 5, 24, 15000, true, 60, false, 0.25f, 0.25f, 1},  // refused by the secondary
+      {20, 5, 24, 4000, true, 60, false, 0.25f, 0.25f, 1},   // refused by the matching
+      {20, 5, 24, 15000, true, 60, false, 0.25f, 2, 1},      // refused by the primary's spacing
+  };
+  for (const CoilCase& c : table) expect_steps_are_their_commands(c);
+
+  std::mt19937 random(2026);
+  std::uniform_real_distribution<float> unit(0, 1);
+  const auto pick = [&](float from, float to) {
+    return static_cast<float>(static_cast<int>((from + (to - from) * unit(random)) * 100)) / 100;
+  };
+  for (int i = 0; i < 60; ++i) {
+    const float diameter = pick(3, 12);
+    const CoilCase c{pick(diameter * 1.3f, diameter * 4.4f), diameter, static_cast<float>(2 * (5 + random() % 11)),
+                     pick(5000, 20000), unit(random) < 0.6f, pick(20, 120), unit(random) < 0.3f, pick(0.1f, 0.5f),
+                     pick(0.25f, 1), pick(0.5f, 3)};
+    CoilCase chosen = c;
+    if (!chosen.neon) chosen.rating = pick(500, 5000);
+    expect_steps_are_their_commands(chosen);
+  }
+}
+
+TEST(CoilCommand, RefusalsEndTheChainWithTheStepsKey) {
+  struct Case {
+    CoilCase coil;
+    const char* verdict;
+    const char* message;
+    const char* last_step;
+  };
+  const Case cases[] = {
+      {{40, 5, 24, 15000, true, 60, false, 0.25f, 0.25f, 1}, "secondary:aspect-ratio-too-high",
+       "ASPECT RATIO (L/D) TOO HIGH, (EXCEEDS 4.5-1)\nSUGGEST L/D RATIO BETWEEN 2-1 AND 4-1\n", "secondary"},
+      {{20, 5, 24, 4000, true, 60, false, 0.25f, 0.25f, 1}, "matching:voltage-too-low",
+       "VOLTAGE MUST BE 5000 OR GREATER\n", "matching"},
+      {{20, 5, 24, 15000, true, 60, false, 0.25f, 2, 1}, "primary:spacing-out-of-range",
+       "SPACING LIMITS SHOULD BE BETWEEN .25 AND 1 INCH.\n", "primary"},
+  };
+  for (const Case& c : cases) {
+    TemporaryDirectory dir;
+    Args args = coil_args(c.coil);
+    const ProcessRun text = run_korvex_command(args, dir.path());
+    EXPECT_EQ(text.status, 65) << c.verdict;
+    EXPECT_EQ(text.err, c.message);
+    int status = 0;
+    const Json json = run_json(args, &status);
+    EXPECT_EQ(status, 65);
+    EXPECT_EQ(json["verdict"], c.verdict);
+    EXPECT_TRUE(json.contains(c.last_step));
+    EXPECT_FALSE(json.contains("spark")) << "the chain ends at the refusal";
+  }
+}
+
+TEST(CoilCommand, MeasuredFrequencyAndStreamers) {
+  Args args = coil_args(kWorked);
+  args.insert(args.end(), {"--measured-frequency", "220", "--streamers"});
+  const Json coil = run_json(args);
+  ASSERT_EQ(coil["verdict"], "accepted");
+  EXPECT_EQ(coil["primary"]["inputs"]["frequency"].get<float>(), 220.f);
+  // The capacitance in place resonates the secondary's inductance at the
+  // measured frequency, less its self-capacitance (1/(f^2 x 39.47 x L)).
+  const double henries = coil["secondary"]["results"]["inductance_mh"].get<float>() / 1000.0;
+  const double total_pf = 1e6 / (220.0 * 220.0 * 39.47 * henries);
+  EXPECT_NEAR(coil["terminal"]["capacitance_in_place_pf"].get<float>(),
+              total_pf - coil["secondary"]["results"]["self_capacitance_pf"].get<float>(), 1e-3);
+  // The running primary is the primary command at the lowered frequency, and
+  // its tap is not inside the quiet coil's.
+  const Json& running = coil["primary_running"];
+  EXPECT_LT(running["inputs"]["frequency"].get<float>(), 220.f);
+  EXPECT_EQ(running, run_json(step_args({"primary"}, running["inputs"])));
+  EXPECT_GE(running["results"]["tap_after_turn"].get<float>(), coil["primary"]["results"]["tap_after_turn"].get<float>());
+  EXPECT_EQ(coil["spark"]["spark_length_min_in"].get<float>(), 12.f);  // 900 W: the 700 W row
+}
+
+TEST(CoilCommand, TextHoldsEachCommandsRowsInOrder) {
+  TemporaryDirectory dir;
+  const ProcessRun coil = run_korvex_command(coil_args(kWorked), dir.path());
+  ASSERT_EQ(coil.status, 0);
+  const Json json = run_json(coil_args(kWorked));
+  std::size_t at = 0;
+  for (const auto& [key, command] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+           {"secondary", {"secondary"}}, {"matching", {"matching"}}, {"series_gaps", {"series-gaps"}},
+           {"primary", {"primary"}}}) {
+    const ProcessRun own = run_korvex_command(step_args(command, json[key]["inputs"]), dir.path());
+    const std::size_t found = coil.out.find(own.out, at);
+    EXPECT_NE(found, std::string::npos) << key;
+    at = found == std::string::npos ? at : found + own.out.size();
+  }
+  EXPECT_NE(coil.out.find("== SUMMARY ==", at), std::string::npos);
+}
+
+TEST(CoilCommand, KeptInAFile) {
+  TemporaryDirectory dir;
+  Args args = coil_args(kWorked);
+  args.push_back("--json");
+  const ProcessRun kept = run_korvex_command(args, dir.path());
+  std::ofstream(dir.path() + "/coil.json") << kept.out;
+  const ProcessRun again = run_korvex_command({"coil", "--inputs", dir.path() + "/coil.json", "--json"}, dir.path());
+  EXPECT_EQ(again.out, kept.out);
+  const ProcessRun changed =
+      run_korvex_command({"coil", "--inputs", dir.path() + "/coil.json", "--gauge", "26", "--json"}, dir.path());
+  const Json json = Json::parse(changed.out);
+  EXPECT_EQ(json["inputs"]["gauge"].get<float>(), 26.f);
+  EXPECT_EQ(json["inputs"]["length"].get<float>(), 20.f);
+}
+
+// One drawing holds the primary from above beside the secondary from the
+// side, each at its full size, and their ids stay apart.
+TEST(CoilCommand, DrawingOfTheWholeCoil) {
+  TemporaryDirectory dir;
+  const std::string coil_svg = dir.path() + "/coil.svg";
+  Args args = coil_args(kWorked);
+  args.insert(args.end(), {"--drawing", coil_svg});
+  ASSERT_EQ(run_korvex_command(args, dir.path()).status, 0);
+  const Json json = run_json(coil_args(kWorked));
+  Args primary = step_args({"primary"}, json["primary"]["inputs"]);
+  primary.insert(primary.end(), {"--drawing", dir.path() + "/primary.svg"});
+  Args secondary = step_args({"secondary"}, json["secondary"]["inputs"]);
+  secondary.insert(secondary.end(), {"--drawing", dir.path() + "/secondary.svg"});
+  ASSERT_EQ(run_korvex_command(primary, dir.path()).status, 0);
+  ASSERT_EQ(run_korvex_command(secondary, dir.path()).status, 0);
+  EXPECT_EQ(std::system(("xmllint --noout '" + coil_svg + "'").c_str()), 0);
+  const auto width_of = [](const std::string& svg) {
+    const std::size_t at = svg.find("viewBox=\"0 0 ");
+    return std::stod(svg.substr(at + 13));
+  };
+  const std::string whole = read_file(coil_svg);
+  EXPECT_DOUBLE_EQ(width_of(whole), width_of(read_file(dir.path() + "/primary.svg")) + 1 +
+                                        width_of(read_file(dir.path() + "/secondary.svg")));
+  EXPECT_NE(whole.find("id=\"d1-scale-square\""), std::string::npos);
+  EXPECT_NE(whole.find("id=\"d2-scale-square\""), std::string::npos);
+  EXPECT_EQ(whole.find("id=\"scale-square\""), std::string::npos);
+}
+
+}  // namespace
+}  // namespace korvex::testing
