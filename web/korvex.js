@@ -517,6 +517,15 @@
       FS.mkdir(dir);
       FS.chdir(dir);
       FS.writeFile('/io/stdin', typeof options.stdin === 'string' ? options.stdin : '');
+      // Files the run finds in its directory, by name (an --inputs file, say).
+      const given = new Map();
+      for (const [name, text] of Object.entries(options.files || {})) {
+        if (name.includes('/') || name === '' || name === '.' || name === '..') {
+          throw new TypeError(`korvex.run: a given file is named in the run's directory, not ${JSON.stringify(name)}`);
+        }
+        FS.writeFile(`${dir}/${name}`, String(text));
+        given.set(name, String(text));
+      }
       if (module.ccall('korvex_redirect', 'number', ['string', 'string', 'string'],
                        ['/io/stdin', '/io/stdout', '/io/stderr']) !== 0) {
         throw new Error('korvex: cannot redirect the program\'s standard streams');
@@ -551,7 +560,7 @@
       module._free(argv);
       try {
         return {status, stdout: decoder.decode(FS.readFile('/io/stdout')),
-                stderr: decoder.decode(FS.readFile('/io/stderr')), files: this.collect(module, dir)};
+                stderr: decoder.decode(FS.readFile('/io/stderr')), files: this.collect(module, dir, given)};
       } catch (error) {
         // What the run left cannot be read back: the next run gets a new instance.
         this.module = null;
@@ -584,7 +593,8 @@
 
     // The files this run wrote, by the name it gave them, removed afterwards
     // so that every run starts in an empty directory as in a fresh shell.
-    collect(module, dir) {
+    // A file given to the run is among them only when the run changed it.
+    collect(module, dir, given) {
       const FS = module.FS;
       const files = {};
       for (const path of this.files(module, '/').keys()) {
@@ -592,7 +602,8 @@
         const name = path.startsWith(`${dir}/`) ? path.slice(dir.length + 1) : path;
         // Read as root reads it, whatever mode the program gave the file.
         FS.chmod(path, 0o644);
-        files[name] = decoder.decode(FS.readFile(path));
+        const text = decoder.decode(FS.readFile(path));
+        if (!given || given.get(name) !== text) files[name] = text;
         FS.unlink(path);
       }
       // Folders a run made inside its directory go with it, deepest first.
@@ -681,7 +692,7 @@
       this.message = this.element('pre', 'message');
       this.report = this.element('pre', 'report');
       this.drawing = this.element('div', 'drawing');
-      form.append(this.verdict, this.message, this.report, this.drawing);
+      form.append(this.verdict, this.message, this.drawing, this.report);
 
       form.addEventListener('submit', event => {
         event.preventDefault();
@@ -916,7 +927,12 @@
   ready.catch(showFailure);
 
   window.korvex = Object.freeze({
-    /** Runs the command line `korvex ARGS...`: a promise of {status, stdout, stderr, files}. */
+    /**
+     * Runs the command line `korvex ARGS...` in a new empty directory: a promise of
+     * {status, stdout, stderr, files}. options.stdin: its standard input (the dialogue
+     * in stream mode when ARGS is empty); options.files: {name: text} put in the
+     * directory first (an --inputs file).
+     */
     run: (args, options) => commandLine.run(args, options),
     /** The command table: every command's name, words, summary, options and help text. */
     commands: () => commandLine.describe(),

@@ -24,15 +24,21 @@ def clean_environment(**extra):
     return env
 
 
-def run_native(args, stdin="", env=None):
-    """`korvex ARGS` in a new empty directory: {status, stdout, stderr, files}."""
+def run_native(args, stdin="", env=None, given=None):
+    """`korvex ARGS` in a new directory, empty but for the `given` files
+    ({name: text}): {status, stdout, stderr, files}, where files are those
+    the run made or changed."""
+    given = given or {}
     with tempfile.TemporaryDirectory(prefix="korvex-native-") as work:
+        for name, text in given.items():
+            (pathlib.Path(work) / name).write_text(text)
         done = subprocess.run([str(NATIVE), *args], input=stdin.encode("latin-1"), capture_output=True,
                               cwd=work, env=env if env is not None else clean_environment(), timeout=600)
         files = {}
         for path in sorted(pathlib.Path(work).rglob("*")):
-            if path.is_file():
-                files[str(path.relative_to(work))] = path.read_bytes().decode("utf-8")
+            name = str(path.relative_to(work))
+            if path.is_file() and given.get(name) != path.read_bytes().decode("utf-8"):
+                files[name] = path.read_bytes().decode("utf-8")
         return {"status": done.returncode, "stdout": done.stdout.decode("utf-8"),
                 "stderr": done.stderr.decode("utf-8"), "files": files}
 

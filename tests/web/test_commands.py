@@ -145,6 +145,23 @@ class CommandLineTest(unittest.TestCase):
                 self.assertIn(f"--{option['name']}", help_text)
                 self.assertIn(option["kind"], ("number", "word", "flag"))
 
+    def test_files_given_to_a_run(self):
+        coil = ["coil", "--length", "15", "--diameter", "5", "--gauge", "24", "--voltage", "15000", "--transformer",
+                "neon", "--current", "60", "--conductor-diameter", ".25", "--spacing", ".25", "--clearance", ".5"]
+        kept = support.run_native(coil + ["--json"])["stdout"]
+        for args, given in (
+                (["coil", "--inputs", "mycoil.json", "--gauge", "26"], {"mycoil.json": kept}),
+                (["coil", "--inputs", "mycoil.json", "--drawing", "mycoil.svg"], {"mycoil.json": kept}),
+                (["coil", "--inputs", "missing.json"], {}),
+                (["coil", "--inputs", "bad.json"], {"bad.json": "{not json"}),
+                (["secondary", "--length", "20", "--diameter", "5", "--gauge", "24", "--print"],
+                 {"KORVEX.PRN": "AN EARLIER SHEET\r\n"})):
+            got = self.driver.execute_async_script(
+                "const [args, files, done] = arguments; korvex.run(args, {files}).then(done, e => done(String(e)));",
+                args, given)
+            with self.subTest(args=args):
+                self.assertEqual(got, support.run_native(args, given=given))
+
     def test_refused_arguments_are_said_as_such(self):
         refused = self.driver.execute_async_script(
             "korvex.run('secondary').then(() => arguments[0]('ran'), e => arguments[0](e.name));")
