@@ -277,6 +277,10 @@
   // A key event as the program's key: its name, and whether Control was held.
   function keyFromEvent(event) {
     if (event.isComposing || MODIFIERS.has(event.key)) return null;
+    // A character typed with AltGr (which some systems report as Ctrl and Alt) is a character.
+    if (event.key.length === 1 && event.getModifierState && event.getModifierState('AltGraph')) {
+      return {key: event.key, ctrl: false};
+    }
     if (event.altKey || event.metaKey) return null;          // the browser's and the system's own
     if (/^F\d+$/.test(event.key)) return null;                // F5, F12, ...: the browser's
     if (event.ctrlKey) return BREAK_KEYS.has(event.key) ? {key: event.key, ctrl: true} : null;

@@ -3,7 +3,6 @@
 #include <emscripten.h>
 
 #include <array>
-#include <optional>
 #include <string>
 
 #include "frame/program_stop.h"
