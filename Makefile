@@ -9,8 +9,9 @@ BUILD_TYPE ?= RelWithDebInfo
 KORVEX_WERROR ?= OFF
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BENCH_BUILD ?= build-bench
+WEB_BUILD ?= build-web
 
-.PHONY: all deps configure run test bench install package clean
+.PHONY: all deps configure run test bench install package web clean
 
 all: configure
 	@bash scripts/build.sh $(BUILD) $(JOBS) korvex docs schemas
@@ -54,5 +55,12 @@ package: all
 	  depends=$$(dpkg-deb -f "$$deb" Depends); \
 	  echo "korvex: built $$deb (depends on $${depends:-no other package})"
 
+# The whole program as one page, $(WEB_BUILD)/korvex.html, with Debian's
+# emscripten (and the browser the page's tests use); `make test` then runs
+# the page's tests too.
+web:
+	@bash scripts/install-deps.sh --web
+	@bash scripts/build-web.sh $(WEB_BUILD) $(JOBS)
+
 clean:
-	@rm -rf $(BUILD) $(BENCH_BUILD)
+	@rm -rf $(BUILD) $(BENCH_BUILD) $(WEB_BUILD)

@@ -22,7 +22,10 @@
 # for scripts/plot-sweep.sh only. With --ci it adds what CI's stages beyond
 # `make test` need: clang with libFuzzer and its sanitizer runtimes
 # (libclang-rt-14-dev), llvm for readable sanitizer reports, clang-tidy and
-# cppcheck (GCC's sanitizer runtimes come with g++).
+# cppcheck (GCC's sanitizer runtimes come with g++). With --web it adds what
+# `make web` and the page's tests need: emscripten (em++, with its clang, lld,
+# binaryen and node), Debian's python3 (it puts the page together), and
+# chromium, chromium-driver and python3-selenium (headless browser tests).
 set -euo pipefail
 
 packages=(g++ cmake make pkg-config libncurses-dev libcli11-dev nlohmann-json3-dev libfmt-dev python3-jsonschema
@@ -32,8 +35,9 @@ case "${1:-}" in
   --bench) packages+=(libbenchmark-dev time) ;;
   --plot) packages+=(gnuplot-nox) ;;
   --ci) packages+=(clang libclang-rt-14-dev llvm clang-tidy cppcheck) ;;
+  --web) packages+=(emscripten python3 chromium chromium-driver python3-selenium) ;;
   "") ;;
-  *) echo "usage: $0 [--bench | --plot | --ci]" >&2; exit 64 ;;
+  *) echo "usage: $0 [--bench | --plot | --ci | --web]" >&2; exit 64 ;;
 esac
 missing=()
 for p in "${packages[@]}"; do

@@ -12,7 +12,9 @@ build=$(realpath -m "${ANALYSIS_BUILD:-build-analysis}")
 CC=clang CXX=clang++ cmake --no-warn-unused-cli -S . -B "$build" -DKORVEX_FUZZ=ON -DKORVEX_TESTS=ON \
   -DKORVEX_STATIC=OFF >/dev/null
 
-mapfile -t sources < <(git ls-files 'src/*.cpp' 'tests/*.cpp' 'fuzz/*.cpp')
+# The browser page's own sources (src/*/page/) are built by emscripten only
+# (web/CMakeLists.txt), so this compile database has no flags for them.
+mapfile -t sources < <(git ls-files 'src/*.cpp' 'tests/*.cpp' 'fuzz/*.cpp' ':!src/*/page/*')
 echo "clang-tidy: ${#sources[@]} files" >&2
 printf '%s\n' "${sources[@]}" | xargs -P "$(nproc)" -n 1 clang-tidy -p "$build" --quiet 2>/dev/null
 

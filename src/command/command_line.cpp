@@ -61,7 +61,11 @@ std::optional<std::uint64_t> parse_count(std::string_view text) {
   return value;
 }
 
+OptionsListener options_listener = nullptr;
+
 }  // namespace
+
+void set_options_listener(OptionsListener listener) { options_listener = listener; }
 
 int usage_error(std::string_view command, std::string_view message) {
   std::fprintf(stderr, "korvex %.*s: %.*s\nTry 'korvex %.*s --help'\n", int(command.size()), command.data(),
@@ -72,6 +76,7 @@ int usage_error(std::string_view command, std::string_view message) {
 std::optional<int> parse_command_line(std::string_view command, std::string_view summary,
                                       std::span<const OptionShape> options, std::span<const std::string> args,
                                       CommandArguments& parsed, CommonOptions common) {
+  if (options_listener != nullptr) options_listener(command, summary, options, common);
   CLI::App app(std::string(summary), "korvex " + std::string(command));
   app.get_formatter()->column_width(34);
   std::vector<std::string> texts(options.size());

@@ -111,6 +111,12 @@ std::size_t matched_words(std::string_view name, const std::vector<std::string>&
 
 }  // namespace
 
+std::vector<std::string_view> command_names() {
+  std::vector<std::string_view> names;
+  for (const CommandOf command : kCommands) names.push_back(command().name);
+  return names;
+}
+
 int run_command_line(int argc, char** argv) {
   const std::vector<std::string> words(argv + 1, argv + argc);
   const std::string& first = words.front();

@@ -2,10 +2,17 @@
 // The commands of `korvex COMMAND [OPTIONS]`, beside the main menu: one table
 // of every section's command, and the dispatch of a command line to them.
 
+#include <string_view>
+#include <vector>
+
 namespace korvex {
 
 /// Runs the command line (at least one word after the program's name):
 /// --help, --version, or a command of the table. Returns the exit status.
 int run_command_line(int argc, char** argv);
+
+/// The names of the table's commands, in the order of the main menu, as
+/// typed after `korvex` ("secondary", "rotary-gap break-rate").
+std::vector<std::string_view> command_names();
 
 }  // namespace korvex
