@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "frame/key_decoder.h"
+#include "frame/input_line_echo.h"
 #include "frame/line_editor.h"
 #include "frame/program_stop.h"
 #include "frame/signals.h"
@@ -94,12 +95,11 @@ class TerminalBackend final : public Backend {
   void line_advanced() override {}
   void cleared() override {}
   void scrolled() override {
-    if (editing_) --origin_row_;
+    if (editing_) echo_.scrolled();
   }
 
  private:
   std::optional<Key> wait_for_key();
-  void render(Screen& screen, const LineEditor& editor);
   void paint();
   void paint_too_small();
   chtype glyph(const Cell& cell);
@@ -128,11 +128,7 @@ class TerminalBackend final : public Backend {
   // The input line being edited: where it starts, how much of it is drawn
   // and where its end is.
   bool editing_ = false;
-  int origin_row_ = 1;
-  int origin_column_ = 1;
-  std::size_t drawn_length_ = 0;
-  int end_row_ = 1;
-  int end_column_ = 1;
+  InputLineEcho echo_;
 };
 
 TerminalBackend::TerminalBackend(SCREEN* terminal) : terminal_(terminal) {
@@ -186,11 +182,7 @@ std::optional<Key> TerminalBackend::wait_for_key() {
 }
 
 std::string TerminalBackend::read_line(Screen& screen) {
-  origin_row_ = screen.row();
-  origin_column_ = screen.column();
-  end_row_ = origin_row_;
-  end_column_ = origin_column_;
-  drawn_length_ = 0;
+  echo_.start(screen);
   editing_ = true;
   struct EditingScope {
     bool& flag;
@@ -206,36 +198,14 @@ std::string TerminalBackend::read_line(Screen& screen) {
     // Nothing of the console is visible on a small terminal: only a break counts.
     if (too_small_ && key->kind != Key::Kind::Break) continue;
     const LineEditor::Result result = editor.apply(*key);
-    render(screen, editor);
+    echo_.render(screen, editor);
     if (result == LineEditor::Result::Continue) continue;
     cursor_visibility_ = 1;
     // A break is reported where the cursor stands, which render() left there.
     if (result == LineEditor::Result::Broken) throw ProgramStop::user_break();
-    screen.move_to(end_row_, end_column_);
+    echo_.finish(screen);
     return editor.text();
   }
-}
-
-void TerminalBackend::render(Screen& screen, const LineEditor& editor) {
-  // The text is put from the origin, so the model wraps it at column 80 and
-  // scrolls at row 24 exactly as ordinary output; scrolled() keeps the origin.
-  const std::string& text = editor.text();
-  screen.move_to(origin_row_, origin_column_);
-  screen.put(text);
-  end_row_ = screen.row();
-  end_column_ = screen.column();
-  // Blanks over the cells a longer earlier text used; they lie on rows that
-  // are already there, so this never scrolls.
-  if (drawn_length_ > text.size()) screen.put(std::string(drawn_length_ - text.size(), ' '));
-  drawn_length_ = text.size();
-
-  if (editor.cursor() == text.size()) {
-    screen.move_to(end_row_, end_column_);
-    return;
-  }
-  const int cell = (origin_row_ - 1) * Screen::kColumns + (origin_column_ - 1) +
-                   static_cast<int>(editor.cursor());
-  screen.move_to(cell / Screen::kColumns + 1, cell % Screen::kColumns + 1);
 }
 
 void TerminalBackend::paint() {

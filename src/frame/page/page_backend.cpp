@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "frame/input_line_echo.h"
 #include "frame/program_stop.h"
 
 // The page's side of the console (web/korvex.js, Module.korvexHost). The
@@ -52,13 +53,12 @@ class PageBackend final : public Backend {
   void line_advanced() override {}
   void cleared() override {}
   void scrolled() override {
-    if (editing_) --origin_row_;
+    if (editing_) echo_.scrolled();
   }
 
  private:
   Key next_key();
   void paint();
-  void render(Screen& screen, const LineEditor& editor);
 
   Screen* screen_ = nullptr;
   int cursor_shape_ = 1;  // 1 a line, 2 a block (insert mode)
@@ -66,11 +66,7 @@ class PageBackend final : public Backend {
   // The input line being edited, as in the terminal: where it starts, how
   // much of it is drawn and where its end is.
   bool editing_ = false;
-  int origin_row_ = 1;
-  int origin_column_ = 1;
-  std::size_t drawn_length_ = 0;
-  int end_row_ = 1;
-  int end_column_ = 1;
+  InputLineEcho echo_;
 };
 
 void PageBackend::paint() {
@@ -85,11 +81,7 @@ Key PageBackend::next_key() {
 }
 
 std::string PageBackend::read_line(Screen& screen) {
-  origin_row_ = screen.row();
-  origin_column_ = screen.column();
-  end_row_ = origin_row_;
-  end_column_ = origin_column_;
-  drawn_length_ = 0;
+  echo_.start(screen);
   editing_ = true;
   struct EditingScope {
     bool& flag;
@@ -101,34 +93,14 @@ std::string PageBackend::read_line(Screen& screen) {
     cursor_shape_ = editor.insert_mode() ? 2 : 1;
     paint();
     const LineEditor::Result result = editor.apply(next_key());
-    render(screen, editor);
+    echo_.render(screen, editor);
     if (result == LineEditor::Result::Continue) continue;
     cursor_shape_ = 1;
     // A break is reported where the cursor stands, which render() left there.
     if (result == LineEditor::Result::Broken) throw ProgramStop::user_break();
-    screen.move_to(end_row_, end_column_);
+    echo_.finish(screen);
     return editor.text();
   }
-}
-
-void PageBackend::render(Screen& screen, const LineEditor& editor) {
-  // The text is put from the origin, so the model wraps it at column 80 and
-  // scrolls at row 24 exactly as ordinary output; scrolled() keeps the origin.
-  const std::string& text = editor.text();
-  screen.move_to(origin_row_, origin_column_);
-  screen.put(text);
-  end_row_ = screen.row();
-  end_column_ = screen.column();
-  // Blanks over the cells a longer earlier text used.
-  if (drawn_length_ > text.size()) screen.put(std::string(drawn_length_ - text.size(), ' '));
-  drawn_length_ = text.size();
-
-  if (editor.cursor() == text.size()) {
-    screen.move_to(end_row_, end_column_);
-    return;
-  }
-  const int cell = (origin_row_ - 1) * Screen::kColumns + (origin_column_ - 1) + static_cast<int>(editor.cursor());
-  screen.move_to(cell / Screen::kColumns + 1, cell % Screen::kColumns + 1);
 }
 
 void PageBackend::wait_for_any_key() {
