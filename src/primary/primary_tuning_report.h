@@ -13,6 +13,8 @@ namespace korvex {
 
 /// One tap: its frequency, the fractional turn and the conductor length.
 inline constexpr std::string_view kTapLineMask = "####.# Khz. at ##.## turns, #####.# inches of conductor";
+/// A tap's fractional turn on its own, as the coil's summary gives it.
+inline constexpr std::string_view kTapTurnsMask = "##.##";
 /// A tap the wound turns cannot reach.
 inline constexpr std::string_view kTapBeyondMask = "####.# Khz. is beyond the outside end";
 

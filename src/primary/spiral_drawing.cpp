@@ -265,7 +265,7 @@ std::vector<TitleRow> input_rows(const SpiralPrimaryInputs& inputs, std::string_
 // "14.12 turns, 812.3 in" for a tap the wound turns reach.
 std::string tap_place(const PrimaryTap& tap) {
   if (std::isnan(tap.turns)) return "beyond the outside end";
-  return fixed_figure(tap.turns, "##.##") + " turns, " + fixed_figure(tap.conductor_length, "#####.#") + " in";
+  return fixed_figure(tap.turns, kTapTurnsMask) + " turns, " + fixed_figure(tap.conductor_length, "#####.#") + " in";
 }
 
 std::string tap_name(TapRole role) {

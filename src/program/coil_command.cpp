@@ -335,8 +335,8 @@ void write_coil_report(LineOutput& out, const Coil& coil) {
   out.line("Primary:", coil.primary.coil.turns, "turns, tap between turns", coil.primary.coil.tap_after_turn, "and",
            coil.primary.coil.tap_after_turn + 1);
   const PrimaryTap* tuned = measured ? coil.tuning.tap(TapRole::Measured) : coil.tuning.tap(TapRole::Computed);
-  out.line("Tuning: wind", coil.tuning.wound.turns, "turns, tap at", format_masked("##.##", {tuned->turns}),
-           "turns for", tuned->frequency, "Khz.,");
+  out.line("Tuning: wind", coil.tuning.wound.turns,
+           "turns, tap at " + format_masked(kTapTurnsMask, {tuned->turns}) + " turns for", tuned->frequency, "Khz.,");
   if (std::isnan(coil.tuning.reaches_down_to)) {
     out.line("  with taps from", coil.tuning.low_frequency, "to", coil.tuning.high_frequency, "Khz.");
   } else {

@@ -213,8 +213,8 @@ TEST(CoilCommand, KeptInAFile) {
   EXPECT_EQ(json["inputs"]["length"].get<float>(), 20.f);
 }
 
-// One drawing holds the primary from above beside the secondary from the
-// side, each at its full size, and their ids stay apart.
+// One drawing holds the primary to wind from above beside the secondary from
+// the side, each at its full size, and their ids stay apart.
 TEST(CoilCommand, DrawingOfTheWholeCoil) {
   TemporaryDirectory dir;
   const std::string coil_svg = dir.path() + "/coil.svg";
@@ -223,7 +223,7 @@ TEST(CoilCommand, DrawingOfTheWholeCoil) {
   ASSERT_EQ(run_korvex_command(args, dir.path()).status, 0);
   const Json json = run_json(coil_args(kWorked));
   Args primary = step_args({"primary"}, json["primary"]["inputs"]);
-  primary.insert(primary.end(), {"--drawing", dir.path() + "/primary.svg"});
+  primary.insert(primary.end(), {"--tuning-range", "10", "--drawing", dir.path() + "/primary.svg"});
   Args secondary = step_args({"secondary"}, json["secondary"]["inputs"]);
   secondary.insert(secondary.end(), {"--drawing", dir.path() + "/secondary.svg"});
   ASSERT_EQ(run_korvex_command(primary, dir.path()).status, 0);
