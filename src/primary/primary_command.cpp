@@ -2,8 +2,12 @@
 
 #include <array>
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <utility>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "command/data_format.h"
 #include "command/design_command.h"
@@ -198,10 +202,30 @@ const DesignCommand<TunedPrimary>& tuned_primary_command() {
   return command;
 }
 
-// The tuned command runs when its option is given, and shows its help.
+// True when the JSON file at `path` holds a tuned primary's inputs: a design
+// kept with --tuning-range is read back with its tuning. Anything else, an
+// unreadable file included, is left to the command to judge.
+bool file_holds_tuning(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream text;
+  text << in.rdbuf();
+  const nlohmann::json file = nlohmann::json::parse(text.str(), nullptr, false);
+  if (!file.is_object()) return false;
+  const nlohmann::json& inputs = file.contains("inputs") ? file["inputs"] : file;
+  return inputs.is_object() && inputs.contains("tuning_range") && !inputs["tuning_range"].is_null();
+}
+
+// The tuned command runs when its option is given or its file holds it, and
+// shows its help.
 bool wants_tuning(std::span<const std::string> args) {
-  for (const std::string& arg : args) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
     if (arg == "--tuning-range" || arg.starts_with("--tuning-range=") || arg == "--help" || arg == "-h") return true;
+    if (arg == "--inputs" && i + 1 < args.size() && file_holds_tuning(args[i + 1])) return true;
+    if (arg.starts_with("--inputs=") && file_holds_tuning(arg.substr(std::string_view("--inputs=").size()))) {
+      return true;
+    }
   }
   return false;
 }

@@ -1,6 +1,8 @@
 #include "primary/primary_tuning.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace korvex {
@@ -27,7 +29,96 @@ double spiral_arc(double r, double b) {
   return (r * std::sqrt(r * r + b * b) + b * b * std::asinh(r / b)) / (2 * b);
 }
 
+// True when the primary of `inputs` is accepted and its own search stops
+// within 15 turns for the inductance `low_frequency` needs.
+bool holds_range(const SpiralPrimaryInputs& inputs, float low_frequency) {
+  if (design_spiral_primary(inputs).verdict != SpiralPrimaryVerdict::Accepted) return false;
+  const float needed = needed_inductance(low_frequency, inputs.capacitance);
+  return !std::isnan(needed) &&
+         find_spiral_turns(inputs.geometry, needed).verdict == SpiralPrimaryVerdict::Accepted;
+}
+
+// The least value k / 10^decimals above `current`, at most `bound`, for which
+// `holds` is true, found on that grid: first by doubling from `current` to a
+// value that holds, then by halving the grid interval, so that the value found
+// holds and the one a step below it does not. NaN when none up to `bound`.
+template <class Holds>
+float least_holding(double current, double bound, int decimals, Holds holds) {
+  const double scale = std::pow(10.0, decimals);
+  const auto at = [&](long long k) { return static_cast<float>(double(k) / scale); };
+  const long long top = static_cast<long long>(std::floor(bound * scale + 1e-9));
+  long long failing = static_cast<long long>(std::floor(current * scale + 1e-9));
+  long long passing = -1;
+  for (double value = current * 2;; value *= 2) {
+    const long long k = std::min(top, static_cast<long long>(std::ceil(value * scale - 1e-9)));
+    if (k > failing) {
+      if (holds(at(k))) {
+        passing = k;
+        break;
+      }
+      failing = k;
+    }
+    if (k >= top) break;
+  }
+  if (passing < 0) return std::numeric_limits<float>::quiet_NaN();
+  while (passing - failing > 1) {
+    const long long middle = failing + (passing - failing) / 2;
+    (holds(at(middle)) ? passing : failing) = middle;
+  }
+  return at(passing);
+}
+
+// Three significant digits for a capacitance in uF.
+int capacitance_decimals(float capacitance) {
+  return 2 - static_cast<int>(std::floor(std::log10(double(capacitance))));
+}
+
+constexpr double kLargestSuggestedCapacitance = 0.5;  // uF, the primary's own limit
+constexpr double kWidestSpacing = 1;                  // inch, the primary's own limit
+constexpr double kThickestSuggestedConductor = 1;     // inch: thicker is no longer tubing
+constexpr int kLengthDecimals = 2;
+
 }  // namespace
+
+std::size_t suggest_for_range(const SpiralPrimaryInputs& inputs, float low_frequency,
+                              std::span<TuningSuggestion, kMostTuningSuggestions> out) {
+  std::size_t count = 0;
+  const auto add = [&](std::string_view option, float value, int decimals, std::string_view reason) {
+    if (!std::isnan(value)) out[count++] = {option, value, reason, decimals};
+  };
+  if (inputs.capacitance > 0) {
+    const int decimals = capacitance_decimals(inputs.capacitance);
+    add("capacitance",
+        least_holding(inputs.capacitance, kLargestSuggestedCapacitance, decimals,
+                      [&](float value) {
+                        SpiralPrimaryInputs changed = inputs;
+                        changed.capacitance = value;
+                        return holds_range(changed, low_frequency);
+                      }),
+        decimals, "the least that holds the range in 15 turns");
+  }
+  if (inputs.geometry.turn_spacing > 0) {
+    add("spacing",
+        least_holding(inputs.geometry.turn_spacing, kWidestSpacing, kLengthDecimals,
+                      [&](float value) {
+                        SpiralPrimaryInputs changed = inputs;
+                        changed.geometry.turn_spacing = value;
+                        return holds_range(changed, low_frequency);
+                      }),
+        kLengthDecimals, "the narrowest that holds the range in 15 turns");
+  }
+  if (inputs.geometry.conductor_diameter > 0) {
+    add("conductor-diameter",
+        least_holding(inputs.geometry.conductor_diameter, kThickestSuggestedConductor, kLengthDecimals,
+                      [&](float value) {
+                        SpiralPrimaryInputs changed = inputs;
+                        changed.geometry.conductor_diameter = value;
+                        return holds_range(changed, low_frequency);
+                      }),
+        kLengthDecimals, "the thinnest that holds the range in 15 turns");
+  }
+  return count;
+}
 
 std::string_view tap_role_key(TapRole role) {
   switch (role) {
@@ -117,6 +208,7 @@ PrimaryTuning tune_spiral_primary(const SpiralPrimary& primary, float margin, co
       // the range ends where they resonate.
       tuning.wound = spiral_coil(geometry, kLastSpiralTurns);
       tuning.reaches_down_to = resonant_frequency(tuning.wound.inductance, capacitance);
+      tuning.suggestion_count = suggest_for_range(primary.inputs, tuning.low_frequency, tuning.suggestions);
       break;
     case SpiralPrimaryVerdict::Fault:
       tuning.verdict = TuningVerdict::Fault;

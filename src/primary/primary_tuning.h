@@ -57,6 +57,18 @@ struct TuningFrequencies {
   float running = kNotComputed;   ///< kHz; lowers the range's low end to it
 };
 
+/// One input changed, the others held, that lets 15 turns hold the whole
+/// range: the least value that does, to the digits shown.
+struct TuningSuggestion {
+  std::string_view option;  ///< the option's name: "capacitance", "spacing", "conductor-diameter"
+  float value = kNotComputed;
+  std::string_view reason;  ///< "the least that holds the range in 15 turns", ...
+  int decimals = 0;         ///< the digits after the point the value is found to
+};
+
+/// The most suggestions a tuning gives: one per input that can hold the range.
+inline constexpr std::size_t kMostTuningSuggestions = 3;
+
 enum class TuningVerdict {
   Accepted,
   NotTuned,           ///< the primary was refused, so there is nothing to tune
@@ -82,6 +94,12 @@ struct PrimaryTuning {
   float reaches_down_to = kNotComputed;
   std::array<PrimaryTap, kMostTaps> taps{};
   std::size_t tap_count = 0;
+  /// When 15 turns cannot hold the range: the capacitance, the spacing and
+  /// the conductor diameter that would, each on its own.
+  std::array<TuningSuggestion, kMostTuningSuggestions> suggestions{};
+  std::size_t suggestion_count = 0;
+
+  std::span<const TuningSuggestion> suggestion_list() const { return {suggestions.data(), suggestion_count}; }
 
   /// The taps in order: computed, measured, running (those the coil has),
   /// then the range's low and high ends.
@@ -107,6 +125,15 @@ float tap_conductor_length(const SpiralGeometry& geometry, float turns);
 /// to, over `margin` percent either way, with the taps for `frequencies`.
 /// NotTuned for a primary that was not accepted.
 PrimaryTuning tune_spiral_primary(const SpiralPrimary& primary, float margin, const TuningFrequencies& frequencies);
+
+/// The suggestions for a primary whose 15 turns do not reach `low_frequency`
+/// (kHz): for the capacitance (3 significant digits, up to 0.5 uF), the turn
+/// spacing (0.01 in, up to 1 in) and the conductor diameter (0.01 in, up to
+/// 1 in), the least value with which the primary is still accepted and the
+/// search for the low end stops within 15 turns; the value one step below
+/// it does not. None for an input that no value within its bounds mends.
+std::size_t suggest_for_range(const SpiralPrimaryInputs& inputs, float low_frequency,
+                              std::span<TuningSuggestion, kMostTuningSuggestions> out);
 
 /// "accepted", "not-tuned", "tuning-margin-out-of-range", "numeric-fault".
 std::string_view tuning_verdict_key(TuningVerdict verdict);

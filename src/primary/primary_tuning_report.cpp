@@ -24,6 +24,18 @@ std::string capitals(std::string text) {
 
 bool tuned_to_measured(const PrimaryTuning& tuning) { return tuning.tap(TapRole::Measured) != nullptr; }
 
+// "  try --spacing 0.61 (the narrowest that holds the range in 15 turns)".
+std::string suggestion_line(const TuningSuggestion& suggestion) {
+  std::string line = "  try --";
+  line += suggestion.option;
+  line += ' ';
+  append_shortest(line, suggestion.value);
+  line += " (";
+  line += suggestion.reason;
+  line += ')';
+  return line;
+}
+
 void append_key(std::string& out, std::string_view key) {
   append_json_string(out, key);
   out += ':';
@@ -51,7 +63,10 @@ void write_primary_tuning_report(LineOutput& out, const PrimaryTuning& tuning) {
            tuning.wound.inductance, "uh. to the outside end.");
   if (!std::isnan(tuning.reaches_down_to)) {
     out.line("That is the most the primary has: it reaches down to", tuning.reaches_down_to, "Khz. only.");
-    out.line("A wider spacing, a thicker conductor or more capacitance would hold the range.");
+    out.line("A wider spacing, a thicker conductor or more capacitance would hold the range:");
+    for (const TuningSuggestion& suggestion : tuning.suggestion_list()) {
+      out.line(suggestion_line(suggestion));
+    }
   }
   out.line("Taps, counted from the inside end (turn 1), where the clip goes:");
   for (const PrimaryTap& tap : tuning.tap_list()) {
@@ -108,6 +123,23 @@ void append_primary_tuning_json(std::string& out, const PrimaryTuning& tuning) {
     append_json_number(out, tap.conductor_length);
     out += '}';
   }
+  out += "],";
+  append_key(out, "suggestions");
+  out += '[';
+  first = true;
+  for (const TuningSuggestion& suggestion : tuning.suggestion_list()) {
+    out += first ? "{" : ",{";
+    first = false;
+    append_key(out, "option");
+    append_json_string(out, suggestion.option);
+    out += ',';
+    append_key(out, "value");
+    append_json_number(out, suggestion.value);
+    out += ',';
+    append_key(out, "reason");
+    append_json_string(out, suggestion.reason);
+    out += '}';
+  }
   out += "]}";
 }
 
@@ -123,11 +155,15 @@ std::string primary_tuning_schema() {
                           R"(,"turns":)" + number + R"(,"conductor_length_in":)" + number +
                           R"(},"required":["for","frequency_khz","turns","conductor_length_in"],)" +
                           R"("additionalProperties":false})";
+  const std::string suggestion =
+      R"({"type":"object","properties":{"option":{"enum":["capacitance","spacing","conductor-diameter"]},)"
+      R"("value":{"type":"number"},"reason":{"type":"string"}},"required":["option","value","reason"],)"
+      R"("additionalProperties":false})";
   return R"({"type":"object","properties":{"turns_to_wind":)" + number + R"(,"low_frequency_khz":)" + number +
          R"(,"high_frequency_khz":)" + number + R"(,"reaches_down_to_khz":)" + number +
-         R"(,"taps":{"type":"array","items":)" + tap +
-         R"(}},"required":["turns_to_wind","low_frequency_khz","high_frequency_khz","reaches_down_to_khz","taps"],)" +
-         R"("additionalProperties":false})";
+         R"(,"taps":{"type":"array","items":)" + tap + R"(},"suggestions":{"type":"array","items":)" + suggestion +
+         R"(}},"required":["turns_to_wind","low_frequency_khz","high_frequency_khz","reaches_down_to_khz","taps",)" +
+         R"("suggestions"],"additionalProperties":false})";
 }
 
 }  // namespace korvex

@@ -32,7 +32,8 @@ void print_primary_tuning_sheet(LineOutput& out, const PrimaryTuning& tuning);
 /// The tuning as a JSON object: turns_to_wind, low_frequency_khz,
 /// high_frequency_khz, reaches_down_to_khz (null when the wound turns hold
 /// the range) and taps, a list of {for, frequency_khz, turns,
-/// conductor_length_in}.
+/// conductor_length_in}, and suggestions, a list of {option, value, reason}
+/// (empty when the wound turns hold the range).
 void append_primary_tuning_json(std::string& out, const PrimaryTuning& tuning);
 
 /// The JSON Schema of that object.

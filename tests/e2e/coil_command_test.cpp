@@ -270,8 +270,8 @@ TEST(CoilCommand, TuningStepOfTheFirstCoil) {
   const Json& tuning = coil["tuning"];
   std::vector<std::string> keys;
   for (const auto& [key, value] : tuning.items()) keys.push_back(key);
-  EXPECT_EQ(keys, (std::vector<std::string>{"high_frequency_khz", "low_frequency_khz", "reaches_down_to_khz", "taps",
-                                            "turns_to_wind"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"high_frequency_khz", "low_frequency_khz", "reaches_down_to_khz",
+                                            "suggestions", "taps", "turns_to_wind"}));
   for (const Json& tap : tuning["taps"]) {
     std::vector<std::string> tap_keys;
     for (const auto& [key, value] : tap.items()) tap_keys.push_back(key);
@@ -286,6 +286,21 @@ TEST(CoilCommand, TuningStepOfTheFirstCoil) {
   EXPECT_GT(tuning["reaches_down_to_khz"].get<float>(), tuning["low_frequency_khz"].get<float>());
   EXPECT_LT(tuning["reaches_down_to_khz"].get<float>(), tuning["taps"][0]["frequency_khz"].get<float>());
   EXPECT_FLOAT_EQ(tuning["low_frequency_khz"].get<float>(), 0.9f * coil["primary"]["inputs"]["frequency"].get<float>());
+  // Each suggestion, given to the coil, holds the whole range.
+  ASSERT_EQ(tuning["suggestions"].size(), 3u);
+  for (const Json& suggestion : tuning["suggestions"]) {
+    const std::string option = suggestion["option"].get<std::string>();
+    CoilCase changed = kFirstCoil;
+    Args more;
+    if (option == "spacing") changed.spacing = suggestion["value"].get<float>();
+    if (option == "conductor-diameter") changed.conductor = suggestion["value"].get<float>();
+    if (option == "capacitance") more = {"--capacitance", shortest(suggestion["value"].get<float>())};
+    const Json mended = run_json(with(coil_args(changed), more));
+    EXPECT_TRUE(mended["tuning"]["reaches_down_to_khz"].is_null()) << option;
+    EXPECT_NE(text.out.find("  try --" + option + " " + shortest(suggestion["value"].get<float>()) + " ("),
+              std::string::npos)
+        << option;
+  }
 
   // The same tuning as the primary's command gives for the coil's primary.
   const Json own = run_json(with(step_args({"primary"}, coil["primary"]["inputs"]), {"--tuning-range", "10"}));

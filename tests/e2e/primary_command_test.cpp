@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -309,6 +310,11 @@ TEST(PrimaryCommand, TuningRangeAddsTheTuning) {
   EXPECT_EQ(results, untuned["results"]);
   EXPECT_EQ(json["results"]["tuning"]["turns_to_wind"], 15);
   EXPECT_TRUE(json["results"]["tuning"]["reaches_down_to_khz"].is_null());
+  // Kept in a file, the tuned design comes back whole without the option.
+  const std::string kept = dir.path() + "/tuned.json";
+  std::ofstream(kept) << json.dump() << '\n';
+  const ProcessRun again = run_korvex_command({"primary", "--inputs", kept, "--json"}, dir.path());
+  EXPECT_EQ(nlohmann::json::parse(again.out), json);
 
   std::vector<std::string> refused = plain;
   refused.insert(refused.end(), {"--tuning-range", "50.5"});

@@ -137,6 +137,49 @@ TEST(PrimaryTuning, TheFirstCoilWindsFifteenTurnsAndSaysHowFarDownTheyReach) {
   EXPECT_LT(quiet->turns, 15);
 }
 
+// The primary's inputs with one of them changed, by the suggestion's option.
+SpiralPrimaryInputs changed(SpiralPrimaryInputs inputs, std::string_view option, float value) {
+  if (option == "capacitance") inputs.capacitance = value;
+  if (option == "spacing") inputs.geometry.turn_spacing = value;
+  if (option == "conductor-diameter") inputs.geometry.conductor_diameter = value;
+  return inputs;
+}
+
+// Whether the tuning of `inputs` holds its whole range, the range of the
+// original tuning (a changed capacitance leaves the frequencies as they are).
+bool holds(const SpiralPrimaryInputs& inputs, float margin) {
+  const SpiralPrimary primary = design_spiral_primary(inputs);
+  if (primary.verdict != SpiralPrimaryVerdict::Accepted) return false;
+  return std::isnan(tune_spiral_primary(primary, margin, {.computed = inputs.frequency}).reaches_down_to);
+}
+
+// Every suggestion holds the range, and one step of its last digit below it
+// does not.
+void expect_exact_suggestions(const SpiralPrimary& primary, const PrimaryTuning& tuning, float margin) {
+  for (const TuningSuggestion& s : tuning.suggestion_list()) {
+    SCOPED_TRACE(std::string(s.option) + " " + std::to_string(s.value));
+    EXPECT_TRUE(holds(changed(primary.inputs, s.option, s.value), margin));
+    const float below = static_cast<float>(double(s.value) - std::pow(10.0, -s.decimals));
+    EXPECT_FALSE(holds(changed(primary.inputs, s.option, below), margin));
+  }
+}
+
+TEST(PrimaryTuning, SuggestionsForTheFirstCoilHoldTheRangeExactly) {
+  const SpiralPrimary primary = design(kFirstCoilFrequency, kFirstCoilCapacitance, kFirstCoilGeometry);
+  const PrimaryTuning tuning = tune_spiral_primary(primary, 10, {.computed = kFirstCoilFrequency});
+  ASSERT_EQ(tuning.suggestion_count, 3u);
+  EXPECT_EQ(tuning.suggestions[0].option, "capacitance");
+  EXPECT_FLOAT_EQ(tuning.suggestions[0].value, 0.00887f);
+  EXPECT_EQ(tuning.suggestions[1].option, "spacing");
+  EXPECT_FLOAT_EQ(tuning.suggestions[1].value, 0.62f);
+  EXPECT_EQ(tuning.suggestions[2].option, "conductor-diameter");
+  EXPECT_FLOAT_EQ(tuning.suggestions[2].value, 0.59f);
+  expect_exact_suggestions(primary, tuning, 10);
+  // A coil whose turns hold the range needs none.
+  const SpiralPrimary roomy = design(300, 0.01f, kWorkedGeometry);
+  EXPECT_EQ(tune_spiral_primary(roomy, 10, {.computed = 300}).suggestion_count, 0u);
+}
+
 TEST(PrimaryTuning, ATableOfCoilsHoldsTheirRange) {
   struct Case {
     float frequency, capacitance;
@@ -167,6 +210,8 @@ TEST(PrimaryTuning, RandomCoilsHoldTheirRange) {
     return std::uniform_real_distribution<float>(low, high)(random);
   };
   int tuned = 0;
+  int reaching = 0;
+  int suggested = 0;
   while (tuned < 300) {
     const SpiralGeometry geometry{uniform(2, 12), uniform(0.1f, 0.6f), uniform(0.25f, 1), uniform(0.2f, 3)};
     const float frequency = uniform(60, 900);
@@ -187,8 +232,14 @@ TEST(PrimaryTuning, RandomCoilsHoldTheirRange) {
     }
     // The measured frequency is the tuned one, so its tap is always inside.
     if (!std::isnan(measured)) EXPECT_FALSE(std::isnan(tuning.tap(TapRole::Measured)->turns));
+    if (std::isnan(measured) && std::isnan(running)) expect_exact_suggestions(primary, tuning, margin);
+    if (!std::isnan(tuning.reaches_down_to)) ++reaching;
+    suggested += static_cast<int>(tuning.suggestion_count);
     ++tuned;
   }
+  // The draw holds coils of both kinds, and suggestions to check.
+  EXPECT_GT(reaching, 20);
+  EXPECT_GT(suggested, 20);
 }
 
 TEST(PrimaryTuning, TheTapsComeInTheirOrder) {
