@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -575,7 +576,17 @@ const DesignCommand<Coil>& coil_design_command() {
 const CommandEntry& coil_command() {
   static const CommandEntry entry{
       coil_design_command().name, coil_design_command().summary,
-      [](std::span<const std::string> args) { return run_design_command(coil_design_command(), args); }};
+      [](std::span<const std::string> args) {
+        try {
+          return run_design_command(coil_design_command(), args);
+        } catch (const std::length_error& failure) {
+          // A step with more options than the coil holds values for: a fault
+          // of the program, reported as one rather than designed with an
+          // option lost.
+          std::fprintf(stderr, "korvex: internal error: %s\n", failure.what());
+          return 70;  // EX_SOFTWARE
+        }
+      }};
   return entry;
 }
 
