@@ -19,8 +19,16 @@ double nagaoka_coefficient(double radius, double length) {
   const CompleteElliptic e = complete_elliptic(m, m1);
   const double k = std::sqrt(m);
   const double k1 = std::sqrt(m1);
-  // E - k as (E - 1) + (1 - k), with 1 - k = k'^2 / (1 + k).
-  const double e_minus_k = (e.e - 1) + m1 / (1 + k);
+  // E - k as (E - 1) + (1 - k), with 1 - k = k'^2 / (1 + k). For a band far
+  // thinner than its radius E - 1 is a few k'^2 and the mean's E loses it:
+  // there its series at m = 1 takes over, E - 1 = (k'^2 / 2)(L - 1/2) +
+  // (3 k'^4 / 16)(L - 13/12) + ..., L = ln(4 / k') (Abramowitz and Stegun 17.3.36).
+  double e_minus_one = e.e - 1;
+  if (m1 < 1e-6) {
+    const double l = std::log(4 / k1);
+    e_minus_one = m1 / 2 * (l - 0.5) + 3 * m1 * m1 / 16 * (l - 13.0 / 12);
+  }
+  const double e_minus_k = e_minus_one + m1 / (1 + k);
   return 4 / (3 * std::numbers::pi * k1) * ((m1 / m) * e.k_minus_e + e_minus_k);
 }
 
