@@ -25,6 +25,11 @@ WindingModes solve(const CoilGeometry& coil, int bands) {
 float khz(double hz) { return static_cast<float>(hz / 1000); }
 
 FieldVerdict check(const FieldInputs& in, const CoilGeometry& coil) {
+  if (std::isnan(in.wire_diameter) || std::isnan(in.turns)) return FieldVerdict::NoWire;
+  if (in.top_load == TopLoadKind::Toroid && (std::isnan(in.toroid_major) || std::isnan(in.toroid_minor))) {
+    return FieldVerdict::ToroidIncomplete;
+  }
+  if (in.top_load == TopLoadKind::Toroid && !std::isnan(in.sphere_diameter)) return FieldVerdict::TwoTopLoads;
   if (double(in.turns) * in.wire_diameter > double(in.length) * (1 + 1e-6)) return FieldVerdict::TurnsDoNotFit;
   const TopLoad& top = coil.top_load;
   if (top.kind == TopLoadKind::Toroid && top.minor_radius > top.major_radius) return FieldVerdict::TubeTooWide;
@@ -121,6 +126,9 @@ FieldModel design_field_model(const FieldInputs& inputs) {
 std::string_view field_verdict_key(FieldVerdict verdict) {
   switch (verdict) {
     case FieldVerdict::Accepted: return "accepted";
+    case FieldVerdict::NoWire: return "no-wire";
+    case FieldVerdict::ToroidIncomplete: return "toroid-incomplete";
+    case FieldVerdict::TwoTopLoads: return "two-top-loads";
     case FieldVerdict::TurnsDoNotFit: return "turns-do-not-fit";
     case FieldVerdict::TubeTooWide: return "tube-too-wide";
     case FieldVerdict::TopLoadInWinding: return "top-load-in-winding";
@@ -134,6 +142,12 @@ std::string_view field_verdict_key(FieldVerdict verdict) {
 VerdictMessage field_message(FieldVerdict verdict) {
   switch (verdict) {
     case FieldVerdict::Accepted: return {};
+    case FieldVerdict::NoWire:
+      return {"THE FIELD MODEL NEEDS THE WIRE: --gauge OR --wire-diameter.", {}};
+    case FieldVerdict::ToroidIncomplete:
+      return {"A TOROID NEEDS BOTH DIAMETERS: --toroid MAJOR,MINOR.", {}};
+    case FieldVerdict::TwoTopLoads:
+      return {"ONE TOP-LOAD AT A TIME: A TOROID OR A SPHERE.", {}};
     case FieldVerdict::TurnsDoNotFit:
       return {"THE TURNS DO NOT FIT ON THE WINDING LENGTH WITH THIS WIRE DIAMETER.", {}};
     case FieldVerdict::TubeTooWide:
