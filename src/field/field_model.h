@@ -22,7 +22,7 @@ namespace korvex {
 inline constexpr std::size_t kVoltageSamples = 21;
 
 /// The bands on the winding unless asked otherwise.
-inline constexpr int kDefaultResolution = 64;
+inline constexpr int kDefaultResolution = 48;
 inline constexpr int kLeastResolution = 16;
 inline constexpr int kMostResolution = 256;
 

@@ -33,7 +33,7 @@ constexpr std::array kOptions{
                 .help = "top-load's centre above the winding's top (default: resting on it)", .optional = true},
     OptionShape{.name = "ceiling", .unit = "IN", .help = "a grounded ceiling's height above the floor",
                 .zero_refused = true, .optional = true},
-    OptionShape{.name = "resolution", .help = "bands on the winding, 16 to 256 (default 64)", .zero_refused = true,
+    OptionShape{.name = "resolution", .help = "bands on the winding, 16 to 256 (default 48)", .zero_refused = true,
                 .optional = true},
 };
 

@@ -34,10 +34,10 @@ void write_field_report(LineOutput& out, const FieldModel& model) {
     out.line("and", r.topload_in_place_pf, "p.f. in place on the coil.");
   }
   out.line("The winding's base is", r.base_height_in, "inches above the floor",
-           std::isnan(model.inputs.base_height) ? "(the default)." : ".");
+           std::isnan(model.inputs.base_height) ? " (the default)." : ".");
   if (!std::isnan(r.topload_height_in)) {
     out.line("The top-load's centre is", r.topload_height_in, "inches above the top",
-             std::isnan(model.inputs.topload_height) ? "(resting on it)." : ".");
+             std::isnan(model.inputs.topload_height) ? " (resting on it)." : ".");
   }
   if (!std::isnan(model.inputs.ceiling)) out.line("A grounded ceiling is", model.inputs.ceiling, "inches above the floor.");
   // Shown to a thousandth of a per cent; the data formats keep every digit.

@@ -4,6 +4,13 @@
 #include <numbers>
 
 namespace korvex {
+namespace {
+
+// Power iteration steps for the first mode's vector: 40 steps at a ratio of
+// 1/5 leave 1e-28 of the second mode, far below a double.
+constexpr int kPowerSteps = 40;
+
+}  // namespace
 
 WindingModes winding_modes(const Eigen::MatrixXd& inductance, const Eigen::MatrixXd& capacitance,
                            const Eigen::VectorXd& top_load) {
@@ -20,14 +27,21 @@ WindingModes winding_modes(const Eigen::MatrixXd& inductance, const Eigen::Matri
   if (factor.info() != Eigen::Success) return modes;
   const Eigen::MatrixXd g = factor.matrixL();
   const Eigen::MatrixXd h = g.transpose() * w * g;
-  const Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> solver(h);
+  // The eigenvalues alone (the vectors would cost three times as much), then
+  // the first mode's vector by power iteration: the next eigenvalue is at
+  // most a fifth of the first, so each step gains better than a digit.
+  const Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> solver(h, Eigen::EigenvaluesOnly);
   if (solver.info() != Eigen::Success) return modes;
   const Eigen::VectorXd& lambda = solver.eigenvalues();  // ascending
   for (std::size_t k = 0; k < modes.frequencies.size() && static_cast<Eigen::Index>(k) < m; ++k) {
     const double value = lambda(m - 1 - static_cast<Eigen::Index>(k));
     modes.frequencies[k] = value > 0 ? 1 / (2 * std::numbers::pi * std::sqrt(value)) : 0;
   }
-  const Eigen::VectorXd y = solver.eigenvectors().col(m - 1);
+  Eigen::VectorXd y = Eigen::VectorXd::Ones(m);
+  for (int step = 0; step < kPowerSteps; ++step) {
+    y = h * y;
+    y /= y.norm();
+  }
   Eigen::VectorXd v = factor.matrixU().solve(y);
   v /= v(m - 1);
   modes.first_mode = v;
