@@ -360,7 +360,15 @@ void write_coil_report(LineOutput& out, const Coil& coil) {
   const SecondaryCoilResults& s = coil.secondary.results;
   out.line("Secondary:", s.turns, "turns of", coil.secondary.wire->gauge, "gauge wire,",
            coil.field_model ? coil.field.results.frequency_khz() : s.lowered_frequency, "Khz. with its terminal");
-  if (coil.terminal.toroid_count > 0) {
+  if (coil.field_model && coil.field.inputs.top_load != TopLoadKind::None) {
+    const FieldInputs& in = coil.field.inputs;
+    if (in.top_load == TopLoadKind::Toroid) {
+      out.line("Terminal:", in.toroid_minor, "X", in.toroid_major, "in. toroid,", coil.field.results.topload_in_place_pf,
+               "p.f. in place");
+    } else {
+      out.line("Terminal:", in.sphere_diameter, "in. sphere,", coil.field.results.topload_in_place_pf, "p.f. in place");
+    }
+  } else if (coil.terminal.toroid_count > 0) {
     out.line("Terminal: at least", coil.terminal.least_capacitance_pf, "p.f., for example",
              coil.terminal.toroids[0].minor_diameter_in, "X", coil.terminal.toroids[0].major_diameter_in,
              "in. toroid");
