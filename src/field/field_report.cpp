@@ -50,8 +50,10 @@ void append_field_json(std::string& out, const FieldModel& model) {
   out += "\"field\":{\"bare_frequency_khz\":";
   append_json_number(out, r.bare_frequency_khz);
   append_member(out, "loaded_frequency_khz", r.loaded_frequency_khz);
+  // The lists are empty where the model was refused or not reached.
+  const bool solved = !std::isnan(r.bare_frequency_khz);
   out += ",\"overtones_khz\":[";
-  if (model.verdict == FieldVerdict::Accepted) {
+  if (solved) {
     append_json_number(out, r.overtones_khz[0]);
     out += ',';
     append_json_number(out, r.overtones_khz[1]);
@@ -64,7 +66,7 @@ void append_field_json(std::string& out, const FieldModel& model) {
   // The first mode's voltage, relative to the top's, at evenly spaced
   // heights from the base (0) to the top (1) of the winding.
   out += ",\"voltage_profile\":[";
-  if (model.verdict == FieldVerdict::Accepted) {
+  if (solved) {
     for (std::size_t i = 0; i < r.voltage_profile.size(); ++i) {
       out += i == 0 ? "{\"height_fraction\":" : ",{\"height_fraction\":";
       append_json_number(out, static_cast<float>(i) / static_cast<float>(r.voltage_profile.size() - 1));
