@@ -106,7 +106,9 @@ void expect_sound_tuning(const SpiralPrimary& primary, const PrimaryTuning& tuni
   // A higher frequency needs less inductance, so its tap lies further in.
   for (const PrimaryTap& a : tuning.tap_list()) {
     for (const PrimaryTap& b : tuning.tap_list()) {
-      if (a.frequency > b.frequency && !std::isnan(b.turns)) EXPECT_LE(a.turns, b.turns);
+      if (a.frequency > b.frequency && !std::isnan(b.turns)) {
+        EXPECT_LE(a.turns, b.turns);
+      }
     }
   }
 }
@@ -231,7 +233,9 @@ TEST(PrimaryTuning, RandomCoilsHoldTheirRange) {
       EXPECT_EQ(tuning.low_frequency, running);
     }
     // The measured frequency is the tuned one, so its tap is always inside.
-    if (!std::isnan(measured)) EXPECT_FALSE(std::isnan(tuning.tap(TapRole::Measured)->turns));
+    if (!std::isnan(measured)) {
+      EXPECT_FALSE(std::isnan(tuning.tap(TapRole::Measured)->turns));
+    }
     if (std::isnan(measured) && std::isnan(running)) expect_exact_suggestions(primary, tuning, margin);
     if (!std::isnan(tuning.reaches_down_to)) ++reaching;
     suggested += static_cast<int>(tuning.suggestion_count);
