@@ -11,6 +11,9 @@ namespace {
 constexpr double kTwoPi = 2 * std::numbers::pi;
 constexpr double kMicrohenriesPerHenry = 1000000;
 constexpr double kPercent = 100;
+// Below a quarter of a single's resolution, a narrower bracket rounds to the
+// same stored turns.
+constexpr double kTurnsResolution = 0x1p-26;
 
 // The frequency in kHz at which `inductance` (uH) resonates with
 // `capacitance` (uF): the needed inductance's formula turned round, with the
@@ -148,10 +151,10 @@ float tap_turns(const SpiralGeometry& geometry, float needed, float wound_turns)
     return kNotComputed;
   }
   // The inductance rises with the turns: halve the bracket, keeping its upper
-  // end at or above the needed inductance, until the middle is one of its ends.
-  for (;;) {
+  // end at or above the needed inductance, until it is narrower than the
+  // single the turns are stored in can tell apart.
+  while (high - low > high * kTurnsResolution) {
     const double middle = (low + high) / 2;
-    if (middle <= low || middle >= high) break;
     if (spiral_inductance(geometry, middle) >= needed) {
       high = middle;
     } else {

@@ -110,7 +110,7 @@ struct PrimaryTuning {
 
 /// The fractional turn count, from 1 to `wound_turns`, at which the spiral's
 /// inductance by spiral_inductance() reaches `needed` (uH), found by halving
-/// the interval until the next halving no longer moves it. kNotComputed when
+/// the interval until it is finer than the stored single can show. kNotComputed when
 /// even `wound_turns` stay below it or one turn already exceeds it.
 float tap_turns(const SpiralGeometry& geometry, float needed, float wound_turns);
 
