@@ -1,21 +1,13 @@
 #include "primary/primary_command.h"
 
 #include <array>
-#include <cmath>
-#include <fstream>
-#include <sstream>
-#include <utility>
-#include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "command/data_format.h"
 #include "command/design_command.h"
-#include "primary/primary_tuning.h"
-#include "primary/primary_tuning_report.h"
 #include "primary/spiral_primary_calc.h"
 #include "primary/spiral_drawing.h"
 #include "primary/spiral_primary_report.h"
+#include "primary/tuned_primary_command.h"
 
 namespace korvex {
 namespace {
@@ -32,7 +24,8 @@ constexpr std::array kOptions{
                 .zero_refused = true},
 };
 
-// The lines of the turn search, as "turn_lines":[{"turns":3,"inductance_uh":3.5},...].
+}  // namespace
+
 void append_turn_lines(std::string& out, const SpiralPrimary& primary) {
   out += "\"turn_lines\":[";
   bool first = true;
@@ -46,191 +39,6 @@ void append_turn_lines(std::string& out, const SpiralPrimary& primary) {
   }
   out += ']';
 }
-
-// ---- With --tuning-range: the primary and the turns to tune it with ----------
-
-// Without the option the command is the section's own, byte for byte; with it
-// the design carries its tuning.
-struct TunedPrimary {
-  SpiralPrimary primary;
-  PrimaryTuning tuning;
-};
-
-constexpr std::array kTunedOptions = [] {
-  std::array<OptionShape, kOptions.size() + 1> options{};
-  for (std::size_t i = 0; i < kOptions.size(); ++i) options[i] = kOptions[i];
-  options[kOptions.size()] = {.name = "tuning-range", .unit = "PCT",
-                              .help = "also the turns to wind and a tap for every frequency within PCT percent "
-                                      "either way, 0 to 50",
-                              .optional = true};
-  return options;
-}();
-
-TunedPrimary design_tuned_primary(std::span<const float> v) {
-  TunedPrimary tuned;
-  tuned.primary = design_spiral_primary({v[0], v[1], {v[2], v[3], v[4], v[5]}});
-  if (!std::isnan(v[6])) tuned.tuning = tune_spiral_primary(tuned.primary, v[6], {.computed = v[0]});
-  return tuned;
-}
-
-bool tuned_accepted(const TunedPrimary& t) {
-  return t.primary.verdict == SpiralPrimaryVerdict::Accepted &&
-         (t.tuning.verdict == TuningVerdict::Accepted || t.tuning.verdict == TuningVerdict::NotTuned);
-}
-
-bool tuning_refused(const TunedPrimary& t) {
-  return t.primary.verdict == SpiralPrimaryVerdict::Accepted && !tuned_accepted(t);
-}
-
-template <class Inner, const Inner TunedPrimary::*Member, std::span<const ResultField<Inner>> (*Fields)(), std::size_t I>
-float lifted_field(const TunedPrimary& t) {
-  return I < Fields().size() ? Fields()[I].value(t.*Member) : kNotComputed;
-}
-
-template <class Inner, const Inner TunedPrimary::*Member, std::span<const ResultField<Inner>> (*Fields)(),
-          std::size_t... I>
-void lift_fields(std::vector<ResultField<TunedPrimary>>& out, std::index_sequence<I...>) {
-  constexpr float (*kValues[])(const TunedPrimary&) = {lifted_field<Inner, Member, Fields, I>...};
-  for (std::size_t i = 0; i < Fields().size() && i < sizeof...(I); ++i) {
-    out.push_back({Fields()[i].key, Fields()[i].unit, kValues[i]});
-  }
-}
-
-// The primary's fields, then the tuning's (CSV's columns; JSON holds the
-// tuning as its own object).
-std::span<const ResultField<TunedPrimary>> tuned_fields() {
-  static const std::vector<ResultField<TunedPrimary>> fields = [] {
-    std::vector<ResultField<TunedPrimary>> made;
-    lift_fields<SpiralPrimary, &TunedPrimary::primary, spiral_primary_fields>(made, std::make_index_sequence<16>());
-    lift_fields<PrimaryTuning, &TunedPrimary::tuning, primary_tuning_fields>(made, std::make_index_sequence<16>());
-    return made;
-  }();
-  return fields;
-}
-
-std::string_view tuned_verdict_key(const TunedPrimary& t) {
-  return tuning_refused(t) ? tuning_verdict_key(t.tuning.verdict) : spiral_primary_verdict_key(t.primary.verdict);
-}
-
-VerdictMessage tuned_message(const TunedPrimary& t) {
-  if (tuning_refused(t)) {
-    return t.tuning.verdict == TuningVerdict::Fault ? VerdictMessage{fault_message(t.tuning.fault), {}}
-                                                    : tuning_message(t.tuning.verdict);
-  }
-  return primary_design_command().message(t.primary);
-}
-
-void write_tuned_report(LineOutput& out, const TunedPrimary& t) {
-  write_spiral_primary_report(out, t.primary);
-  if (t.tuning.verdict != TuningVerdict::Accepted) return;
-  out.line();
-  out.line("== PRIMARY TUNING ==");
-  write_primary_tuning_report(out, t.tuning);
-}
-
-void print_tuned_sheets(LineOutput& out, const TunedPrimary& t) {
-  print_spiral_primary_sheet(out, t.primary);
-  if (t.tuning.verdict == TuningVerdict::Accepted) print_primary_tuning_sheet(out, t.tuning);
-}
-
-// The section's object with the tuning in its results, beside the turn lines.
-void append_tuned_json(std::string& out, std::span<const float> values, const TunedPrimary& t) {
-  static const command_detail::InputKeys keys(kTunedOptions);
-  out += "{\"inputs\":{";
-  for (std::size_t i = 0; i < kTunedOptions.size(); ++i) {
-    if (i > 0) out += ',';
-    append_json_string(out, keys.keys[i]);
-    out += ':';
-    command_detail::append_input_json(out, kTunedOptions[i], values[i]);
-  }
-  out += "},\"results\":{";
-  for (const ResultField<SpiralPrimary>& field : spiral_primary_fields()) {
-    append_json_string(out, field.key);
-    out += ':';
-    append_json_number(out, field.value(t.primary));
-    out += ',';
-  }
-  append_turn_lines(out, t.primary);
-  out += ",\"tuning\":";
-  if (t.tuning.verdict == TuningVerdict::Accepted) {
-    append_primary_tuning_json(out, t.tuning);
-  } else {
-    out += "null";
-  }
-  out += "},\"verdict\":";
-  append_json_string(out, tuned_verdict_key(t));
-  out += ",\"messages\":";
-  command_detail::append_messages_json(out, tuned_message(t));
-  out += '}';
-}
-
-std::string tuned_schema() {
-  std::vector<std::string_view> keys;
-  for (const ResultField<SpiralPrimary>& field : spiral_primary_fields()) keys.push_back(field.key);
-  std::string schema = design_object_schema(kTunedOptions, keys, true);
-  // The tuning's own object among the results' properties.
-  const std::string_view results = R"("results":{"type":"object","properties":{)";
-  const std::size_t at = schema.find(results);
-  if (at != std::string::npos) {
-    schema.insert(at + results.size(),
-                  R"("tuning":{"anyOf":[)" + primary_tuning_schema() + R"(,{"type":"null"}]},)");
-  }
-  return schema;
-}
-
-std::string tuned_drawing(const TunedPrimary& t) {
-  return t.tuning.verdict == TuningVerdict::Accepted ? tuned_spiral_primary_drawing(t.primary, t.tuning)
-                                                     : spiral_primary_drawing(t.primary);
-}
-
-const DesignCommand<TunedPrimary>& tuned_primary_command() {
-  static const DesignCommand<TunedPrimary> command{
-      .name = "primary",
-      .summary = primary_design_command().summary,
-      .options = kTunedOptions,
-      .design = design_tuned_primary,
-      .fields = tuned_fields(),
-      .accepted = tuned_accepted,
-      .verdict_key = tuned_verdict_key,
-      .message = tuned_message,
-      .write_report = write_tuned_report,
-      .print_sheet = print_tuned_sheets,
-      .append_json = append_tuned_json,
-      .json_schema = tuned_schema,
-      .drawing = tuned_drawing,
-  };
-  return command;
-}
-
-// True when the JSON file at `path` holds a tuned primary's inputs: a design
-// kept with --tuning-range is read back with its tuning. Anything else, an
-// unreadable file included, is left to the command to judge.
-bool file_holds_tuning(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream text;
-  text << in.rdbuf();
-  const nlohmann::json file = nlohmann::json::parse(text.str(), nullptr, false);
-  if (!file.is_object()) return false;
-  const nlohmann::json& inputs = file.contains("inputs") ? file["inputs"] : file;
-  return inputs.is_object() && inputs.contains("tuning_range") && !inputs["tuning_range"].is_null();
-}
-
-// The tuned command runs when its option is given or its file holds it, and
-// shows its help.
-bool wants_tuning(std::span<const std::string> args) {
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--tuning-range" || arg.starts_with("--tuning-range=") || arg == "--help" || arg == "-h") return true;
-    if (arg == "--inputs" && i + 1 < args.size() && file_holds_tuning(args[i + 1])) return true;
-    if (arg.starts_with("--inputs=") && file_holds_tuning(arg.substr(std::string_view("--inputs=").size()))) {
-      return true;
-    }
-  }
-  return false;
-}
-
-}  // namespace
 
 // Made at its first use, not before main: building it could throw.
 const DesignCommand<SpiralPrimary>& primary_design_command() {

@@ -1,6 +1,6 @@
 #pragma once
-// The flat spiral primary drawn at full size, seen from above, as the turn
-// search found it. Pure; no I/O.
+// The flat spiral primary drawn at full size, seen from above: as the turn
+// search found it, or as it is wound to be tuned. Pure; no I/O.
 
 #include <string>
 #include <string_view>

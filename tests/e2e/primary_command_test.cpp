@@ -323,7 +323,7 @@ TEST(PrimaryCommand, TuningRangeAddsTheTuning) {
   EXPECT_EQ(wide.err, "THE TUNING MARGIN SHOULD BE BETWEEN 0 AND 50 PERCENT.\n");
 }
 
-// The sweep of accepted primaries: with a tuning range every one
+// A sweep of 1,337 accepted primaries: with a tuning range every one
 // winds turns that hold its quiet tap, and the range's low end too unless
 // it says how far down the most turns reach.
 TEST(PrimaryCommand, TuningRangeOverASweep) {
