@@ -1,0 +1,175 @@
+#include "command/suggestion_search.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+#include "rules/number_input.h"
+
+namespace korvex {
+namespace {
+
+// The scan's step between probes, in singles: 2^23 singles make one octave,
+// so a step is 1/64 octave (about 1.1 %); 20 octaves are six decades.
+constexpr std::uint32_t kProbeStep = (1u << 23) / 64;
+constexpr int kMostProbes = 64 * 20;
+constexpr std::uint32_t kLargestFinite = 0x7f7fffffu;  // the bits of the largest single
+
+std::uint32_t bits_of(float magnitude) { return std::bit_cast<std::uint32_t>(magnitude); }
+float magnitude_of(std::uint32_t bits) { return std::bit_cast<float>(bits); }
+
+// The number rules' reading of a text, as the command line reads it.
+float read(const std::string& text) {
+  float value = 0;
+  parse_number_into(text, value);
+  return value;
+}
+
+std::string signed_text(float sign, const SevenDigits& digits) {
+  return (sign < 0 ? "-" : "") + digits.text();
+}
+
+// The edge between `refused` and `passing` (bits of magnitudes of one sign),
+// written in seven digits on the passing side; nothing when the passing side
+// is too thin to hold a seven-digit value.
+std::optional<FoundValue> written_edge(std::uint32_t refused, std::uint32_t passing, float sign,
+                                       const std::function<bool(float)>& passes) {
+  const auto passes_at = [&](std::uint32_t bits) { return passes(sign * magnitude_of(bits)); };
+  while ((refused > passing ? refused - passing : passing - refused) > 1) {
+    const std::uint32_t middle = refused < passing ? refused + (passing - refused) / 2 : passing + (refused - passing) / 2;
+    (passes_at(middle) ? passing : refused) = middle;
+  }
+  // Away from the refused side is up in magnitude when the passing edge lies above it.
+  const int away = passing > refused ? 1 : -1;
+  const auto passes_digits = [&](const SevenDigits& d) { return passes(read(signed_text(sign, d))); };
+  SevenDigits edge = SevenDigits::nearest(magnitude_of(passing));
+  if (edge.mantissa == 0) {
+    // The edge is at 0 itself (a zero that passes): it is written as 0.
+    if (!passes(0.f)) return std::nullopt;
+    return FoundValue{"0", 0.f, sign * magnitude_of(refused)};
+  }
+  for (int tries = 0; tries < 3 && !passes_digits(edge); ++tries) edge = edge.step(away);
+  for (int tries = 0; tries < 3 && passes_digits(edge.step(-away)); ++tries) edge = edge.step(-away);
+  const float beyond = read(signed_text(sign, edge.step(-away)));
+  if (!passes_digits(edge) || passes(beyond)) return std::nullopt;
+  const std::string text = signed_text(sign, edge);
+  return FoundValue{text, read(text), beyond};
+}
+
+}  // namespace
+
+SevenDigits SevenDigits::nearest(double value) {
+  if (!(value > 0)) return {};
+  char text[32];
+  std::snprintf(text, sizeof text, "%.6e", value);  // d.dddddde+XX
+  // The digits as printf rounds them, without the point.
+  SevenDigits digits;
+  digits.mantissa = text[0] - '0';
+  for (int i = 2; i < 8; ++i) digits.mantissa = digits.mantissa * 10 + (text[i] - '0');
+  digits.exponent = std::atoi(std::strchr(text, 'e') + 1) - 6;
+  return digits;
+}
+
+SevenDigits SevenDigits::step(int units) const {
+  SevenDigits next{mantissa + units, exponent};
+  if (next.mantissa >= 10000000) {
+    next.mantissa /= 10;
+    ++next.exponent;
+  } else if (next.mantissa < 1000000 && next.mantissa > 0) {
+    // 1000000 less one unit: nine of the next digit down keep seven digits.
+    next.mantissa = next.mantissa * 10 + (units < 0 ? 9 : 0);
+    --next.exponent;
+  }
+  return next;
+}
+
+std::string SevenDigits::text() const {
+  if (mantissa == 0) return "0";
+  long long m = mantissa;
+  int e = exponent;
+  while (m % 10 == 0) {
+    m /= 10;
+    ++e;
+  }
+  const std::string digits = std::to_string(m);
+  const int count = static_cast<int>(digits.size());
+  const int before_point = count + e;  // digits before the point, as written plainly
+  const int after_point = e < 0 ? -e : 0;
+  if (before_point <= 7 && after_point <= 7) {
+    if (e >= 0) return digits + std::string(static_cast<std::size_t>(e), '0');
+    if (before_point > 0) {
+      return digits.substr(0, static_cast<std::size_t>(before_point)) + "." +
+             digits.substr(static_cast<std::size_t>(before_point));
+    }
+    return "0." + std::string(static_cast<std::size_t>(-before_point), '0') + digits;
+  }
+  // d.ddddddE+XX, the exponent form of the number rules.
+  const int power = before_point - 1;
+  std::string text = digits.substr(0, 1);
+  if (count > 1) text += "." + digits.substr(1);
+  char exponent_text[16];
+  std::snprintf(exponent_text, sizeof exponent_text, "E%+03d", power);
+  return text + exponent_text;
+}
+
+std::optional<FoundValue> nearest_passing_number(float start, SearchSide side, NumberDomain domain,
+                                                 const std::function<bool(float)>& passes) {
+  if (!std::isfinite(start)) return std::nullopt;
+  const bool positive_half = start > 0 || (start == 0 && side == SearchSide::Above);
+  if (!positive_half && !domain.may_be_negative) return std::nullopt;
+  const float sign = positive_half ? 1.f : -1.f;
+  // In magnitudes: away from 0 or toward it.
+  const bool grows = (side == SearchSide::Above) == positive_half;
+  const std::uint32_t from = bits_of(std::fabs(start));
+  const std::uint32_t least = domain.zero_allowed ? 0u : 1u;
+
+  std::uint32_t last_refused = from;
+  for (int probe = 1; probe <= kMostProbes; ++probe) {
+    std::uint32_t at = 0;
+    if (grows) {
+      // From 0 the scan starts at a millionth of the unit.
+      const std::uint32_t base = from == 0 ? bits_of(1e-6f) - kProbeStep : from;
+      if (kLargestFinite - base < kProbeStep * static_cast<std::uint32_t>(probe)) break;
+      at = base + kProbeStep * static_cast<std::uint32_t>(probe);
+    } else {
+      if (from < least || from - least <= kProbeStep * static_cast<std::uint32_t>(probe)) {
+        // The last probe is the least magnitude the option takes.
+        if (last_refused == least || !passes(sign * magnitude_of(least))) return std::nullopt;
+        return written_edge(last_refused, least, sign, passes);
+      }
+      at = from - kProbeStep * static_cast<std::uint32_t>(probe);
+    }
+    if (passes(sign * magnitude_of(at))) return written_edge(last_refused, at, sign, passes);
+    last_refused = at;
+  }
+  return std::nullopt;
+}
+
+std::optional<FoundValue> nearest_passing_value(float start, SearchSide side, std::span<const float> values,
+                                                const std::function<bool(float)>& passes) {
+  float before = start;
+  const auto found = [&](float value) -> std::optional<FoundValue> {
+    const SevenDigits digits = SevenDigits::nearest(std::fabs(value));
+    return FoundValue{(value < 0 ? "-" : "") + digits.text(), value, before};
+  };
+  if (side == SearchSide::Below) {
+    for (auto at = values.rbegin(); at != values.rend(); ++at) {
+      if (*at >= start) continue;
+      if (passes(*at)) return found(*at);
+      before = *at;
+    }
+  } else {
+    for (const float value : values) {
+      if (value <= start) continue;
+      if (passes(value)) return found(value);
+      before = value;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace korvex
