@@ -33,9 +33,16 @@ bool options_consistent(std::span<const OptionShape> options, std::span<const fl
   return true;
 }
 
-std::string reason(std::string_view superlative, std::span<const DesignLimit> limits, std::string_view beyond_key) {
+std::string reason(SearchSide side, std::string_view superlative, std::span<const DesignLimit> limits,
+                   std::string_view beyond_key) {
   std::string text = "the " + std::string(superlative) + " that fits";
-  if (const DesignLimit* limit = find_limit(limits, beyond_key)) text += ": " + limit_phrase(*limit);
+  const LimitSide broken = side == SearchSide::Below ? LimitSide::AtMost : LimitSide::AtLeast;
+  if (const DesignLimit* limit = find_limit(limits, beyond_key, broken)) {
+    text += ": " + limit_phrase(*limit);
+  } else if (beyond_key.ends_with("numeric-fault")) {
+    // Every section's steps share the limit of single precision.
+    text += ": every step within single precision";
+  }
   return text;
 }
 

@@ -30,6 +30,8 @@ struct OptionSearch {
   std::span<const float> values = {};
   /// False for a measurement or an observation, which is not the builder's to choose.
   bool searched = true;
+  /// A count of things (plates, electrodes): a whole number is suggested.
+  bool whole = false;
 };
 
 /// A section's declaration for its command's suggestions and --help limits.
@@ -75,8 +77,10 @@ const OptionSearch& search_of(std::span<const OptionSearch> searches, std::strin
 /// given exactly when that answer is (a number not NaN, a flag set).
 bool options_consistent(std::span<const OptionShape> options, std::span<const float> values);
 
-/// "the longest that fits", then ": " and the limit of the design just beyond.
-std::string reason(std::string_view superlative, std::span<const DesignLimit> limits, std::string_view beyond_key);
+/// "the longest that fits", then ": " and the limit of the design just beyond
+/// (an upper limit for a value found below the refused one, a lower one above).
+std::string reason(SearchSide side, std::string_view superlative, std::span<const DesignLimit> limits,
+                   std::string_view beyond_key);
 
 }  // namespace suggestion_detail
 
@@ -114,7 +118,8 @@ std::vector<Suggestion> find_suggestions(std::span<const OptionShape> options, D
     float start = values[i];
     if (std::isnan(start) && rules.in_effect != nullptr) start = rules.in_effect(refused, i);
     if (std::isnan(start)) continue;
-    const NumberDomain domain{.may_be_negative = option.may_be_negative, .zero_allowed = !option.zero_refused};
+    const NumberDomain domain{
+        .may_be_negative = option.may_be_negative, .zero_allowed = !option.zero_refused, .whole = search.whole};
     for (const SearchSide side : {SearchSide::Below, SearchSide::Above}) {
       const std::optional<FoundValue> value = search.values.empty()
                                                   ? nearest_passing_number(start, side, domain, passes)
@@ -123,7 +128,8 @@ std::vector<Suggestion> find_suggestions(std::span<const OptionShape> options, D
       trial[i] = value->beyond;
       const std::string beyond_key(verdict_key(design(std::span<const float>(trial))));
       found.push_back({std::string(option.name), value->text, value->value,
-                       reason(side == SearchSide::Below ? search.higher : search.lower, rules.limits, beyond_key)});
+                       reason(side, side == SearchSide::Below ? search.higher : search.lower, rules.limits,
+                              beyond_key)});
     }
     trial[i] = values[i];
   }

@@ -15,8 +15,11 @@ namespace {
 
 // The scan's step between probes, in singles: 2^23 singles make one octave,
 // so a step is 1/64 octave (about 1.1 %); 20 octaves are six decades.
+// Beyond them the scan goes on in steps of 1/8 octave to the ends of the singles,
+// where an unbounded value's numeric fault is mended.
 constexpr std::uint32_t kProbeStep = (1u << 23) / 64;
-constexpr int kMostProbes = 64 * 20;
+constexpr std::uint32_t kCoarseStep = (1u << 23) / 8;
+constexpr int kFineProbes = 64 * 20;
 constexpr std::uint32_t kLargestFinite = 0x7f7fffffu;  // the bits of the largest single
 
 std::uint32_t bits_of(float magnitude) { return std::bit_cast<std::uint32_t>(magnitude); }
@@ -33,11 +36,22 @@ std::string signed_text(float sign, const SevenDigits& digits) {
   return (sign < 0 ? "-" : "") + digits.text();
 }
 
+// The whole number nearest to the passing edge `edge` on its passing side
+// (`away` from the refused side, in magnitude), one less toward it refused.
+std::optional<FoundValue> whole_edge(float edge, int away, float sign, const std::function<bool(float)>& passes) {
+  const double whole = away > 0 ? std::ceil(edge) : std::floor(edge);
+  if (whole > 1e7) return std::nullopt;
+  const auto value = static_cast<float>(sign * whole);
+  const auto beyond = static_cast<float>(sign * (whole - away));
+  if (!passes(value) || passes(beyond)) return std::nullopt;
+  return FoundValue{std::to_string(static_cast<long long>(sign * whole)), value, beyond};
+}
+
 // The edge between `refused` and `passing` (bits of magnitudes of one sign),
 // written in seven digits on the passing side; nothing when the passing side
 // is too thin to hold a seven-digit value.
 std::optional<FoundValue> written_edge(std::uint32_t refused, std::uint32_t passing, float sign,
-                                       const std::function<bool(float)>& passes) {
+                                       const std::function<bool(float)>& passes, bool whole) {
   const auto passes_at = [&](std::uint32_t bits) { return passes(sign * magnitude_of(bits)); };
   while ((refused > passing ? refused - passing : passing - refused) > 1) {
     const std::uint32_t middle = refused < passing ? refused + (passing - refused) / 2 : passing + (refused - passing) / 2;
@@ -45,6 +59,7 @@ std::optional<FoundValue> written_edge(std::uint32_t refused, std::uint32_t pass
   }
   // Away from the refused side is up in magnitude when the passing edge lies above it.
   const int away = passing > refused ? 1 : -1;
+  if (whole) return whole_edge(magnitude_of(passing), away, sign, passes);
   const auto passes_digits = [&](const SevenDigits& d) { return passes(read(signed_text(sign, d))); };
   SevenDigits edge = SevenDigits::nearest(magnitude_of(passing));
   if (edge.mantissa == 0) {
@@ -99,7 +114,8 @@ std::string SevenDigits::text() const {
   const int count = static_cast<int>(digits.size());
   const int before_point = count + e;  // digits before the point, as written plainly
   const int after_point = e < 0 ? -e : 0;
-  if (before_point <= 7 && after_point <= 7) {
+  // Plain from a millionth up to nine digits before the point.
+  if (before_point <= 9 && before_point > -6) {
     if (e >= 0) return digits + std::string(static_cast<std::size_t>(e), '0');
     if (before_point > 0) {
       return digits.substr(0, static_cast<std::size_t>(before_point)) + "." +
@@ -128,25 +144,27 @@ std::optional<FoundValue> nearest_passing_number(float start, SearchSide side, N
   const std::uint32_t least = domain.zero_allowed ? 0u : 1u;
 
   std::uint32_t last_refused = from;
-  for (int probe = 1; probe <= kMostProbes; ++probe) {
-    std::uint32_t at = 0;
+  // From 0 the fine scan starts at a millionth of the unit and runs twelve decades.
+  std::uint32_t at = from == 0 ? bits_of(1e-6f) : from;
+  const int fine_probes = from == 0 ? 2 * kFineProbes : kFineProbes;
+  bool first = from == 0;
+  for (int probe = 1;; ++probe) {
+    const std::uint32_t step = first ? 0 : probe <= fine_probes ? kProbeStep : kCoarseStep;
+    first = false;
     if (grows) {
-      // From 0 the scan starts at a millionth of the unit.
-      const std::uint32_t base = from == 0 ? bits_of(1e-6f) - kProbeStep : from;
-      if (kLargestFinite - base < kProbeStep * static_cast<std::uint32_t>(probe)) break;
-      at = base + kProbeStep * static_cast<std::uint32_t>(probe);
+      if (kLargestFinite - at < step) return std::nullopt;
+      at += step;
     } else {
-      if (from < least || from - least <= kProbeStep * static_cast<std::uint32_t>(probe)) {
+      if (at < least || at - least <= step) {
         // The last probe is the least magnitude the option takes.
         if (last_refused == least || !passes(sign * magnitude_of(least))) return std::nullopt;
-        return written_edge(last_refused, least, sign, passes);
+        return written_edge(last_refused, least, sign, passes, domain.whole);
       }
-      at = from - kProbeStep * static_cast<std::uint32_t>(probe);
+      at -= step;
     }
-    if (passes(sign * magnitude_of(at))) return written_edge(last_refused, at, sign, passes);
+    if (passes(sign * magnitude_of(at))) return written_edge(last_refused, at, sign, passes, domain.whole);
     last_refused = at;
   }
-  return std::nullopt;
 }
 
 std::optional<FoundValue> nearest_passing_value(float start, SearchSide side, std::span<const float> values,

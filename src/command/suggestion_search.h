@@ -31,11 +31,12 @@ enum class SearchSide {
 struct NumberDomain {
   bool may_be_negative = false;
   bool zero_allowed = true;
+  bool whole = false;  ///< a count of things: the value found is a whole number
 };
 
 /// The passing value nearest to `start` on `side`, or nothing where none is
-/// found within six decades. The scan stays on the sign of `start` (0 itself
-/// is tried on the way down where the domain holds it).
+/// found up to the ends of the singles. The scan stays on the sign of `start`
+/// (0 itself is tried on the way down where the domain holds it).
 std::optional<FoundValue> nearest_passing_number(float start, SearchSide side, NumberDomain domain,
                                                  const std::function<bool(float)>& passes);
 
@@ -45,8 +46,8 @@ std::optional<FoundValue> nearest_passing_value(float start, SearchSide side, st
                                                 const std::function<bool(float)>& passes);
 
 /// A decimal with seven significant digits, as the search writes it: its
-/// text by the number rules' forms (plain, or with an exponent beyond seven
-/// digits either side of the point), and one unit in its last digit.
+/// text in a form the number rules read (plain from 0.000001 to 999999999,
+/// with an exponent beyond), and one unit in its last digit.
 struct SevenDigits {
   long long mantissa = 0;  ///< 1000000 to 9999999; 0 for zero
   int exponent = 0;        ///< the value is mantissa x 10^exponent

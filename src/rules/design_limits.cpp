@@ -22,11 +22,13 @@ std::string limit_phrase(const DesignLimit& limit) {
   return phrase;
 }
 
-const DesignLimit* find_limit(std::span<const DesignLimit> limits, std::string_view key) {
+const DesignLimit* find_limit(std::span<const DesignLimit> limits, std::string_view key, LimitSide side) {
+  const DesignLimit* found = nullptr;
   for (const DesignLimit& limit : limits) {
-    if (limit.key == key) return &limit;
+    if (limit.key != key) continue;
+    if (found == nullptr || limit.side == side) found = &limit;
   }
-  return nullptr;
+  return found;
 }
 
 }  // namespace korvex

@@ -41,8 +41,10 @@ struct DesignLimit {
 /// or a rule's own phrase.
 std::string limit_phrase(const DesignLimit& limit);
 
-/// The limit whose key is `key`, or nullptr.
-const DesignLimit* find_limit(std::span<const DesignLimit> limits, std::string_view key);
+/// The limit whose key is `key`, or nullptr; where two share the key (a
+/// range), the one on `side`.
+const DesignLimit* find_limit(std::span<const DesignLimit> limits, std::string_view key,
+                              LimitSide side = LimitSide::Rule);
 
 /// The bound as written: the shortest decimal that reads back as it (1.25, 0.002, 1000).
 std::string bound_text(double bound);
