@@ -9,9 +9,9 @@ namespace korvex {
 
 /// The neon and pole transformers the designs are made for, R.M.S. volts;
 /// the matching and the series gaps refuse with the same keys.
-inline constexpr DesignLimit kLeastSecondaryVolts{"voltage-too-low", "secondary voltage", LimitSide::AtLeast, 5000,
+inline constexpr DesignLimit kLeastSecondaryVolts{"voltage-too-low", "transformer voltage", LimitSide::AtLeast, 5000,
                                                   "V"};
-inline constexpr DesignLimit kMostSecondaryVolts{"voltage-too-high", "secondary voltage", LimitSide::AtMost, 50000,
+inline constexpr DesignLimit kMostSecondaryVolts{"voltage-too-high", "transformer voltage", LimitSide::AtMost, 50000,
                                                  "V"};
 
 /// Where an R.M.S. secondary voltage stands against 5000 to 50000 volts.

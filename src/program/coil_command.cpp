@@ -106,19 +106,26 @@ struct Coil {
   float spark_length_in = kNotComputed;  ///< what the streamers are reckoned with
   std::array<float, 6> running_values{};
   SpiralPrimary primary_running;
-  CoilStep refused = CoilStep::None;  ///< the first step that refused, which ended the chain
+  CoilStep refused = CoilStep::None;  ///< the first step that refused, in the chain's order
   std::string verdict = "accepted";
+  /// The steps designed: after a refusal, those that do not depend on the
+  /// refused one are still designed (the spark needs only the transformer).
+  std::array<bool, 6> designed{};
+  bool has_terminal = false;
+  bool has_spark = false;
 };
 
-constexpr bool reached(const Coil& coil, CoilStep step) {
-  return coil.refused == CoilStep::None || static_cast<int>(coil.refused) >= static_cast<int>(step);
-}
+constexpr bool reached(const Coil& coil, CoilStep step) { return coil.designed[static_cast<std::size_t>(step)]; }
 
+/// Whether step `step`'s design `d` refuses; the coil's verdict is the first refusal's.
 template <class Design>
 bool refuses(Coil& coil, CoilStep step, const char* name, const DesignCommand<Design>& command, const Design& d) {
+  coil.designed[static_cast<std::size_t>(step)] = true;
   if (command.accepted(d)) return false;
-  coil.refused = step;
-  coil.verdict = std::string(name) + ":" + std::string(command.verdict_key(d));
+  if (coil.refused == CoilStep::None) {
+    coil.refused = step;
+    coil.verdict = std::string(name) + ":" + std::string(command.verdict_key(d));
+  }
   return true;
 }
 
@@ -129,14 +136,19 @@ Coil design_coil(std::span<const float> v) {
 
   coil.secondary_values = step_values<3>(secondary_design_command(), v);
   coil.secondary = secondary_design_command().design(coil.secondary_values);
-  if (refuses(coil, CoilStep::Secondary, "secondary", secondary_design_command(), coil.secondary)) return coil;
+  const bool secondary_refused =
+      refuses(coil, CoilStep::Secondary, "secondary", secondary_design_command(), coil.secondary);
   const SecondaryCoilResults& s = coil.secondary.results;
 
-  coil.terminal = choose_terminal(s.self_capacitance_pf, diameter);
-  if (!std::isnan(measured)) {
-    coil.terminal.capacitance_in_place_pf = capacitance_in_place(measured, s.inductance_mh, s.self_capacitance_pf);
+  if (!secondary_refused) {
+    coil.has_terminal = true;
+    coil.terminal = choose_terminal(s.self_capacitance_pf, diameter);
+    if (!std::isnan(measured)) {
+      coil.terminal.capacitance_in_place_pf = capacitance_in_place(measured, s.inductance_mh, s.self_capacitance_pf);
+    }
   }
 
+  // The transformer and its gaps do not depend on the secondary.
   coil.matching_values = step_values<6>(matching_design_command(), v);
   coil.matching = matching_design_command().design(coil.matching_values);
   if (refuses(coil, CoilStep::Matching, "matching", matching_design_command(), coil.matching)) return coil;
@@ -156,8 +168,12 @@ Coil design_coil(std::span<const float> v) {
   coil.primary_values = step_values<6>(primary_design_command(), v,
                                        {{"frequency", frequency}, {"capacitance", capacitance},
                                         {"secondary-diameter", diameter}});
-  coil.primary = primary_design_command().design(coil.primary_values);
-  if (refuses(coil, CoilStep::Primary, "primary", primary_design_command(), coil.primary)) return coil;
+  // The primary is wound around the secondary and tuned to it.
+  bool primary_refused = true;
+  if (!secondary_refused) {
+    coil.primary = primary_design_command().design(coil.primary_values);
+    primary_refused = refuses(coil, CoilStep::Primary, "primary", primary_design_command(), coil.primary);
+  }
 
   // The input power: volts times amperes for a neon transformer, the V.A.
   // path's watts for a pole transformer.
@@ -166,6 +182,8 @@ Coil design_coil(std::span<const float> v) {
   const float power = neon ? steps.store(double(v[option_index("voltage")]) * v[option_index("current")] / 1000)
                            : coil.matching.results.short_period_watts;
   coil.spark = expect_spark(power);
+  coil.has_spark = true;
+  if (primary_refused) return coil;
 
   coil.streamers = v[option_index("streamers")] != 0;
   if (!coil.streamers) return coil;
@@ -239,29 +257,33 @@ void write_spark(LineOutput& out, const SparkStep& spark) {
 void write_coil_report(LineOutput& out, const Coil& coil) {
   heading(out, "SECONDARY COIL DESIGN");
   secondary_design_command().write_report(out, coil.secondary);
-  if (!reached(coil, CoilStep::Matching)) return;
-  heading(out, "TERMINAL");
-  write_terminal(out, coil.terminal);
-  heading(out, "TRANSFORMER/CAPACITOR MATCHING");
-  matching_design_command().write_report(out, coil.matching);
-  if (!reached(coil, CoilStep::SeriesGaps)) return;
-  if (coil.fixed_gap) {
+  if (coil.has_terminal) {
+    heading(out, "TERMINAL");
+    write_terminal(out, coil.terminal);
+  }
+  if (reached(coil, CoilStep::Matching)) {
+    heading(out, "TRANSFORMER/CAPACITOR MATCHING");
+    matching_design_command().write_report(out, coil.matching);
+  }
+  if (reached(coil, CoilStep::SeriesGaps)) {
     heading(out, "MULTIPLE SERIES GAP DESIGN");
     series_gaps_design_command().write_report(out, coil.series);
-    if (!reached(coil, CoilStep::Primary)) return;
   }
-  heading(out, "FLAT SPIRAL PRIMARY");
-  primary_design_command().write_report(out, coil.primary);
-  if (!reached(coil, CoilStep::PrimaryRunning)) return;
-  heading(out, "SPARK LENGTH");
-  write_spark(out, coil.spark);
-  if (coil.streamers) {
+  if (reached(coil, CoilStep::Primary)) {
+    heading(out, "FLAT SPIRAL PRIMARY");
+    primary_design_command().write_report(out, coil.primary);
+  }
+  if (coil.has_spark) {
+    heading(out, "SPARK LENGTH");
+    write_spark(out, coil.spark);
+  }
+  if (reached(coil, CoilStep::PrimaryRunning)) {
     heading(out, "FLAT SPIRAL PRIMARY WITH STREAMERS");
     out.line("Streamers of", coil.spark_length_in, "inches add about", static_cast<float>(coil.spark_length_in / 12),
              "p.f. (1 p.f. per foot, a rule of thumb):");
     primary_design_command().write_report(out, coil.primary_running);
-    if (coil.refused == CoilStep::PrimaryRunning) return;
   }
+  if (coil.refused != CoilStep::None) return;
 
   heading(out, "SUMMARY");
   const SecondaryCoilResults& s = coil.secondary.results;
@@ -355,21 +377,19 @@ void append_coil_json(std::string& out, std::span<const float> values, const Coi
   }
   out += '}';
   append_step(out, "secondary", secondary_design_command(), coil.secondary_values, coil.secondary);
+  if (coil.has_terminal) append_terminal(out, coil.terminal);
   if (reached(coil, CoilStep::Matching)) {
-    append_terminal(out, coil.terminal);
     append_step(out, "matching", matching_design_command(), coil.matching_values, coil.matching);
   }
-  if (reached(coil, CoilStep::SeriesGaps) && coil.fixed_gap) {
+  if (reached(coil, CoilStep::SeriesGaps)) {
     append_step(out, "series_gaps", series_gaps_design_command(), coil.series_values, coil.series);
   }
   if (reached(coil, CoilStep::Primary)) {
     append_step(out, "primary", primary_design_command(), coil.primary_values, coil.primary);
   }
+  if (coil.has_spark) append_spark(out, coil.spark);
   if (reached(coil, CoilStep::PrimaryRunning)) {
-    append_spark(out, coil.spark);
-    if (coil.streamers) {
-      append_step(out, "primary_running", primary_design_command(), coil.running_values, coil.primary_running);
-    }
+    append_step(out, "primary_running", primary_design_command(), coil.running_values, coil.primary_running);
   }
   out += ",\"verdict\":";
   append_json_string(out, coil.verdict);
@@ -453,7 +473,8 @@ std::string coil_schema() {
          R"(,"spark_length_max_in":)" + number + R"(,"power_watts":)" + number +
          R"(},"required":["input_power_watts","position"],"additionalProperties":false})";
   out += ",\"primary_running\":" + design_command_object_schema(primary_design_command());
-  out += R"(,"verdict":{"type":"string","pattern":"^(accepted|[a-z_]+:[a-z0-9-]+)$"}},)";
+  out += R"(,"verdict":{"type":"string","pattern":"^(accepted|[a-z_]+:[a-z0-9-]+)$"},"suggestions":)" +
+         suggestions_schema() + "},";
   out += R"("required":["inputs","secondary","verdict"],"additionalProperties":false})";
   return out;
 }
@@ -477,7 +498,71 @@ void print_coil_sheets(LineOutput& out, const Coil& coil) {
   if (coil.streamers) primary_design_command().print_sheet(out, coil.primary_running);
 }
 
+// ---- Suggestions: the refused step's, in the coil's own options -------------------
+
+// The steps' limits under the steps' names, as the coil's verdicts name them:
+// "secondary:too-many-turns".
+std::span<const DesignLimit> coil_limits() {
+  static std::vector<std::string> texts;
+  static const std::vector<DesignLimit> limits = [] {
+    const std::pair<const char*, std::span<const DesignLimit>> steps[] = {
+        {"secondary", secondary_design_command().suggestions->limits},
+        {"matching", matching_design_command().suggestions->limits},
+        {"series_gaps", series_gaps_design_command().suggestions->limits},
+        {"primary", primary_design_command().suggestions->limits},
+    };
+    texts.reserve(64);
+    std::vector<DesignLimit> made;
+    for (const auto& [step, step_limits] : steps) {
+      for (const DesignLimit& limit : step_limits) {
+        DesignLimit named = limit;
+        texts.push_back(std::string(step) + ":" + std::string(limit.key));
+        named.key = texts.back();
+        texts.push_back(std::string(step == std::string_view("series_gaps") ? "series gaps" : step) + " " +
+                        std::string(limit.quantity));
+        named.quantity = texts.back();
+        made.push_back(named);
+      }
+    }
+    return made;
+  }();
+  return limits;
+}
+
+// The steps' own ways of searching their options; the measurement and the
+// spark length are observations, not the builder's choice.
+std::span<const OptionSearch> coil_searches() {
+  static const std::vector<OptionSearch> searches = [] {
+    std::vector<OptionSearch> made;
+    for (const auto step : {secondary_design_command().suggestions->options, matching_design_command().suggestions->options,
+                            primary_design_command().suggestions->options}) {
+      made.insert(made.end(), step.begin(), step.end());
+    }
+    made.push_back({.name = "measured-frequency", .searched = false});
+    made.push_back({.name = "spark-length", .searched = false});
+    return made;
+  }();
+  return searches;
+}
+
+// A value passes where the step that refused now passes: the coil's chain
+// gets further, or is accepted.
+bool coil_passes(const Coil& refused, const Coil& candidate) {
+  return candidate.refused == CoilStep::None ||
+         static_cast<int>(candidate.refused) > static_cast<int>(refused.refused);
+}
+
+// A capacitance left out is the largest the transformer can charge.
+float coil_in_effect(const Coil& coil, std::size_t option) {
+  if (option == option_index("capacitance") && reached(coil, CoilStep::Matching)) {
+    return coil.matching.results.capacitance_uf;
+  }
+  return kNotComputed;
+}
+
 const DesignCommand<Coil>& coil_design_command() {
+  static const DesignSuggestions<Coil> suggestions{
+      .limits = coil_limits(), .options = coil_searches(), .passes = coil_passes, .in_effect = coil_in_effect};
   static const DesignCommand<Coil> command{
       .name = "coil",
       .summary = "a whole coil: secondary, terminal, matching, series gaps, primary and spark",
@@ -492,6 +577,7 @@ const DesignCommand<Coil>& coil_design_command() {
       .append_json = append_coil_json,
       .json_schema = coil_schema,
       .drawing = coil_drawing,
+      .suggestions = &suggestions,
   };
   return command;
 }
