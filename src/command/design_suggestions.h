@@ -39,6 +39,9 @@ template <class Design>
 struct DesignSuggestions {
   std::span<const DesignLimit> limits;
   std::span<const OptionSearch> options = {};
+  /// Limits that name refusals too but are not listed again in --help (a
+  /// step the design runs twice).
+  std::span<const DesignLimit> repeated_limits = {};
   /// Whether `candidate` gets past what refused `refused`; nullptr: it is accepted.
   bool (*passes)(const Design& refused, const Design& candidate) = nullptr;
   /// The value an option left out stands for in `design` (a default the
@@ -127,9 +130,10 @@ std::vector<Suggestion> find_suggestions(std::span<const OptionShape> options, D
       if (!value) continue;
       trial[i] = value->beyond;
       const std::string beyond_key(verdict_key(design(std::span<const float>(trial))));
+      const bool repeated = find_limit(rules.limits, beyond_key) == nullptr;
       found.push_back({std::string(option.name), value->text, value->value,
-                       reason(side, side == SearchSide::Below ? search.higher : search.lower, rules.limits,
-                              beyond_key)});
+                       reason(side, side == SearchSide::Below ? search.higher : search.lower,
+                              repeated ? rules.repeated_limits : rules.limits, beyond_key)});
     }
     trial[i] = values[i];
   }

@@ -1,7 +1,10 @@
 #include "program/coil_command.h"
 
 #include <array>
+#include <algorithm>
 #include <cmath>
+#include <deque>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -502,30 +505,35 @@ void print_coil_sheets(LineOutput& out, const Coil& coil) {
 
 // The steps' limits under the steps' names, as the coil's verdicts name them:
 // "secondary:too-many-turns".
-std::span<const DesignLimit> coil_limits() {
-  static std::vector<std::string> texts;
-  static const std::vector<DesignLimit> limits = [] {
-    const std::pair<const char*, std::span<const DesignLimit>> steps[] = {
-        {"secondary", secondary_design_command().suggestions->limits},
-        {"matching", matching_design_command().suggestions->limits},
-        {"series_gaps", series_gaps_design_command().suggestions->limits},
-        {"primary", primary_design_command().suggestions->limits},
-    };
-    texts.reserve(64);
-    std::vector<DesignLimit> made;
-    for (const auto& [step, step_limits] : steps) {
-      for (const DesignLimit& limit : step_limits) {
-        DesignLimit named = limit;
-        texts.push_back(std::string(step) + ":" + std::string(limit.key));
-        named.key = texts.back();
-        texts.push_back(std::string(step == std::string_view("series_gaps") ? "series gaps" : step) + " " +
-                        std::string(limit.quantity));
-        named.quantity = texts.back();
-        made.push_back(named);
-      }
+std::vector<DesignLimit> named_limits(std::initializer_list<std::pair<const char*, std::span<const DesignLimit>>> steps) {
+  static std::deque<std::string> texts;  // the names, kept where they stay put
+  std::vector<DesignLimit> made;
+  for (const auto& [step, step_limits] : steps) {
+    std::string shown = step == std::string_view("primary_running") ? "primary with streamers" : step;
+    std::replace(shown.begin(), shown.end(), '_', ' ');
+    for (const DesignLimit& limit : step_limits) {
+      DesignLimit named = limit;
+      named.key = texts.emplace_back(std::string(step) + ":" + std::string(limit.key));
+      named.quantity = texts.emplace_back(shown + " " + std::string(limit.quantity));
+      made.push_back(named);
     }
-    return made;
-  }();
+  }
+  return made;
+}
+
+std::span<const DesignLimit> coil_limits() {
+  static const std::vector<DesignLimit> limits =
+      named_limits({{"secondary", secondary_design_command().suggestions->limits},
+                    {"matching", matching_design_command().suggestions->limits},
+                    {"series_gaps", series_gaps_design_command().suggestions->limits},
+                    {"primary", primary_design_command().suggestions->limits}});
+  return limits;
+}
+
+// The primary tuned for the streamers: the primary's limits again.
+std::span<const DesignLimit> coil_running_limits() {
+  static const std::vector<DesignLimit> limits =
+      named_limits({{"primary_running", primary_design_command().suggestions->limits}});
   return limits;
 }
 
@@ -562,7 +570,11 @@ float coil_in_effect(const Coil& coil, std::size_t option) {
 
 const DesignCommand<Coil>& coil_design_command() {
   static const DesignSuggestions<Coil> suggestions{
-      .limits = coil_limits(), .options = coil_searches(), .passes = coil_passes, .in_effect = coil_in_effect};
+      .limits = coil_limits(),
+      .options = coil_searches(),
+      .repeated_limits = coil_running_limits(),
+      .passes = coil_passes,
+      .in_effect = coil_in_effect};
   static const DesignCommand<Coil> command{
       .name = "coil",
       .summary = "a whole coil: secondary, terminal, matching, series gaps, primary and spark",
