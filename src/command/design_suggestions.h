@@ -28,8 +28,10 @@ struct OptionSearch {
   /// The only values the option takes where they are a table (the wire
   /// gauges), ascending; empty for any number.
   std::span<const float> values = {};
-  /// False for a measurement or an observation, which is not the builder's to choose.
-  bool searched = true;
+  /// A measurement or an observation, which is not the builder's to choose:
+  /// searched only where no other option mends the design (a measurement
+  /// outside what the design takes).
+  bool last_resort = false;
   /// A count of things (plates, electrodes): a whole number is suggested.
   bool whole = false;
 };
@@ -89,7 +91,7 @@ std::string reason(SearchSide side, std::string_view superlative, std::span<cons
 
 /// The suggestions for `refused`, designed from `values`: per option in
 /// order, the nearest passing value below and above it (a number), or each
-/// other word that passes.
+/// other word that passes; the last-resort options only where none is found.
 template <class Design, class DesignFn, class AcceptedFn, class KeyFn>
 std::vector<Suggestion> find_suggestions(std::span<const OptionShape> options, DesignFn design, AcceptedFn accepted,
                                          KeyFn verdict_key, const DesignSuggestions<Design>& rules,
@@ -97,10 +99,13 @@ std::vector<Suggestion> find_suggestions(std::span<const OptionShape> options, D
   using namespace suggestion_detail;
   std::vector<Suggestion> found;
   std::vector<float> trial(values.begin(), values.end());
-  for (std::size_t i = 0; i < options.size(); ++i) {
+  for (std::size_t pass = 0; pass < 2 * options.size(); ++pass) {
+    const std::size_t i = pass % options.size();
     const OptionShape& option = options[i];
     const OptionSearch& search = search_of(rules.options, option.name);
-    if (!search.searched || option.kind == OptionKind::Flag) continue;
+    const bool last_round = pass >= options.size();
+    if (last_round && !found.empty()) break;
+    if (search.last_resort != last_round || option.kind == OptionKind::Flag) continue;
     const auto passes = [&](float x) {
       trial[i] = x;
       if (!options_consistent(options, trial)) return false;

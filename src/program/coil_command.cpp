@@ -538,7 +538,8 @@ std::span<const DesignLimit> coil_running_limits() {
 }
 
 // The steps' own ways of searching their options; the measurement and the
-// spark length are observations, not the builder's choice.
+// spark length are observations, not the builder's choice, named only where
+// nothing else mends the coil (a measurement the primary does not take).
 std::span<const OptionSearch> coil_searches() {
   static const std::vector<OptionSearch> searches = [] {
     std::vector<OptionSearch> made;
@@ -546,8 +547,8 @@ std::span<const OptionSearch> coil_searches() {
                             primary_design_command().suggestions->options}) {
       made.insert(made.end(), step.begin(), step.end());
     }
-    made.push_back({.name = "measured-frequency", .searched = false});
-    made.push_back({.name = "spark-length", .searched = false});
+    made.push_back({.name = "measured-frequency", .lower = "lowest", .higher = "highest", .last_resort = true});
+    made.push_back({.name = "spark-length", .lower = "shortest", .higher = "longest", .last_resort = true});
     return made;
   }();
   return searches;

@@ -136,7 +136,7 @@ void expect_suggestions_pass(const Refusal& refusal) {
     }
     EXPECT_EQ(listed["value"].get<float>(), std::stof(s.text));
     // The refused value, or the one the coil takes for a capacitance left out.
-    std::string from = given(refusal.args, "--" + s.option);
+    const std::string from = given(refusal.args, "--" + s.option);
     const double refused = from.empty() ? object["matching"]["results"]["capacitance_uf"].get<double>() : std::stod(from);
     const Args beyond = with_options(refusal.args, {"--" + s.option, one_unit_toward(s.text, refused, s.option == "gauge")});
     EXPECT_FALSE(passes(beyond, refusal.verdict)) << given(beyond, "--" + s.option);
@@ -215,8 +215,24 @@ TEST(Suggestions, EveryRefusalOfTheSectionsSaysWhatWouldPass) {
 
 TEST(Suggestions, TheCoilNamesTheRefusedStepsWayOutInItsOwnOptions) {
   const std::vector<Refusal> refusals = {
+      {with_options(kCoil, {"--length", "30"}), "secondary:aspect-ratio-too-high"},
+      {with_options(kCoil, {"--length", "5"}), "secondary:aspect-ratio-too-low"},
+      {with_options(kCoil, {"--gauge", "0"}), "secondary:gauge-out-of-range"},
+      {with_options(kCoil, {"--gauge", "23"}), "secondary:gauge-not-in-table"},
       {with_options(kCoil, {"--gauge", "24"}), "secondary:too-many-turns"},
+      {with_options(kCoil, {"--gauge", "10"}), "secondary:too-few-turns"},
+      {with_options(kCoil, {"--length", "8", "--diameter", "3", "--gauge", "24"}), "secondary:not-enough-inductance"},
+      {with_options(kCoil, {"--voltage", "4000"}), "matching:voltage-too-low"},
+      {with_options(kCoil, {"--voltage", "60000"}), "matching:voltage-too-high"},
       {with_options(kCoil, {"--current", "10"}), "matching:current-too-low"},
+      // A measurement the primary does not take is the one thing to change.
+      {with_options(kCoil, {"--measured-frequency", "2000"}), "primary:frequency-out-of-range"},
+      {with_options(kCoil, {"--capacitance", "0.6"}), "primary:capacitance-too-large"},
+      {with_options(kCoil, {"--capacitance", "0.001"}), "primary:capacitance-too-small"},
+      {with_options(kCoil, {"--measured-frequency", "100"}), "primary:excessive-inductance-required"},
+      {with_options(kCoil, {"--spacing", "2"}), "primary:spacing-out-of-range"},
+      {with_options(kCoil, {"--measured-frequency", "1400", "--capacitance", "0.4"}),
+       "primary:too-much-inductance-at-3-turns"},
       // 2.7 % below the computed 205.5 kHz the 0.0075 uF need more than 15 turns;
       // the capacitance left out is the transformer's largest.
       {with_options(kCoil, {"--measured-frequency", "200"}), "primary:too-little-inductance-at-15-turns"},
@@ -233,7 +249,8 @@ TEST(Suggestions, TheTextFollowsTheSectionsOwnMessage) {
             "EXCEEDS 1000 TURNS, USE LARGER WIRE OR ADJUST FORM SIZE, SUGGEST BETWEEN 400 AND 800 TURNS.\n"
             "  try --length 21.5 (the longest that fits: turns at most 1000)\n"
             "  try --gauge 22 (the finest that fits: turns at most 1000)\n");
-  // The coil's measurement is not a builder's choice: it is never suggested.
+  // The coil's measurement is not a builder's choice: it is not suggested
+  // while another option mends the coil.
   const ProcessRun coil = run_korvex_command(with_options(kCoil, {"--measured-frequency", "200"}), dir.path());
   EXPECT_EQ(coil.err.find("--measured-frequency"), std::string::npos) << coil.err;
   EXPECT_NE(coil.err.find("  try --capacitance 0.007583121 (the smallest that fits: primary turns to resonate at most 15)\n"),
