@@ -113,7 +113,6 @@ std::string SevenDigits::text() const {
   const std::string digits = std::to_string(m);
   const int count = static_cast<int>(digits.size());
   const int before_point = count + e;  // digits before the point, as written plainly
-  const int after_point = e < 0 ? -e : 0;
   // Plain from a millionth up to nine digits before the point.
   if (before_point <= 9 && before_point > -6) {
     if (e >= 0) return digits + std::string(static_cast<std::size_t>(e), '0');
