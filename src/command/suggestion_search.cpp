@@ -85,7 +85,7 @@ SevenDigits SevenDigits::nearest(double value) {
   SevenDigits digits;
   digits.mantissa = text[0] - '0';
   for (int i = 2; i < 8; ++i) digits.mantissa = digits.mantissa * 10 + (text[i] - '0');
-  digits.exponent = std::atoi(std::strchr(text, 'e') + 1) - 6;
+  digits.exponent = static_cast<int>(std::strtol(std::strchr(text, 'e') + 1, nullptr, 10)) - 6;
   return digits;
 }
 
