@@ -2,7 +2,9 @@
 
 #include <array>
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <deque>
 #include <initializer_list>
 #include <string>
@@ -170,6 +172,9 @@ bool refuses(Coil& coil, CoilStep step, const char* name, const DesignCommand<De
 
 // The field model of the coil's secondary with the top-load given, or else
 // the terminal step's first toroid.
+// The model of the last inputs is kept (per thread): a search for what would
+// pass, or a sweep, that varies an option the secondary does not depend on
+// would otherwise solve the same model again for every design.
 FieldModel design_coil_field(std::span<const float> v, const TerminalStep& terminal) {
   FieldInputs in = field_inputs(coil_field_options(), v);
   if (in.top_load == TopLoadKind::None && terminal.toroid_count > 0) {
@@ -177,7 +182,26 @@ FieldModel design_coil_field(std::span<const float> v, const TerminalStep& termi
     in.toroid_major = terminal.toroids[0].major_diameter_in;
     in.toroid_minor = terminal.toroids[0].minor_diameter_in;
   }
-  return design_field_model(in);
+  const auto same = [](const FieldInputs& a, const FieldInputs& b) {
+    const auto bits = [](float x) { return std::bit_cast<std::uint32_t>(x); };
+    const float fa[] = {a.length, a.diameter, a.turns, a.wire_diameter, a.base_height, a.toroid_major,
+                        a.toroid_minor, a.sphere_diameter, a.topload_height, a.ceiling, a.resolution};
+    const float fb[] = {b.length, b.diameter, b.turns, b.wire_diameter, b.base_height, b.toroid_major,
+                        b.toroid_minor, b.sphere_diameter, b.topload_height, b.ceiling, b.resolution};
+    for (std::size_t i = 0; i < std::size(fa); ++i) {
+      if (bits(fa[i]) != bits(fb[i])) return false;
+    }
+    return a.top_load == b.top_load;
+  };
+  thread_local bool kept = false;
+  thread_local FieldInputs kept_inputs;
+  thread_local FieldModel kept_model;
+  if (!kept || !same(in, kept_inputs)) {
+    kept_model = design_field_model(in);
+    kept_inputs = in;
+    kept = true;
+  }
+  return kept_model;
 }
 
 Coil design_coil_as(std::span<const float> v, bool field_model) {
@@ -711,6 +735,15 @@ float coil_in_effect(const Coil& coil, std::size_t option) {
   return kNotComputed;
 }
 
+const DesignSuggestions<Coil>& coil_suggestions() {
+  static const DesignSuggestions<Coil> suggestions{.limits = coil_limits(),
+                                                   .options = coil_searches(),
+                                                   .repeated_limits = coil_running_limits(),
+                                                   .passes = coil_passes,
+                                                   .in_effect = coil_in_effect};
+  return suggestions;
+}
+
 std::string coil_schema() { return coil_schema_of(false); }
 std::string coil_field_schema() { return coil_schema_of(true); }
 
@@ -768,17 +801,12 @@ const DesignCommand<Coil>& coil_field_design_command() {
       .append_json = append_coil_json,
       .json_schema = coil_field_schema,
       .drawing = coil_drawing,
+      .suggestions = &coil_suggestions(),
   };
   return command;
 }
 
 const DesignCommand<Coil>& coil_design_command() {
-  static const DesignSuggestions<Coil> suggestions{
-      .limits = coil_limits(),
-      .options = coil_searches(),
-      .repeated_limits = coil_running_limits(),
-      .passes = coil_passes,
-      .in_effect = coil_in_effect};
   static const DesignCommand<Coil> command{
       .name = "coil",
       .summary = "a whole coil: secondary, terminal, matching, series gaps, primary and spark",
@@ -793,7 +821,7 @@ const DesignCommand<Coil>& coil_design_command() {
       .append_json = append_coil_json,
       .json_schema = coil_schema,
       .drawing = coil_drawing,
-      .suggestions = &suggestions,
+      .suggestions = &coil_suggestions(),
   };
   return command;
 }

@@ -209,6 +209,14 @@ TEST(Suggestions, EveryRefusalOfTheSectionsSaysWhatWouldPass) {
       {{"ohms-law", "current", "--voltage", "1e38", "--resistance", "1e-5"}, "numeric-fault"},
       {{"ohms-law", "resistance", "--voltage", "1e38", "--current", "1e-5"}, "numeric-fault"},
       {{"lc-resonance", "--capacitance", "1e-30", "--inductance", "1e-30"}, "numeric-fault"},
+      // The field model's refusals, and the formula's under it.
+      {{"secondary", "--model", "field", "--length", "24", "--diameter", "6", "--gauge", "24"}, "too-many-turns"},
+      {{"secondary", "--model", "field", "--length", "20", "--diameter", "5", "--gauge", "24", "--toroid-major", "20",
+        "--toroid-minor", "4", "--ceiling", "30"},
+       "ceiling-too-low"},
+      {{"secondary", "--model", "field", "--length", "20", "--diameter", "5", "--wire-diameter", "0.03", "--turns",
+        "900"},
+       "turns-do-not-fit"},
   };
   for (const Refusal& refusal : refusals) expect_suggestions_pass(refusal);
 }
@@ -237,6 +245,9 @@ TEST(Suggestions, TheCoilNamesTheRefusedStepsWayOutInItsOwnOptions) {
       // the capacitance left out is the transformer's largest.
       {with_options(kCoil, {"--measured-frequency", "200"}), "primary:too-little-inductance-at-15-turns"},
       {streamers(with_options(kCoil, {"--clearance", "0.4"})), "primary_running:too-little-inductance-at-15-turns"},
+      // With the field model the coil is searched the same way.
+      {with_options(kCoil, {"--model", "field", "--measured-frequency", "200"}),
+       "primary:too-little-inductance-at-15-turns"},
   };
   for (const Refusal& refusal : refusals) expect_suggestions_pass(refusal);
 }
