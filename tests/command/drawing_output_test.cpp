@@ -211,7 +211,16 @@ TEST(WriteFilesWhole, ASignalEndsTheWaitForAFifosReaderAndNothingIsReplaced) {
     install_signal_handlers();
     std::atomic<bool> ended{false};
     const pthread_t writer = pthread_self();
+    // Once the page is staged whole (its temporary file has all of its
+    // text), the writing has gone on to the FIFO: signal until it ends.
+    const auto page_staged = [&] {
+      for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        if (entry.path().filename().string().starts_with(".plan-1.svg.") && entry.file_size() == 10) return true;
+      }
+      return false;
+    };
     std::thread terminator([&] {
+      while (!ended && !page_staged()) std::this_thread::yield();
       while (!ended) {
         pthread_kill(writer, SIGTERM);
         std::this_thread::yield();
