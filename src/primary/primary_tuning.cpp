@@ -1,6 +1,7 @@
 #include "primary/primary_tuning.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -14,6 +15,12 @@ constexpr double kPercent = 100;
 // Below a quarter of a single's resolution, a narrower bracket rounds to the
 // same stored turns.
 constexpr double kTurnsResolution = 0x1p-26;
+
+// "margin", as the coil names it under its tuning step: "tuning margin".
+constexpr DesignLimit kNarrowestMargin{"tuning-margin-out-of-range", "margin", LimitSide::AtLeast, 0, "%"};
+constexpr DesignLimit kWidestMargin{"tuning-margin-out-of-range", "margin", LimitSide::AtMost, kWidestTuningMargin,
+                                    "%"};
+constexpr std::array kMarginLimits{kNarrowestMargin, kWidestMargin};
 
 // The frequency in kHz at which `inductance` (uH) resonates with
 // `capacitance` (uF): the needed inductance's formula turned round, with the
@@ -179,7 +186,7 @@ PrimaryTuning tune_spiral_primary(const SpiralPrimary& primary, float margin, co
   PrimaryTuning tuning;
   tuning.margin = margin;
   if (primary.verdict != SpiralPrimaryVerdict::Accepted) return tuning;
-  if (!(margin >= 0 && margin <= kWidestTuningMargin)) {
+  if (!(kNarrowestMargin.holds(margin) && kWidestMargin.holds(margin))) {
     tuning.verdict = TuningVerdict::MarginOutOfRange;
     return tuning;
   }
@@ -240,6 +247,8 @@ PrimaryTuning tune_spiral_primary(const SpiralPrimary& primary, float margin, co
   tuning.verdict = TuningVerdict::Accepted;
   return tuning;
 }
+
+std::span<const DesignLimit> primary_tuning_limits() { return kMarginLimits; }
 
 std::string_view tuning_verdict_key(TuningVerdict verdict) {
   switch (verdict) {

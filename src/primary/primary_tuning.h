@@ -15,6 +15,7 @@
 #include "primary/spiral_primary_calc.h"
 #include "rules/arithmetic.h"
 #include "rules/design_fields.h"
+#include "rules/design_limits.h"
 
 namespace korvex {
 
@@ -134,6 +135,10 @@ PrimaryTuning tune_spiral_primary(const SpiralPrimary& primary, float margin, co
 /// it does not. None for an input that no value within its bounds mends.
 std::size_t suggest_for_range(const SpiralPrimaryInputs& inputs, float low_frequency,
                               std::span<TuningSuggestion, kMostTuningSuggestions> out);
+
+/// The margin's limits as the tuning tests them: 0 to 50 percent, the
+/// quantity named "margin".
+std::span<const DesignLimit> primary_tuning_limits();
 
 /// "accepted", "not-tuned", "tuning-margin-out-of-range", "numeric-fault".
 std::string_view tuning_verdict_key(TuningVerdict verdict);

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "command/data_format.h"
+#include "command/design_suggestions.h"
 #include "primary/primary_command.h"
 #include "primary/primary_tuning_report.h"
 #include "primary/spiral_drawing.h"
@@ -170,6 +171,27 @@ bool file_holds_tuning(const std::string& path) {
 
 }  // namespace
 
+// The section's limits and searches, then the tuning range's.
+const DesignSuggestions<TunedPrimary>& tuned_suggestions() {
+  static const std::vector<DesignLimit> limits = [] {
+    const auto own = primary_design_command().suggestions->limits;
+    std::vector<DesignLimit> made(own.begin(), own.end());
+    for (DesignLimit limit : primary_tuning_limits()) {
+      limit.quantity = "tuning margin";
+      made.push_back(limit);
+    }
+    return made;
+  }();
+  static const std::vector<OptionSearch> searches = [] {
+    const auto own = primary_design_command().suggestions->options;
+    std::vector<OptionSearch> made(own.begin(), own.end());
+    made.push_back({.name = "tuning-range", .lower = "narrowest", .higher = "widest"});
+    return made;
+  }();
+  static const DesignSuggestions<TunedPrimary> suggestions{.limits = limits, .options = searches};
+  return suggestions;
+}
+
 const DesignCommand<TunedPrimary>& tuned_primary_command() {
   static const DesignCommand<TunedPrimary> command{
       .name = "primary",
@@ -185,6 +207,7 @@ const DesignCommand<TunedPrimary>& tuned_primary_command() {
       .append_json = append_tuned_json,
       .json_schema = tuned_schema,
       .drawing = tuned_drawing,
+      .suggestions = &tuned_suggestions(),
   };
   return command;
 }

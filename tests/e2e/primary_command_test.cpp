@@ -219,7 +219,7 @@ TEST(PrimaryCommand, Statuses) {
     for (const std::string& arg : c.args) words += " " + arg;
     const ProcessRun run = run_korvex_command(c.args, dir.path());
     EXPECT_EQ(run.status, c.status) << words;
-    EXPECT_EQ(run.err, c.err) << words;
+    EXPECT_EQ(refusal_message(run.err), c.err) << words;
     if (c.status == 64) {
       EXPECT_EQ(run.out, "") << words;
     }
@@ -272,7 +272,8 @@ TEST(PrimaryCommand, SweepSmoke) {
     EXPECT_EQ(object["results"]["turn_lines"].size(), design_of(p).turn_lines().size()) << line;
     std::vector<std::string> single = args_of(p);
     single.push_back("--json");
-    EXPECT_EQ(run_korvex_command(single, dir.path()).out, line + "\n");
+    // A sweep's rows leave out a refused design's suggestions.
+    EXPECT_EQ(json_without_suggestions(run_korvex_command(single, dir.path()).out), line + "\n");
   }
   EXPECT_EQ(count, 6);
 }
@@ -320,7 +321,9 @@ TEST(PrimaryCommand, TuningRangeAddsTheTuning) {
   refused.insert(refused.end(), {"--tuning-range", "50.5"});
   const ProcessRun wide = run_korvex_command(refused, dir.path());
   EXPECT_EQ(wide.status, 65);
-  EXPECT_EQ(wide.err, "THE TUNING MARGIN SHOULD BE BETWEEN 0 AND 50 PERCENT.\n");
+  EXPECT_EQ(wide.err,
+            "THE TUNING MARGIN SHOULD BE BETWEEN 0 AND 50 PERCENT.\n"
+            "  try --tuning-range 50 (the widest that fits: tuning margin at most 50 %)\n");
 }
 
 // A sweep of 1,337 accepted primaries: with a tuning range every one
