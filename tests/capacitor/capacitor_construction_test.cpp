@@ -10,6 +10,7 @@
 #include "frame/program_stop.h"
 #include "rules/line_output.h"
 #include "support/session.h"
+#include "support/case_name.h"
 
 namespace korvex {
 namespace {
@@ -140,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(Rounding, TypeAnswer,
                                            TypeCase{"0.4", false}, TypeCase{"-0.4", false}, TypeCase{"1.6", true},
                                            TypeCase{"2.4", true}, TypeCase{"1.5", true}, TypeCase{"2.5", true},
                                            TypeCase{"3.5", false}, TypeCase{"-3", false}, TypeCase{"255", false},
-                                           TypeCase{"256", false}, TypeCase{"1E+30", false}));
+                                           TypeCase{"256", false}, TypeCase{"1E+30", false}),
+                         [](const auto& test_case) { return testing::typed_case_name(test_case.param.answer); });
 
 TEST(CapacitorConstruction, OnlyYOrLowerYAtTheClosingQuestionStartsAgain) {
   Session s("0\nY\n0\nyes\n");

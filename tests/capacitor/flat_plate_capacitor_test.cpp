@@ -11,6 +11,7 @@
 #include "frame/console.h"
 #include "rules/line_output.h"
 #include "support/session.h"
+#include "support/case_name.h"
 
 namespace korvex {
 namespace {
@@ -127,6 +128,11 @@ struct SheetCase {
 
 class FlatPlateSheet : public ::testing::TestWithParam<SheetCase> {};
 
+std::string sheet_case_name(const ::testing::TestParamInfo<SheetCase>& test_case) {
+  const char* const names[] = {"two_plates", "two_and_a_half_plates", "capacitance_overflows"};
+  return names[test_case.index];
+}
+
 TEST_P(FlatPlateSheet, PrintsEightLines) {
   FlatRun run(GetParam().input);
   EXPECT_EQ(run.session.printed_lines(), GetParam().sheet);
@@ -153,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"OIL FILLED FLAT PLATE CAPACITOR SPECIFICATIONS", "THE PLATE OVERLAPPING LENGTH IS 10 INCHES",
                    "THE PLATE OVERLAPPING WIDTH IS 10 INCHES", "THE DIELECTRIC THICKNESS IS .0625 INCH",
                    "THE NUMBER OF PLATES IS 12683 ", "THE RATED VOLTAGE WILL BE 12500 VOLTS",
-                   "The total capacitance of this unit is %10.000 u.f.d.", std::string(kSheetEnd)}}));
+                   "The total capacitance of this unit is %10.000 u.f.d.", std::string(kSheetEnd)}}),
+    sheet_case_name);
 
 // With 1000 by 1000 inches of polyethylene and two plates these thicknesses
 // give 4.5 and 5.5 uF, exactly 0.9 and 1.1 times a wanted 5 uF.
@@ -180,7 +187,8 @@ TEST_P(FlatPlateToleranceEnd, IsAccepted) {
 
 INSTANTIATE_TEST_SUITE_P(BothEnds, FlatPlateToleranceEnd,
                          ::testing::Values(EndCase{"0.109511115", 0.109511115f, 0.9, "4.500"},
-                                           EndCase{"0.0896000043", 0.0896000043f, 1.1, "5.500"}));
+                                           EndCase{"0.0896000043", 0.0896000043f, 1.1, "5.500"}),
+                         [](const auto& test_case) { return testing::typed_case_name(test_case.param.thickness_typed); });
 
 // 0.224 and the tolerance factors enter at their decimal value. Rounded to
 // single first, the first three would show 0.039, 0.025 and 0.095, and the

@@ -12,6 +12,7 @@
 #include "frame/console.h"
 #include "rules/line_output.h"
 #include "support/session.h"
+#include "support/case_name.h"
 
 namespace korvex {
 namespace {
@@ -144,7 +145,8 @@ TEST_P(RolledToleranceEnd, IsAccepted) {
 
 INSTANTIATE_TEST_SUITE_P(BothEnds, RolledToleranceEnd,
                          ::testing::Values(EndCase{"4500", 0.9, "4.500"},
-                                           EndCase{"5500", 1.1, "5.500"}));
+                                           EndCase{"5500", 1.1, "5.500"}),
+                         [](const auto& test_case) { return testing::typed_case_name(test_case.param.length); });
 
 TEST(RolledPlateCapacitor, SheetOfSixLinesWithALargeCapacitance) {
   // 14.4 uF does not fit "#.###" and is shown after "%".

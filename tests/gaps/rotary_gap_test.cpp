@@ -6,6 +6,7 @@
 
 #include "gaps/transcript_text.h"
 #include "support/session.h"
+#include "support/case_name.h"
 
 namespace korvex {
 namespace {
@@ -125,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ChoiceCase{"3.5", kRunsBreakRate}, ChoiceCase{"7", kRunsBreakRate},
                       ChoiceCase{"255", kRunsBreakRate}, ChoiceCase{"256", kRunsBreakRate},
                       ChoiceCase{"-1", kRunsBreakRate}, ChoiceCase{"-2", kRunsBreakRate},
-                      ChoiceCase{"1E30", kRunsBreakRate}, ChoiceCase{"-1E30", kRunsBreakRate}));
+                      ChoiceCase{"1E30", kRunsBreakRate}, ChoiceCase{"-1E30", kRunsBreakRate}),
+    [](const auto& test_case) { return testing::typed_case_name(test_case.param.typed); });
 
 struct LimitCase {
   const char* what;

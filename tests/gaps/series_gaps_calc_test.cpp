@@ -7,6 +7,7 @@
 #include <string>
 
 #include "rules/number_format.h"
+#include "support/case_name.h"
 
 namespace korvex {
 namespace {
@@ -43,7 +44,10 @@ INSTANTIATE_TEST_SUITE_P(Examples, SeriesGapStackTable,
                                            StackCase{9900, Verdict::Accepted, 5.5f, " 6."},
                                            StackCase{4999, Verdict::VoltageTooLow, 2.777f, " 3."},
                                            StackCase{-1800, Verdict::VoltageTooLow, -1.f, "-1."},
-                                           StackCase{50001, Verdict::VoltageTooHigh, 27.78f, "28."}));
+                                           StackCase{50001, Verdict::VoltageTooHigh, 27.78f, "28."}),
+                         [](const auto& test_case) {
+                           return testing::typed_case_name(std::to_string(static_cast<int>(test_case.param.volts)));
+                         });
 
 TEST(SeriesGapStackCalc, NotAFiniteVoltageIsAFault) {
   EXPECT_EQ(design_series_gap_stack({std::numeric_limits<float>::quiet_NaN()}).fault, Fault::IllegalFunctionCall);

@@ -9,6 +9,7 @@
 #include "frame/program_stop.h"
 #include "gaps/transcript_text.h"
 #include "support/session.h"
+#include "support/case_name.h"
 
 namespace korvex {
 namespace {
@@ -105,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
                       VoltageCase{"50000", gap_line("28.")},   // 27.78, most accepted
                       VoltageCase{"9900", gap_line(" 6.")},    // 5.5 rounds up
                       VoltageCase{"4999", kTooLow}, VoltageCase{"-15000", kTooLow},
-                      VoltageCase{"50001", kTooHigh}, VoltageCase{"3E38", kTooHigh}));
+                      VoltageCase{"50001", kTooHigh}, VoltageCase{"3E38", kTooHigh}),
+    [](const auto& test_case) { return testing::typed_case_name(test_case.param.typed); });
 
 TEST(SeriesGaps, AnythingButYesPrintsNothing) {
   for (const char* answer : {"n", "", "yes", "YES", "x"}) {

@@ -11,6 +11,7 @@
 #include "frame/program_stop.h"
 #include "gaps/transcript_text.h"
 #include "support/session.h"
+#include "support/case_name.h"
 
 namespace korvex {
 namespace {
@@ -158,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(VoltageCase{"5000", "\n" + kGapQuestion}, VoltageCase{"50000", "\n" + kGapQuestion},
                       VoltageCase{"4999", kRefusedLow}, VoltageCase{"4999.99", kRefusedLow},
                       VoltageCase{"-10000", kRefusedLow}, VoltageCase{"50001", kRefusedHigh},
-                      VoltageCase{"50000.01", kRefusedHigh}, VoltageCase{"1E30", kRefusedHigh}));
+                      VoltageCase{"50000.01", kRefusedHigh}, VoltageCase{"1E30", kRefusedHigh}),
+    [](const auto& test_case) { return testing::typed_case_name(test_case.param.typed); });
 
 TEST(TransformerMatching, ZeroVoltsAbortsToTheClosingQuestion) {
   EXPECT_EQ(run("0\ny\n0\nn\n"), "\f" + kTitle + kVoltsQuestion + "? 0\nABORTED\n" + kMore + "? y\n" +
@@ -187,7 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
     EachEnd, NeonCurrentLimit,
     ::testing::Values(CurrentCase{"15", "\nThe maximum primary capacitance you can use is 0.0028 u.f.d."},
                       CurrentCase{"14.9", kRefusedCurrent}, CurrentCase{"-30", kRefusedCurrent},
-                      CurrentCase{"0", "ABORTED\n" + kMore}));
+                      CurrentCase{"0", "ABORTED\n" + kMore}),
+    [](const auto& test_case) { return testing::typed_case_name(test_case.param.typed); });
 
 struct TypeCase {
   const char* typed;
@@ -209,7 +212,8 @@ INSTANTIATE_TEST_SUITE_P(NotRounded, TransformerTypeChoice,
                                            TypeCase{"0", false}, TypeCase{"2", false},
                                            TypeCase{"3", false}, TypeCase{"0.9", false},
                                            TypeCase{"1.1", false}, TypeCase{"1.5", false},
-                                           TypeCase{"-1", false}));
+                                           TypeCase{"-1", false}),
+    [](const auto& test_case) { return testing::typed_case_name(test_case.param.typed); });
 
 struct GapCase {
   const char* typed;
@@ -230,7 +234,8 @@ TEST_P(GapTypeChoice, OnlyExactlyOneIsRotary) {
 INSTANTIATE_TEST_SUITE_P(NotRounded, GapTypeChoice,
                          ::testing::Values(GapCase{"1", true}, GapCase{"2", false}, GapCase{"0", false},
                                            GapCase{"1.4", false}, GapCase{"0.6", false},
-                                           GapCase{"3", false}));
+                                           GapCase{"3", false}),
+    [](const auto& test_case) { return testing::typed_case_name(test_case.param.typed); });
 
 /// The capacitance field of the last round of a session.
 std::string last_capacitance(const std::string& input) {
