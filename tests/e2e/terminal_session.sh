@@ -38,14 +38,14 @@ fail() {
   exit 1
 }
 
-# Polls `command...` every 0.1 s until it succeeds, for at most `limit` seconds.
+# Polls `command...` every 0.02 s until it succeeds, for at most `limit` seconds.
 wait_until() {
   local what=$1 limit=$2
   shift 2
   local deadline=$((SECONDS + limit))
   until "$@"; do
     ((SECONDS < deadline)) || fail "timed out waiting for $what"
-    sleep 0.1
+    sleep 0.02
   done
 }
 
@@ -109,6 +109,25 @@ cursor_at() {
 }
 window_is() { [[ "$(t display-message -p -t "$SESSION" '#{window_width}x#{window_height}')" == "$1" ]]; }
 keys() { t send-keys -t "$SESSION" "$@"; }
+
+# True when the program has read every key sent to its terminal and waits for
+# the next one (blocked in poll or select, not in a pause): what the keys did
+# is then on the screen, and a key that did nothing was dropped.
+waits_for_a_key() {
+  local pid
+  pid=$(cat "$RUN/pid")
+  [[ $(cat "/proc/$pid/wchan" 2>/dev/null) =~ poll|select ]] || return 1
+  python3 -c 'import fcntl, struct, sys, termios
+with open(sys.argv[1], "rb", buffering=0) as tty:
+    sys.exit(struct.unpack("i", fcntl.ioctl(tty, termios.FIONREAD, b"\0\0\0\0"))[0] != 0)' "/proc/$pid/fd/0"
+}
+
+# A key at the stop sequence's prompt, once the program waits for it (keys
+# sent during the pause before the wait are dropped).
+hit_a_key() {
+  wait_until "the wait for a key" 10 waits_for_a_key
+  keys q
+}
 
 # ---- colours of the captured screen ----------------------------------------
 
