@@ -237,8 +237,12 @@ check_banner() {
   cursor_at "3,22" || fail "cursor not after the question mark"
 }
 
-# A terminal below 80 x 24 shows only the notice; keys typed meanwhile are
-# dropped; a larger one shows the console at its top-left, the rest blank.
+# The size notice on rows 1 and 2 of the screen.
+notice_rows_are() { row_is 1 "$1" && row_is 2 "$2"; }
+
+# A terminal below 80 x 24 shows only the notice, broken between words; keys
+# typed meanwhile are dropped; a larger one shows the console at its
+# top-left, the rest blank.
 check_resizing() {
   t resize-window -t "$SESSION" -x 75 -y 20
   wait_until "the size notice" 10 row_is 1 "KORVEX needs a terminal of at least 80 x 24: please enlarge this window"
@@ -246,7 +250,12 @@ check_resizing() {
   # Sent before the next resize, so it is read while the terminal is small.
   keys 9
   t resize-window -t "$SESSION" -x 60 -y 30
-  wait_until "the notice, narrow" 10 row_is 1 "KORVEX needs a terminal of at least 80 x 24: please enlarge"
+  wait_until "the notice, narrow" 10 notice_rows_are "KORVEX needs a terminal of at least 80 x 24: please enlarge" \
+    "this window"
+  # Broken between words at any width.
+  t resize-window -t "$SESSION" -x 70 -y 30
+  wait_until "the notice at 70 columns" 10 notice_rows_are \
+    "KORVEX needs a terminal of at least 80 x 24: please enlarge this" "window"
   t resize-window -t "$SESSION" -x 100 -y 30
   wait_until "the console again" 10 screen_has "Exit to Operating Sys. - 12"
   wait_until "the question again" 10 cursor_at "3,22"
