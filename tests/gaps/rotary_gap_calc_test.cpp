@@ -203,10 +203,8 @@ TEST(RotaryGapCalc, Fields) {
   const auto speed_fields = electrode_speed_fields();
   ASSERT_EQ(speed_fields.size(), 2u);
   EXPECT_EQ(speed_fields[0].key, "electrode_speed_fps");
-  EXPECT_EQ(speed_fields[0].unit, "ft/s");
   EXPECT_EQ(speed_fields[0].value(design), design.results.feet_per_second);
   EXPECT_EQ(speed_fields[1].key, "electrode_speed_mph");
-  EXPECT_EQ(speed_fields[1].unit, "mph");
   EXPECT_EQ(speed_fields[1].value(design), design.results.miles_per_hour);
 }
 

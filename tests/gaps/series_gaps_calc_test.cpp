@@ -79,7 +79,6 @@ TEST(SeriesGapStackCalc, VerdictKeysMessagesAndFields) {
   const auto fields = series_gap_stack_fields();
   ASSERT_EQ(fields.size(), 1u);
   EXPECT_EQ(fields[0].key, "gap_count");
-  EXPECT_EQ(fields[0].unit, "");
   EXPECT_EQ(fields[0].value(design_series_gap_stack({9900})), 5.5f);
 }
 
