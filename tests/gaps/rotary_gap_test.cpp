@@ -62,23 +62,6 @@ TEST(RotaryGap, ElectrodeSpeedWorkedExamplesTranscript) {
                 speed_report(" 219.8 ", " 149.9318 ") + kAnother + "? n\n");
 }
 
-// Every path of the section in one visit: refusals, both calculations, an
-// abort at the menu, and "y" returning to the rotary menu each time.
-TEST(RotaryGap, FullSectionTranscript) {
-  Session s("1\n6001\n1800\n3\n1800\n4\ny\n2\n12\n6001\n3600\ny\n0\nn\n");
-  RotaryGap(s.con());
-  EXPECT_EQ(s.transcript(),
-            kMenu + "? 1\n" + kBreakRateTitle + kRpmQuestion + "? 6001\n" + kRotorDanger + kRpmQuestion +
-                "? 1800\n" + kElectrodeQuestion + "? 3\n" + kTooLow + kRpmQuestion + "? 1800\n" +
-                kElectrodeQuestion + "? 4\n" + break_rate_report(" 1800 ", " 4 ", " 120 ") + kAnother +
-                "? y\n" +  //
-                kMenu + "? 2\n" + kSpeedTitle + kDiameterQuestion + "? 12\n" + kRpmQuestion + "? 6001\n" +
-                kRotorDanger + kRpmQuestion + "? 3600\n" + speed_report(" 188.4 ", " 128.513 ") +
-                kAnother + "? y\n" +  //
-                kMenu + "? 0\nABORTED\n" + kAnother + "? n\n");
-  EXPECT_EQ(s.beeps(), 3);
-}
-
 TEST(RotaryGap, Colours) {
   Session s("1\n0\nn\n");
   RotaryGap(s.con());

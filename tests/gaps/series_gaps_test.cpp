@@ -40,23 +40,6 @@ std::string run(const std::string& input) {
   return s.transcript();
 }
 
-TEST(SeriesGaps, WorkedExampleTranscriptAndSheet) {
-  Session s("15000\ny\nn\n");
-  SeriesGaps(s.con());
-  EXPECT_EQ(s.transcript(), "\f" + kTitle + kQuestion + "? 15000\n\n" + gap_line(" 8.") + kAdvice +
-                                kHardCopyQuestion + "? y\n" + kAnother + "? n\n");
-  EXPECT_EQ(s.printed_lines(), (std::vector<std::string>{
-                                   "SERIES GAP SPECIFICATIONS:",
-                                   "THE TRANSFORMER SECONDARY VOLTAGE IS 15000 ",
-                                   "This series gap system should be built with  8.0 gaps",
-                                   "EACH GAP SHOULD TOTAL APPROXIMATELY .010-.020 INCH.",
-                                   "IF A ROTARY GAP IS ALSO USED, DECREASE THE NUMBER OF",
-                                   "SERIES GAPS BY TWO OR NARROW THE GAPS.",
-                                   std::string(68, '*'),
-                               }));
-  EXPECT_EQ(s.printed().substr(0, 28), "SERIES GAP SPECIFICATIONS:\r\n");
-}
-
 TEST(SeriesGaps, Colours) {
   Session s("0\nn\n");
   SeriesGaps(s.con());
@@ -64,19 +47,6 @@ TEST(SeriesGaps, Colours) {
   EXPECT_EQ(s.screen().at(2, 25).foreground, 14);
   EXPECT_EQ(s.screen().at(4, 1).foreground, 11);
   EXPECT_EQ(s.screen().at(4, 1).background, 1);
-}
-
-// Both refusals, a hard copy declined, a second pass aborted with 0.
-TEST(SeriesGaps, FullSectionTranscript) {
-  Session s("4999\n50001\n9900\nn\ny\n0\nn\n");
-  SeriesGaps(s.con());
-  EXPECT_EQ(s.transcript(), "\f" + kTitle + kQuestion + "? 4999\n\nMUST BE 5000 VOLTS OR GREATER\n\n\a" +
-                                kQuestion + "? 50001\n\nMUST BE LESS THAN 50000 VOLTS !!!\n\a" +
-                                kQuestion + "? 9900\n\n" + gap_line(" 6.") + kAdvice +
-                                kHardCopyQuestion + "? n\n" + kAnother + "? y\n" +  //
-                                "\f" + kTitle + kQuestion + "? 0\n\nABORTED\n" + kAnother + "? n\n");
-  EXPECT_TRUE(s.printed().empty());
-  EXPECT_EQ(s.beeps(), 2);
 }
 
 struct VoltageCase {

@@ -50,24 +50,6 @@ std::string run(const std::string& input) {
   return s.transcript();
 }
 
-TEST(TransformerMatching, NeonWorkedExampleTranscript) {
-  Session s("10000\n2\n1\n30\ny\nn\n");
-  TransformerMatching(s.con());
-  EXPECT_EQ(s.transcript(), "\f" + kTitle + kVoltsQuestion + "? 10000\n\n" + kGapQuestion +
-                                "? 2\n" + kTypeQuestion + "? 1\n" + kCurrentQuestion + "? 30\n" +
-                                capacitor_report("0.0056", " 25000 ") +
-                                "DO YOU WANT A HARD COPY Y OR N\n? y\n" + kMore + "? n\n");
-  EXPECT_EQ(s.printed_lines(), (std::vector<std::string>{
-                                   "TRANSFORMER/CAPACITOR MATCHING",
-                                   "TRANSFORMER PEAK SECONDARY VOLTAGE IS 14140 VOLTS",
-                                   "The maximum primary capacitance you can use is 0.0056 u.f.d.",
-                                   "THE CAPACITOR VOLTAGE RATING SHOULD BE 25000 VOLTS A.C.",
-                                   std::string(67, '*'),
-                               }));
-  EXPECT_EQ(s.printed().substr(0, 32), "TRANSFORMER/CAPACITOR MATCHING\r\n");
-  EXPECT_EQ(s.beeps(), 0);
-}
-
 TEST(TransformerMatching, TitleIsYellowAndTheRestLightCyanOnBlue) {
   Session s("0\nn\n");
   TransformerMatching(s.con());
@@ -79,31 +61,6 @@ TEST(TransformerMatching, TitleIsYellowAndTheRestLightCyanOnBlue) {
   EXPECT_EQ(screen.at(4, 1).foreground, 11);
   EXPECT_EQ(screen.at(4, 1).background, 1);
   EXPECT_EQ(screen.row_trimmed(6), "ABORTED");
-}
-
-// Two rounds through every refusal, both transformer paths, a fast rotary
-// gap in the first round and a fixed gap in the second.
-TEST(TransformerMatching, FullSectionTranscript) {
-  Session s("4999\n50001\n10000\n1\ny\n1\n14.9\n30\ny\ny\n10000\n2\n2\n1000\nn\nn\n");
-  TransformerMatching(s.con());
-  const std::string expected =
-      "\f" + kTitle + kVoltsQuestion + "? 4999\n\nVOLTAGE MUST BE 5000 OR GREATER\n\a\n" +  //
-      kTitle + kVoltsQuestion + "? 50001\n\nMUST BE LESS THAN 50000 VOLTS !!!\n\a" +         //
-      kTitle + kVoltsQuestion + "? 10000\n\n" +                                              //
-      kGapQuestion + "? 1\n" + kBreakRateQuestion + "? y\n" + kTypeQuestion + "? 1\n" +      //
-      kCurrentQuestion + "? 14.9\n" +
-      "NOT ENOUGH CURRENT FOR TESLA COIL WORK, THIS PROGRAM REQUIRES AT LEAST 15 MA.\n\a\n" +
-      kCurrentQuestion + "? 30\n" + capacitor_report("0.0045", " 25000 ") +
-      "DO YOU WANT A HARD COPY Y OR N\n? y\n" + kMore + "? y\n" +  //
-      "\f" + kTitle + kVoltsQuestion + "? 10000\n\n" + kGapQuestion + "? 2\n" + kTypeQuestion +
-      "? 2\n" + kVoltAmpereQuestion + "? 1000\n" +  //
-      "\f" + power_advice(" 3250 ") + capacitor_report("0.0431", " 25000 ") +
-      "DO YOU WANT A HARD COPY Y OR N\n? n\n" + kMore + "? n\n";
-  EXPECT_EQ(s.transcript(), expected);
-  EXPECT_EQ(s.beeps(), 3);
-  // Only the first round asked for a hard copy.
-  EXPECT_EQ(s.printed_lines().size(), 5u);
-  EXPECT_EQ(s.printed_lines()[2], "The maximum primary capacitance you can use is 0.0045 u.f.d.");
 }
 
 TEST(TransformerMatching, PoleScreenAfterTheClear) {

@@ -1,0 +1,37 @@
+#pragma once
+// Expected output kept in files under tests/golden/, compared with what a test
+// produced and shown as a line diff when they differ. With
+// KORVEX_RECORD_GOLDEN=1 in the environment the files are written from the
+// output instead (after a reviewed change of the program's text), and the
+// comparison passes; `git diff tests/golden` then shows what changed.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace korvex::testing {
+
+/// The folder of the golden files in the source tree.
+std::filesystem::path golden_root();
+
+/// True when KORVEX_RECORD_GOLDEN=1: golden files are written, not compared.
+bool recording_golden();
+
+/// The whole file, or nothing when it does not exist.
+std::optional<std::string> read_golden(const std::filesystem::path& path);
+
+/// A line diff of two texts: the lines only `expected` has after "-", those
+/// only `actual` has after "+", with two lines of context around each change;
+/// control characters shown as \f, \a, \r and \xNN.
+std::string line_diff(std::string_view expected, std::string_view actual);
+
+/// Compares `actual` with the file at `path` (relative to golden_root()); a
+/// missing file is expected to be empty when `absent_is_empty`, and is left
+/// missing when recording empty output. When recording, writes it.
+::testing::AssertionResult matches_golden(const std::filesystem::path& path, std::string_view actual,
+                                          bool absent_is_empty = false);
+
+}  // namespace korvex::testing
