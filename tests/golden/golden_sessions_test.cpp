@@ -20,8 +20,11 @@
 #include "gaps/series_gaps.h"
 #include "gaps/transformer_matching.h"
 #include "primary/flat_spiral_primary.h"
+#include "reference/formulas_menu.h"
 #include "reference/lc_resonance.h"
 #include "reference/ohms_law.h"
+#include "reference/program_information.h"
+#include "reference/reference_charts.h"
 #include "reference/solenoid_inductance.h"
 #include "reference/spiral_inductance.h"
 #include "reference/wire_chart.h"
@@ -43,11 +46,16 @@ const GoldenSection kSections[] = {
     {"rotary_gap", RotaryGap},
     {"capacitor_construction", CapacitorConstruction},
     {"flat_spiral_primary", FlatSpiralPrimary},
+    {"toroid_chart", ToroidChart},
+    {"sphere_chart", SphereChart},
+    {"spark_chart", SparkChart},
     {"wire_chart", WireChart},
+    {"formulas_menu", FormulasMenu},
     {"solenoid_inductance", SolenoidInductance},
     {"spiral_inductance", SpiralInductance},
     {"ohms_law", OhmsLaw},
     {"lc_resonance", LcResonance},
+    {"program_information", ProgramInformation},
 };
 
 /// The typed lines of a case: the file without its leading "# " lines, which

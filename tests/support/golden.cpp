@@ -66,6 +66,20 @@ std::optional<std::string> read_golden(const std::filesystem::path& path) {
   return text.str();
 }
 
+std::string screen_before_answer(const std::filesystem::path& path, std::string_view typed) {
+  const std::optional<std::string> screen = read_golden(golden_root() / path);
+  if (!screen) {
+    ADD_FAILURE() << "no golden file " << (golden_root() / path);
+    return "";
+  }
+  const std::string answer = "? " + std::string(typed) + "\n";
+  if (screen->size() < answer.size() || screen->compare(screen->size() - answer.size(), answer.size(), answer) != 0) {
+    ADD_FAILURE() << path << " does not end with the answer " << ::testing::PrintToString(answer);
+    return *screen;
+  }
+  return screen->substr(0, screen->size() - answer.size());
+}
+
 std::string line_diff(std::string_view expected, std::string_view actual) {
   const std::vector<std::string> a = lines_of(expected);
   const std::vector<std::string> b = lines_of(actual);
