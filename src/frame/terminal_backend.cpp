@@ -14,8 +14,8 @@
 #include <thread>
 #include <vector>
 
-#include "frame/key_decoder.h"
 #include "frame/input_line_echo.h"
+#include "frame/key_decoder.h"
 #include "frame/line_editor.h"
 #include "frame/program_stop.h"
 #include "frame/signals.h"

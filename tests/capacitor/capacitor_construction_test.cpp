@@ -9,8 +9,8 @@
 #include "frame/console.h"
 #include "frame/program_stop.h"
 #include "rules/line_output.h"
-#include "support/session.h"
 #include "support/case_name.h"
+#include "support/session.h"
 
 namespace korvex {
 namespace {

@@ -10,8 +10,8 @@
 #include "capacitor_screens.h"
 #include "frame/console.h"
 #include "rules/line_output.h"
-#include "support/session.h"
 #include "support/case_name.h"
+#include "support/session.h"
 
 namespace korvex {
 namespace {
@@ -188,7 +188,9 @@ TEST_P(FlatPlateToleranceEnd, IsAccepted) {
 INSTANTIATE_TEST_SUITE_P(BothEnds, FlatPlateToleranceEnd,
                          ::testing::Values(EndCase{"0.109511115", 0.109511115f, 0.9, "4.500"},
                                            EndCase{"0.0896000043", 0.0896000043f, 1.1, "5.500"}),
-                         [](const auto& test_case) { return testing::typed_case_name(test_case.param.thickness_typed); });
+                         [](const auto& test_case) {
+                           return testing::typed_case_name(test_case.param.thickness_typed);
+                         });
 
 // 0.224 and the tolerance factors enter at their decimal value. Rounded to
 // single first, the first three would show 0.039, 0.025 and 0.095, and the

@@ -11,8 +11,8 @@
 #include "capacitor_screens.h"
 #include "frame/console.h"
 #include "rules/line_output.h"
-#include "support/session.h"
 #include "support/case_name.h"
+#include "support/session.h"
 
 namespace korvex {
 namespace {
@@ -144,8 +144,7 @@ TEST_P(RolledToleranceEnd, IsAccepted) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEnds, RolledToleranceEnd,
-                         ::testing::Values(EndCase{"4500", 0.9, "4.500"},
-                                           EndCase{"5500", 1.1, "5.500"}),
+                         ::testing::Values(EndCase{"4500", 0.9, "4.500"}, EndCase{"5500", 1.1, "5.500"}),
                          [](const auto& test_case) { return testing::typed_case_name(test_case.param.length); });
 
 TEST(RolledPlateCapacitor, SheetOfSixLinesWithALargeCapacitance) {

@@ -105,9 +105,15 @@ TEST(SweepProgress, IntervalFromTheEnvironment) {
     double interval;
   };
   const Case cases[] = {
-      {"0", 0}, {"0.5", 0.5}, {"2", 2},
+      {"0", 0},
+      {"0.5", 0.5},
+      {"2", 2},
       // Anything but a number of at least 0 keeps the usual tenth of a second.
-      {"", 0.1}, {"-1", 0.1}, {"0.5s", 0.1}, {"nan", 0.1}, {"inf", 0.1},
+      {"", 0.1},
+      {"-1", 0.1},
+      {"0.5s", 0.1},
+      {"nan", 0.1},
+      {"inf", 0.1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

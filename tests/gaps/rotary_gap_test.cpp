@@ -5,8 +5,8 @@
 #include <string>
 
 #include "gaps/transcript_text.h"
-#include "support/session.h"
 #include "support/case_name.h"
+#include "support/session.h"
 
 namespace korvex {
 namespace {
@@ -99,18 +99,17 @@ const std::string kRunsSpeed = kSpeedTitle + kDiameterQuestion + "? 0\nABORTED\n
 
 // Negative choices and choices beyond 255 run the break rate, like every
 // other choice that names no entry.
-INSTANTIATE_TEST_SUITE_P(
-    Choices, RotaryMenuChoice,
-    ::testing::Values(ChoiceCase{"0", "ABORTED\n" + kAnother}, ChoiceCase{"0.4", kRunsBreakRate},
-                      ChoiceCase{"0.5", kRunsBreakRate}, ChoiceCase{"-0.4", kRunsBreakRate},
-                      ChoiceCase{"1", kRunsBreakRate}, ChoiceCase{"1.4", kRunsBreakRate},
-                      ChoiceCase{"1.5", kRunsSpeed}, ChoiceCase{"2", kRunsSpeed},
-                      ChoiceCase{"2.5", kRunsSpeed}, ChoiceCase{"2.6", kRunsBreakRate},
-                      ChoiceCase{"3.5", kRunsBreakRate}, ChoiceCase{"7", kRunsBreakRate},
-                      ChoiceCase{"255", kRunsBreakRate}, ChoiceCase{"256", kRunsBreakRate},
-                      ChoiceCase{"-1", kRunsBreakRate}, ChoiceCase{"-2", kRunsBreakRate},
-                      ChoiceCase{"1E30", kRunsBreakRate}, ChoiceCase{"-1E30", kRunsBreakRate}),
-    [](const auto& test_case) { return testing::typed_case_name(test_case.param.typed); });
+INSTANTIATE_TEST_SUITE_P(Choices, RotaryMenuChoice,
+                         ::testing::Values(ChoiceCase{"0", "ABORTED\n" + kAnother}, ChoiceCase{"0.4", kRunsBreakRate},
+                                           ChoiceCase{"0.5", kRunsBreakRate}, ChoiceCase{"-0.4", kRunsBreakRate},
+                                           ChoiceCase{"1", kRunsBreakRate}, ChoiceCase{"1.4", kRunsBreakRate},
+                                           ChoiceCase{"1.5", kRunsSpeed}, ChoiceCase{"2", kRunsSpeed},
+                                           ChoiceCase{"2.5", kRunsSpeed}, ChoiceCase{"2.6", kRunsBreakRate},
+                                           ChoiceCase{"3.5", kRunsBreakRate}, ChoiceCase{"7", kRunsBreakRate},
+                                           ChoiceCase{"255", kRunsBreakRate}, ChoiceCase{"256", kRunsBreakRate},
+                                           ChoiceCase{"-1", kRunsBreakRate}, ChoiceCase{"-2", kRunsBreakRate},
+                                           ChoiceCase{"1E30", kRunsBreakRate}, ChoiceCase{"-1E30", kRunsBreakRate}),
+                         [](const auto& test_case) { return testing::typed_case_name(test_case.param.typed); });
 
 struct LimitCase {
   const char* what;

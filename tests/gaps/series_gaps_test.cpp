@@ -8,8 +8,8 @@
 
 #include "frame/program_stop.h"
 #include "gaps/transcript_text.h"
-#include "support/session.h"
 #include "support/case_name.h"
+#include "support/session.h"
 
 namespace korvex {
 namespace {
@@ -69,15 +69,14 @@ TEST_P(SeriesGapVoltage, CountOrRefusal) {
 const std::string kTooLow = "MUST BE 5000 VOLTS OR GREATER\n\n\a" + kQuestion + "? n\n";
 const std::string kTooHigh = "MUST BE LESS THAN 50000 VOLTS !!!\n\a" + kQuestion + "? n\n";
 
-INSTANTIATE_TEST_SUITE_P(
-    Limits, SeriesGapVoltage,
-    ::testing::Values(VoltageCase{"15000", gap_line(" 8.")},   // 8.33
-                      VoltageCase{"5000", gap_line(" 3.")},    // 2.78, least accepted
-                      VoltageCase{"50000", gap_line("28.")},   // 27.78, most accepted
-                      VoltageCase{"9900", gap_line(" 6.")},    // 5.5 rounds up
-                      VoltageCase{"4999", kTooLow}, VoltageCase{"-15000", kTooLow},
-                      VoltageCase{"50001", kTooHigh}, VoltageCase{"3E38", kTooHigh}),
-    [](const auto& test_case) { return testing::typed_case_name(test_case.param.typed); });
+INSTANTIATE_TEST_SUITE_P(Limits, SeriesGapVoltage,
+                         ::testing::Values(VoltageCase{"15000", gap_line(" 8.")},  // 8.33
+                                           VoltageCase{"5000", gap_line(" 3.")},   // 2.78, least accepted
+                                           VoltageCase{"50000", gap_line("28.")},  // 27.78, most accepted
+                                           VoltageCase{"9900", gap_line(" 6.")},   // 5.5 rounds up
+                                           VoltageCase{"4999", kTooLow}, VoltageCase{"-15000", kTooLow},
+                                           VoltageCase{"50001", kTooHigh}, VoltageCase{"3E38", kTooHigh}),
+                         [](const auto& test_case) { return testing::typed_case_name(test_case.param.typed); });
 
 TEST(SeriesGaps, AnythingButYesPrintsNothing) {
   for (const char* answer : {"n", "", "yes", "YES", "x"}) {

@@ -197,8 +197,8 @@ TEST(TransformerMatchCalc, FieldsInTheReportsOrder) {
   const auto fields = transformer_match_fields();
   ASSERT_EQ(fields.size(), 4u);
   const std::string keys[] = {"peak_volts", "short_period_watts", "capacitance_uf", "rating_volts_ac"};
-  const float values[] = {match.results.peak_volts, match.results.short_period_watts,
-                          match.results.capacitance_uf, match.results.rating_volts_ac};
+  const float values[] = {match.results.peak_volts, match.results.short_period_watts, match.results.capacitance_uf,
+                          match.results.rating_volts_ac};
   for (std::size_t i = 0; i < fields.size(); ++i) {
     EXPECT_EQ(fields[i].key, keys[i]);
     EXPECT_EQ(fields[i].value(match), values[i]) << keys[i];

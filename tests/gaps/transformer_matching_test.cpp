@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "rules/number_format.h"
-#include "rules/number_input.h"
 #include "frame/program_stop.h"
 #include "gaps/transcript_text.h"
-#include "support/session.h"
+#include "rules/number_format.h"
+#include "rules/number_input.h"
 #include "support/case_name.h"
+#include "support/session.h"
 
 namespace korvex {
 namespace {
@@ -111,13 +111,13 @@ TEST_P(TransformerVoltageLimits, AcceptOrRefuse) {
 const std::string kRefusedLow = "\nVOLTAGE MUST BE 5000 OR GREATER\n\a\n" + kTitle + kVoltsQuestion;
 const std::string kRefusedHigh = "\nMUST BE LESS THAN 50000 VOLTS !!!\n\a" + kTitle + kVoltsQuestion;
 
-INSTANTIATE_TEST_SUITE_P(
-    EachEnd, TransformerVoltageLimits,
-    ::testing::Values(VoltageCase{"5000", "\n" + kGapQuestion}, VoltageCase{"50000", "\n" + kGapQuestion},
-                      VoltageCase{"4999", kRefusedLow}, VoltageCase{"4999.99", kRefusedLow},
-                      VoltageCase{"-10000", kRefusedLow}, VoltageCase{"50001", kRefusedHigh},
-                      VoltageCase{"50000.01", kRefusedHigh}, VoltageCase{"1E30", kRefusedHigh}),
-    [](const auto& test_case) { return testing::typed_case_name(test_case.param.typed); });
+INSTANTIATE_TEST_SUITE_P(EachEnd, TransformerVoltageLimits,
+                         ::testing::Values(VoltageCase{"5000", "\n" + kGapQuestion},
+                                           VoltageCase{"50000", "\n" + kGapQuestion}, VoltageCase{"4999", kRefusedLow},
+                                           VoltageCase{"4999.99", kRefusedLow}, VoltageCase{"-10000", kRefusedLow},
+                                           VoltageCase{"50001", kRefusedHigh}, VoltageCase{"50000.01", kRefusedHigh},
+                                           VoltageCase{"1E30", kRefusedHigh}),
+                         [](const auto& test_case) { return testing::typed_case_name(test_case.param.typed); });
 
 TEST(TransformerMatching, ZeroVoltsAbortsToTheClosingQuestion) {
   EXPECT_EQ(run("0\ny\n0\nn\n"), "\f" + kTitle + kVoltsQuestion + "? 0\nABORTED\n" + kMore + "? y\n" +
@@ -165,12 +165,10 @@ TEST_P(TransformerTypeChoice, OnlyExactlyOneIsNeon) {
 
 // The type is compared with 1 as typed, never rounded.
 INSTANTIATE_TEST_SUITE_P(NotRounded, TransformerTypeChoice,
-                         ::testing::Values(TypeCase{"1", true}, TypeCase{"1.0", true},
-                                           TypeCase{"0", false}, TypeCase{"2", false},
-                                           TypeCase{"3", false}, TypeCase{"0.9", false},
-                                           TypeCase{"1.1", false}, TypeCase{"1.5", false},
-                                           TypeCase{"-1", false}),
-    [](const auto& test_case) { return testing::typed_case_name(test_case.param.typed); });
+                         ::testing::Values(TypeCase{"1", true}, TypeCase{"1.0", true}, TypeCase{"0", false},
+                                           TypeCase{"2", false}, TypeCase{"3", false}, TypeCase{"0.9", false},
+                                           TypeCase{"1.1", false}, TypeCase{"1.5", false}, TypeCase{"-1", false}),
+                         [](const auto& test_case) { return testing::typed_case_name(test_case.param.typed); });
 
 struct GapCase {
   const char* typed;
@@ -190,9 +188,8 @@ TEST_P(GapTypeChoice, OnlyExactlyOneIsRotary) {
 
 INSTANTIATE_TEST_SUITE_P(NotRounded, GapTypeChoice,
                          ::testing::Values(GapCase{"1", true}, GapCase{"2", false}, GapCase{"0", false},
-                                           GapCase{"1.4", false}, GapCase{"0.6", false},
-                                           GapCase{"3", false}),
-    [](const auto& test_case) { return testing::typed_case_name(test_case.param.typed); });
+                                           GapCase{"1.4", false}, GapCase{"0.6", false}, GapCase{"3", false}),
+                         [](const auto& test_case) { return testing::typed_case_name(test_case.param.typed); });
 
 /// The capacitance field of the last round of a session.
 std::string last_capacitance(const std::string& input) {

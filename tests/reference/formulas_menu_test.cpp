@@ -39,7 +39,8 @@ TEST(FormulasMenuDialogue, ScreenAndColours) {
 TEST(FormulasMenuDialogue, ZeroRedrawsTheMenuWithoutMessageOrBeep) {
   Session s("0\n0\n6\n");
   FormulasMenu(s.con());
-  EXPECT_EQ(s.transcript(), formulas_menu_screen() + "? 0\n" + formulas_menu_screen() + "? 0\n" + formulas_menu_screen() + "? 6\n");
+  EXPECT_EQ(s.transcript(),
+            formulas_menu_screen() + "? 0\n" + formulas_menu_screen() + "? 0\n" + formulas_menu_screen() + "? 6\n");
 }
 
 TEST(FormulasMenuDialogue, ChoicesRoundToEvenAndUnlistedOnesRunTheSolenoid) {

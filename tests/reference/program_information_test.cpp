@@ -16,9 +16,9 @@ namespace {
 
 using testing::count_clears;
 using testing::help_menu_transcript;
-using testing::rows_after_clear;
 using testing::kPageTitles;
 using testing::last_screen_rows;
+using testing::rows_after_clear;
 using testing::rows_of;
 using testing::Session;
 

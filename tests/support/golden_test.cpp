@@ -1,12 +1,11 @@
 #include "support/golden.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 namespace korvex::testing {
 namespace {
