@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -27,6 +28,7 @@ struct BreakRateCase {
   Verdict verdict;
   float rate;  ///< kNotComputed where the chain stops before it
   Fault fault = Fault::None;
+  friend void PrintTo(const BreakRateCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class BreakRateTable : public ::testing::TestWithParam<BreakRateCase> {};
@@ -124,6 +126,7 @@ struct SpeedCase {
   ElectrodeSpeedInputs inputs;
   Verdict verdict;
   Fault fault = Fault::None;
+  friend void PrintTo(const SpeedCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class ElectrodeSpeedVerdicts : public ::testing::TestWithParam<SpeedCase> {};

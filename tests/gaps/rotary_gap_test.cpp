@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "gaps/transcript_text.h"
@@ -84,6 +85,7 @@ TEST(RotaryGap, MenuColours) {
 struct ChoiceCase {
   const char* typed;
   std::string runs;
+  friend void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.typed; }
 };
 
 class RotaryMenuChoice : public ::testing::TestWithParam<ChoiceCase> {};
@@ -117,6 +119,7 @@ struct LimitCase {
   std::string input;
   /// What the section shows after the calculation's title.
   std::string shown;
+  friend void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class RotaryLimits : public ::testing::TestWithParam<LimitCase> {};
@@ -183,6 +186,7 @@ struct FaultCase {
   const char* what;
   std::string input;
   std::string tail;
+  friend void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class RotaryFaults : public ::testing::TestWithParam<FaultCase> {};

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "rules/number_format.h"
@@ -19,6 +20,7 @@ struct StackCase {
   Verdict verdict;
   float count;       ///< about
   const char* line;  ///< the result line's field, as shown
+  friend void PrintTo(const StackCase& c, std::ostream* os) { *os << c.volts << " V"; }
 };
 
 class SeriesGapStackTable : public ::testing::TestWithParam<StackCase> {};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,7 @@ struct VoltageCase {
   const char* typed;
   /// What follows the voltage's input line and its blank line.
   std::string next;
+  friend void PrintTo(const VoltageCase& c, std::ostream* os) { *os << c.typed; }
 };
 
 class SeriesGapVoltage : public ::testing::TestWithParam<VoltageCase> {};

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "rules/arithmetic.h"
@@ -107,6 +108,7 @@ struct VerdictCase {
   Fault fault;
   /// Whether the pole transformer's watts were reached.
   bool watts_shown;
+  friend void PrintTo(const VerdictCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class TransformerMatchVerdicts : public ::testing::TestWithParam<VerdictCase> {};

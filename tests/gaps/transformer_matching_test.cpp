@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,7 @@ struct VoltageCase {
   const char* typed;
   /// What follows the voltage's input line.
   std::string next;
+  friend void PrintTo(const VoltageCase& c, std::ostream* os) { *os << c.typed; }
 };
 
 class TransformerVoltageLimits : public ::testing::TestWithParam<VoltageCase> {};
@@ -127,6 +129,7 @@ TEST(TransformerMatching, ZeroVoltsAbortsToTheClosingQuestion) {
 struct CurrentCase {
   const char* typed;
   std::string next;
+  friend void PrintTo(const CurrentCase& c, std::ostream* os) { *os << c.typed; }
 };
 
 class NeonCurrentLimit : public ::testing::TestWithParam<CurrentCase> {};
@@ -152,6 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct TypeCase {
   const char* typed;
   bool neon;
+  friend void PrintTo(const TypeCase& c, std::ostream* os) { *os << c.typed; }
 };
 
 class TransformerTypeChoice : public ::testing::TestWithParam<TypeCase> {};
@@ -173,6 +177,7 @@ INSTANTIATE_TEST_SUITE_P(NotRounded, TransformerTypeChoice,
 struct GapCase {
   const char* typed;
   bool asks_break_rate;
+  friend void PrintTo(const GapCase& c, std::ostream* os) { *os << c.typed; }
 };
 
 class GapTypeChoice : public ::testing::TestWithParam<GapCase> {};
@@ -204,6 +209,7 @@ struct BreakRateCase {
   const char* what;
   std::string input;
   const char* field;
+  friend void PrintTo(const BreakRateCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class FastBreakFactor : public ::testing::TestWithParam<BreakRateCase> {};
@@ -232,6 +238,7 @@ struct MaskCase {
   const char* what;
   std::string input;
   const char* field;
+  friend void PrintTo(const MaskCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class CapacitanceMask : public ::testing::TestWithParam<MaskCase> {};
@@ -277,6 +284,7 @@ struct FaultCase {
   const char* what;
   const char* volt_amperes;
   const char* message;
+  friend void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class UnboundedVoltAmperes : public ::testing::TestWithParam<FaultCase> {};

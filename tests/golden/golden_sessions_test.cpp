@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,6 +39,7 @@ namespace {
 struct GoldenSection {
   const char* folder;
   void (*run)(Console&);
+  friend void PrintTo(const GoldenSection& c, std::ostream* os) { *os << c.folder; }
 };
 
 const GoldenSection kSections[] = {
