@@ -636,16 +636,16 @@ std::span<const ResultField<Coil>> coil_field_fields() {
     };
     for (std::size_t i = 0; i < model.size() && i < std::size(kField); ++i) {
       keys.push_back("field." + std::string(model[i].key));
-      made.push_back({{}, model[i].unit, kField[i]});
+      made.push_back({{}, kField[i]});
     }
     keys.push_back("coupling.k");
-    made.push_back({{}, "", [](const Coil& c) { return c.coupling.k; }});
+    made.push_back({{}, [](const Coil& c) { return c.coupling.k; }});
     keys.push_back("coupling.lower_frequency_khz");
-    made.push_back({{}, "kHz", [](const Coil& c) { return c.coupling.lower_frequency_khz; }});
+    made.push_back({{}, [](const Coil& c) { return c.coupling.lower_frequency_khz; }});
     keys.push_back("coupling.upper_frequency_khz");
-    made.push_back({{}, "kHz", [](const Coil& c) { return c.coupling.upper_frequency_khz; }});
+    made.push_back({{}, [](const Coil& c) { return c.coupling.upper_frequency_khz; }});
     keys.push_back("coupling.transfer_half_cycles");
-    made.push_back({{}, "", [](const Coil& c) { return c.coupling.transfer_half_cycles; }});
+    made.push_back({{}, [](const Coil& c) { return c.coupling.transfer_half_cycles; }});
     for (std::size_t i = 0; i < made.size(); ++i) made[i].key = keys[i];
     return made;
   }();
