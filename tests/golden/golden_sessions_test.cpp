@@ -21,6 +21,7 @@
 #include "gaps/series_gaps.h"
 #include "gaps/transformer_matching.h"
 #include "primary/flat_spiral_primary.h"
+#include "program/main_menu.h"
 #include "reference/formulas_menu.h"
 #include "reference/lc_resonance.h"
 #include "reference/ohms_law.h"
@@ -43,6 +44,7 @@ struct GoldenSection {
 };
 
 const GoldenSection kSections[] = {
+    {"main_menu", MainMenu},
     {"transformer_matching", TransformerMatching},
     {"series_gaps", SeriesGaps},
     {"rotary_gap", RotaryGap},

@@ -37,16 +37,6 @@ inline std::string chart_transcript(const ChartScreen& chart, const std::string&
   return screen_before_answer(std::filesystem::path(chart.golden_folder) / "enter.screen", "") + "? " + typed + "\n";
 }
 
-/// The rows of a screen written from a clear ("" for a blank row).
-inline std::vector<std::string> rows_after_clear(const std::string& screen) {
-  std::vector<std::string> rows;
-  std::size_t start = screen.rfind('\f', 0) == 0 ? 1 : 0;
-  for (std::size_t end; (end = screen.find('\n', start)) != std::string::npos; start = end + 1) {
-    rows.push_back(screen.substr(start, end - start));
-  }
-  return rows;
-}
-
 /// The chart's rows down to its closing line.
 inline std::vector<std::string> chart_rows(const ChartScreen& chart) {
   return rows_after_clear(screen_before_answer(std::filesystem::path(chart.golden_folder) / "enter.screen", ""));

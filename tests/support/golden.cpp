@@ -73,11 +73,20 @@ std::string screen_before_answer(const std::filesystem::path& path, std::string_
     return "";
   }
   const std::string answer = "? " + std::string(typed) + "\n";
-  if (screen->size() < answer.size() || screen->compare(screen->size() - answer.size(), answer.size(), answer) != 0) {
-    ADD_FAILURE() << path << " does not end with the answer " << ::testing::PrintToString(answer);
-    return *screen;
+  for (std::size_t at = screen->find(answer); at != std::string::npos; at = screen->find(answer, at + 1)) {
+    if (at == 0 || (*screen)[at - 1] == '\n' || (*screen)[at - 1] == '\f') return screen->substr(0, at);
   }
-  return screen->substr(0, screen->size() - answer.size());
+  ADD_FAILURE() << path << " has no input line " << ::testing::PrintToString(answer);
+  return *screen;
+}
+
+std::vector<std::string> rows_after_clear(std::string_view screen) {
+  std::vector<std::string> rows;
+  std::size_t start = screen.rfind('\f', 0) == 0 ? 1 : 0;
+  for (std::size_t end; (end = screen.find('\n', start)) != std::string_view::npos; start = end + 1) {
+    rows.emplace_back(screen.substr(start, end - start));
+  }
+  return rows;
 }
 
 std::string line_diff(std::string_view expected, std::string_view actual) {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace korvex::testing {
 
@@ -28,11 +29,13 @@ std::optional<std::string> read_golden(const std::filesystem::path& path);
 /// control characters shown as \f, \a, \r and \xNN.
 std::string line_diff(std::string_view expected, std::string_view actual);
 
-/// The screen of a recorded session (tests/golden/PATH) that ends at an input
-/// line where `typed` was answered: everything before that answer, so that a
-/// test can follow the same screen with another one. A missing file or
-/// another ending is a test failure.
+/// What a recorded session (tests/golden/PATH) writes before its first input
+/// line answered `typed`, so that a test can follow the same screen with
+/// another answer. A missing file or no such answer is a test failure.
 std::string screen_before_answer(const std::filesystem::path& path, std::string_view typed);
+
+/// The rows of a screen written from a clear ("" for a blank row).
+std::vector<std::string> rows_after_clear(std::string_view screen);
 
 /// Compares `actual` with the file at `path` (relative to golden_root()); a
 /// missing file is expected to be empty when `absent_is_empty`, and is left
