@@ -37,7 +37,8 @@ std::string screen_before_answer(const std::filesystem::path& path, std::string_
 /// The rows of a screen written from a clear ("" for a blank row).
 std::vector<std::string> rows_after_clear(std::string_view screen);
 
-/// Compares `actual` with the file at `path` (relative to golden_root()); a
+/// Compares `actual` with the file at `path` (relative to golden_root(), or
+/// absolute); a
 /// missing file is expected to be empty when `absent_is_empty`, and is left
 /// missing when recording empty output. When recording, writes it.
 ::testing::AssertionResult matches_golden(const std::filesystem::path& path, std::string_view actual,

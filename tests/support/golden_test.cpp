@@ -1,11 +1,12 @@
 #include "support/golden.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+
+#include "support/korvex_process.h"
 
 namespace korvex::testing {
 namespace {
@@ -37,21 +38,25 @@ TEST(GoldenDiff, SpellsOutControlCharactersAndAMissingLineEnd) {
 }
 
 TEST(GoldenFiles, ComparedOrRecorded) {
-  const std::filesystem::path name = "golden-test-" + std::to_string(::getpid()) + ".txt";
-  const std::filesystem::path file = golden_root() / name;
+  // An absolute path stands for itself, outside tests/golden.
+  TemporaryDirectory dir;
+  const std::filesystem::path file = std::filesystem::path(dir.path()) / "section" / "case.screen";
+  const char* const recording = std::getenv("KORVEX_RECORD_GOLDEN");
+  const std::string was_recording = recording != nullptr ? recording : "";
   ASSERT_EQ(::setenv("KORVEX_RECORD_GOLDEN", "1", 1), 0);
-  EXPECT_TRUE(matches_golden(name, "recorded\n"));
+  EXPECT_TRUE(matches_golden(file, "recorded\n"));
   ASSERT_EQ(::unsetenv("KORVEX_RECORD_GOLDEN"), 0);
   EXPECT_EQ(read_golden(file), "recorded\n");
-  EXPECT_TRUE(matches_golden(name, "recorded\n"));
-  const ::testing::AssertionResult differs = matches_golden(name, "changed\n");
+  EXPECT_TRUE(matches_golden(file, "recorded\n"));
+  const ::testing::AssertionResult differs = matches_golden(file, "changed\n");
   EXPECT_FALSE(differs);
   EXPECT_NE(std::string(differs.message()).find("- recorded\n+ changed\n"), std::string::npos) << differs.message();
   std::filesystem::remove(file);
   // No file: a failure that says how to make one, unless no output is expected.
-  EXPECT_FALSE(matches_golden(name, "anything\n"));
-  EXPECT_TRUE(matches_golden(name, "", true));
-  EXPECT_FALSE(matches_golden(name, "printed\n", true));
+  EXPECT_FALSE(matches_golden(file, "anything\n"));
+  EXPECT_TRUE(matches_golden(file, "", true));
+  EXPECT_FALSE(matches_golden(file, "printed\n", true));
+  if (recording != nullptr) ::setenv("KORVEX_RECORD_GOLDEN", was_recording.c_str(), 1);
 }
 
 }  // namespace
