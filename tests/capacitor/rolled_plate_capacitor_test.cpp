@@ -31,31 +31,6 @@ struct RolledRun {
 
 long clears(const std::string& text) { return std::count(text.begin(), text.end(), '\f'); }
 
-TEST(RolledPlateCapacitor, WantedBelowTwoThousandthsAsksOnlyTheCapacitanceAgain) {
-  RolledRun run("0.0625\n100\n10\n0.001\n0.015\nn\n");
-  EXPECT_EQ(run.session.transcript(),
-            kRolledIntroduction + "? 0.0625\n\n" + overlap_questions("100", "10") + kRolledWantedQuestion +
-                "? 0.001\n"
-                "\fNOT ENOUGH CAPACITANCE DUE TO INCORRECT INPUT OR TRANSFORMER CURRENT\n"
-                "\aLEVEL IS TOO LOW, PLEASE VALIDATE INPUT AND TRY AGAIN.  THIS PROGRAM REQUIRES AT\n"
-                " LEAST .002 U.F.D.\n"
-                "\n"
-                "\a" +
-                kRolledWantedQuestion +
-                "? 0.015\n"
-                "\f\n"
-                "\n"
-                "The total capacitance of this unit is 0.014 u.f.d.\n"
-                "\n"
-                "This unit should be good for 12500 volts in Tesla coil service\n"
-                "\n"
-                "DO YOU WANT A HARD COPY Y OR N\n"
-                "? n\n"
-                "\n");
-  EXPECT_EQ(run.session.beeps(), 2);
-  EXPECT_TRUE(run.session.printed().empty());
-}
-
 TEST(RolledPlateCapacitor, ExactlyTwoThousandthsIsTested) {
   RolledRun run("0.0625\n1\n1\n0.002\n0\n");
   // 1 square inch gives 0.0000144 uF: too low, back to the length on a cleared screen.
@@ -87,37 +62,6 @@ TEST(RolledPlateCapacitor, ConstantsEnterAtTheirWrittenValue) {
     ASSERT_GE(screen.size(), 3u);
     EXPECT_EQ(screen[2], c.line);
   }
-}
-
-// Out of tolerance, the length, the width and the wanted capacitance are
-// asked again; the thickness is not. Each arrival at the test clears the screen.
-TEST(RolledPlateCapacitor, OutOfToleranceAsksTheOverlapAndTheCapacitanceAgain) {
-  RolledRun run("0.0625\n100\n10\n0.02\n-100\n10\n0.015\n100\n10\n0.013\n0\n");
-  const std::string text = run.session.transcript();
-  EXPECT_EQ(text, kRolledIntroduction + "? 0.0625\n\n" + overlap_questions("100", "10") + kRolledWantedQuestion +
-                      "? 0.02\n"
-                      "\f\n"
-                      "\n"
-                      "CAPACITANCE TOO LOW INCREASE PLATE AREA, PRESENTLY AT 0.014 UFD.\n"
-                      "\a\n" +
-                      overlap_questions("-100", "10") + kRolledWantedQuestion +
-                      "? 0.015\n"
-                      "\f\n"
-                      "\n"
-                      "CAPACITANCE TOO LOW INCREASE PLATE AREA, PRESENTLY AT -.014 UFD.\n"
-                      "\a\n" +
-                      overlap_questions("100", "10") + kRolledWantedQuestion +
-                      "? 0.013\n"
-                      "\f\n"
-                      "\n"
-                      "TOO MUCH CAPACITANCE REDUCE PLATE AREA, PRESENTLY AT 0.014 UFD.\n"
-                      "\a\n"
-                      "Enter the overlapping length of the plates in inches\n"
-                      "? 0\n"
-                      "ABORTED\n"
-                      "\n");
-  EXPECT_EQ(clears(text), 4);
-  EXPECT_EQ(run.session.beeps(), 3);
 }
 
 // With 0.9 inch of dielectric, 4500000 and 5500000 square inches give 4.5 and

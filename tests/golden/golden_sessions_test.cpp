@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "capacitor/capacitor_construction.h"
+#include "capacitor/flat_plate_capacitor.h"
+#include "capacitor/rolled_plate_capacitor.h"
 #include "frame/program_stop.h"
 #include "gaps/rotary_gap.h"
 #include "gaps/series_gaps.h"
@@ -49,6 +51,8 @@ const GoldenSection kSections[] = {
     {"series_gaps", SeriesGaps},
     {"rotary_gap", RotaryGap},
     {"capacitor_construction", CapacitorConstruction},
+    {"flat_plate_capacitor", FlatPlateCapacitor},
+    {"rolled_plate_capacitor", RolledPlateCapacitor},
     {"flat_spiral_primary", FlatSpiralPrimary},
     {"toroid_chart", ToroidChart},
     {"sphere_chart", SphereChart},
