@@ -284,20 +284,20 @@ float tap_length_of(const PrimaryTuning& tuning) {
 std::span<const ResultField<PrimaryTuning>> primary_tuning_fields() {
   using F = ResultField<PrimaryTuning>;
   static constexpr std::array kFields{
-      F{"turns_to_wind", "", [](const PrimaryTuning& t) { return t.wound.turns; }},
-      F{"low_frequency_khz", "kHz", [](const PrimaryTuning& t) { return t.low_frequency; }},
-      F{"high_frequency_khz", "kHz", [](const PrimaryTuning& t) { return t.high_frequency; }},
-      F{"reaches_down_to_khz", "kHz", [](const PrimaryTuning& t) { return t.reaches_down_to; }},
-      F{"computed_tap_turns", "", tap_turns_of<TapRole::Computed>},
-      F{"computed_tap_conductor_length_in", "in", tap_length_of<TapRole::Computed>},
-      F{"measured_tap_turns", "", tap_turns_of<TapRole::Measured>},
-      F{"measured_tap_conductor_length_in", "in", tap_length_of<TapRole::Measured>},
-      F{"running_tap_turns", "", tap_turns_of<TapRole::Running>},
-      F{"running_tap_conductor_length_in", "in", tap_length_of<TapRole::Running>},
-      F{"low_tap_turns", "", tap_turns_of<TapRole::Low>},
-      F{"low_tap_conductor_length_in", "in", tap_length_of<TapRole::Low>},
-      F{"high_tap_turns", "", tap_turns_of<TapRole::High>},
-      F{"high_tap_conductor_length_in", "in", tap_length_of<TapRole::High>},
+      F{"turns_to_wind", [](const PrimaryTuning& t) { return t.wound.turns; }},
+      F{"low_frequency_khz", [](const PrimaryTuning& t) { return t.low_frequency; }},
+      F{"high_frequency_khz", [](const PrimaryTuning& t) { return t.high_frequency; }},
+      F{"reaches_down_to_khz", [](const PrimaryTuning& t) { return t.reaches_down_to; }},
+      F{"computed_tap_turns", tap_turns_of<TapRole::Computed>},
+      F{"computed_tap_conductor_length_in", tap_length_of<TapRole::Computed>},
+      F{"measured_tap_turns", tap_turns_of<TapRole::Measured>},
+      F{"measured_tap_conductor_length_in", tap_length_of<TapRole::Measured>},
+      F{"running_tap_turns", tap_turns_of<TapRole::Running>},
+      F{"running_tap_conductor_length_in", tap_length_of<TapRole::Running>},
+      F{"low_tap_turns", tap_turns_of<TapRole::Low>},
+      F{"low_tap_conductor_length_in", tap_length_of<TapRole::Low>},
+      F{"high_tap_turns", tap_turns_of<TapRole::High>},
+      F{"high_tap_conductor_length_in", tap_length_of<TapRole::High>},
   };
   return kFields;
 }

@@ -64,7 +64,7 @@ template <class Inner, const Inner TunedPrimary::*Member, std::span<const Result
 void lift_fields(std::vector<ResultField<TunedPrimary>>& out, std::index_sequence<I...>) {
   constexpr float (*kValues[])(const TunedPrimary&) = {lifted_field<Inner, Member, Fields, I>...};
   for (std::size_t i = 0; i < Fields().size() && i < sizeof...(I); ++i) {
-    out.push_back({Fields()[i].key, Fields()[i].unit, kValues[i]});
+    out.push_back({Fields()[i].key, kValues[i]});
   }
 }
 
