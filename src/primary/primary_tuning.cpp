@@ -28,24 +28,20 @@ constexpr std::array kMarginLimits{kNarrowestMargin, kWidestMargin};
 float resonant_frequency(float inductance, float capacitance) {
   Steps s;
   const float henries = s.store(double(inductance) / kMicrohenriesPerHenry);
-  const float frequency =
-      s.store(s.square_root(s.divide(1.0, double(henries) * kResonanceConstant * capacitance)));
+  const float frequency = s.store(s.square_root(s.divide(1.0, double(henries) * kResonanceConstant * capacitance)));
   return s.faulted() ? kNotComputed : frequency;
 }
 
 // The antiderivative of sqrt(r^2 + b^2) / b over r: the arc length of the
 // spiral r = a + b theta from its start, up to a constant.
-double spiral_arc(double r, double b) {
-  return (r * std::sqrt(r * r + b * b) + b * b * std::asinh(r / b)) / (2 * b);
-}
+double spiral_arc(double r, double b) { return (r * std::sqrt(r * r + b * b) + b * b * std::asinh(r / b)) / (2 * b); }
 
 // True when the primary of `inputs` is accepted and its own search stops
 // within 15 turns for the inductance `low_frequency` needs.
 bool holds_range(const SpiralPrimaryInputs& inputs, float low_frequency) {
   if (design_spiral_primary(inputs).verdict != SpiralPrimaryVerdict::Accepted) return false;
   const float needed = needed_inductance(low_frequency, inputs.capacitance);
-  return !std::isnan(needed) &&
-         find_spiral_turns(inputs.geometry, needed).verdict == SpiralPrimaryVerdict::Accepted;
+  return !std::isnan(needed) && find_spiral_turns(inputs.geometry, needed).verdict == SpiralPrimaryVerdict::Accepted;
 }
 
 // The least value k / 10^decimals above `current`, at most `bound`, for which
@@ -210,9 +206,7 @@ PrimaryTuning tune_spiral_primary(const SpiralPrimary& primary, float margin, co
   // last two turns, and every higher frequency's further in.
   const SpiralSearch search = find_spiral_turns(geometry, low_needed);
   switch (search.verdict) {
-    case SpiralPrimaryVerdict::Accepted:
-      tuning.wound = search.coil;
-      break;
+    case SpiralPrimaryVerdict::Accepted: tuning.wound = search.coil; break;
     case SpiralPrimaryVerdict::TooLittleInductanceAtFifteenTurns:
       // Not a refusal: the coil is wound with the most turns there are, and
       // the range ends where they resonate.

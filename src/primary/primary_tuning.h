@@ -41,7 +41,7 @@ std::string_view tap_role_key(TapRole role);
 /// Where the clip goes for one frequency.
 struct PrimaryTap {
   TapRole role = TapRole::Computed;
-  float frequency = kNotComputed;  ///< kHz
+  float frequency = kNotComputed;          ///< kHz
   float needed_inductance = kNotComputed;  ///< uH at that frequency
   /// The fractional turn from the inside end (turn 1) whose spiral has the
   /// needed inductance; kNotComputed when the wound coil cannot reach it.
@@ -72,9 +72,9 @@ inline constexpr std::size_t kMostTuningSuggestions = 3;
 
 enum class TuningVerdict {
   Accepted,
-  NotTuned,           ///< the primary was refused, so there is nothing to tune
-  MarginOutOfRange,   ///< a margin below 0 or above 50 percent
-  Fault,              ///< a step was not a finite single (see fault)
+  NotTuned,          ///< the primary was refused, so there is nothing to tune
+  MarginOutOfRange,  ///< a margin below 0 or above 50 percent
+  Fault,             ///< a step was not a finite single (see fault)
 };
 
 /// The most taps a tuning has: one per TapRole.
@@ -83,10 +83,10 @@ inline constexpr std::size_t kMostTaps = 5;
 struct PrimaryTuning {
   TuningVerdict verdict = TuningVerdict::NotTuned;
   Fault fault = Fault::None;
-  float margin = kNotComputed;            ///< percent
-  float tuned_frequency = kNotComputed;   ///< kHz: the frequency the primary is tuned to
-  float low_frequency = kNotComputed;     ///< kHz
-  float high_frequency = kNotComputed;    ///< kHz
+  float margin = kNotComputed;           ///< percent
+  float tuned_frequency = kNotComputed;  ///< kHz: the frequency the primary is tuned to
+  float low_frequency = kNotComputed;    ///< kHz
+  float high_frequency = kNotComputed;   ///< kHz
   /// The spiral to wind: as many turns as the search needs for the range's
   /// low end, at most 15, with its inductance and diameters.
   PrimaryCoil wound;

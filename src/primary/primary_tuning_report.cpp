@@ -59,8 +59,8 @@ void write_primary_tuning_report(LineOutput& out, const PrimaryTuning& tuning) {
   out.line("Tuned to", tuning.tuned_frequency, tuned_to_measured(tuning) ? "Khz. (measured), with" : "Khz., with",
            tuning.margin, "% to tune either way:");
   out.line("the tuning range runs from", tuning.low_frequency, "to", tuning.high_frequency, "Khz.");
-  out.line("Wind", tuning.wound.turns, "turns: o.d.", tuning.wound.outer_diameter, "inches,",
-           tuning.wound.inductance, "uh. to the outside end.");
+  out.line("Wind", tuning.wound.turns, "turns: o.d.", tuning.wound.outer_diameter, "inches,", tuning.wound.inductance,
+           "uh. to the outside end.");
   if (!std::isnan(tuning.reaches_down_to)) {
     out.line("That is the most the primary has: it reaches down to", tuning.reaches_down_to, "Khz. only.");
     out.line("A wider spacing, a thicker conductor or more capacitance would hold the range:");

@@ -1,12 +1,12 @@
 #include "primary/tuned_primary_command.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <fstream>
 #include <sstream>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "command/data_format.h"
 #include "command/design_suggestions.h"
@@ -23,7 +23,8 @@ const std::vector<OptionShape>& tuned_options() {
   static const std::vector<OptionShape> options = [] {
     const auto own = primary_design_command().options;
     std::vector<OptionShape> made(own.begin(), own.end());
-    made.push_back({.name = "tuning-range", .unit = "PCT",
+    made.push_back({.name = "tuning-range",
+                    .unit = "PCT",
                     .help = "also the turns to wind and a tap for every frequency within PCT percent either way, "
                             "0 to 50",
                     .optional = true});
@@ -54,7 +55,8 @@ bool tuning_refused(const TunedPrimary& t) {
   return t.primary.verdict == SpiralPrimaryVerdict::Accepted && !tuned_accepted(t);
 }
 
-template <class Inner, const Inner TunedPrimary::*Member, std::span<const ResultField<Inner>> (*Fields)(), std::size_t I>
+template <class Inner, const Inner TunedPrimary::*Member, std::span<const ResultField<Inner>> (*Fields)(),
+          std::size_t I>
 float lifted_field(const TunedPrimary& t) {
   return I < Fields().size() ? Fields()[I].value(t.*Member) : kNotComputed;
 }
@@ -144,8 +146,7 @@ std::string tuned_schema() {
   const std::string_view results = R"("results":{"type":"object","properties":{)";
   const std::size_t at = schema.find(results);
   if (at != std::string::npos) {
-    schema.insert(at + results.size(),
-                  R"("tuning":{"anyOf":[)" + primary_tuning_schema() + R"(,{"type":"null"}]},)");
+    schema.insert(at + results.size(), R"("tuning":{"anyOf":[)" + primary_tuning_schema() + R"(,{"type":"null"}]},)");
   }
   return schema;
 }

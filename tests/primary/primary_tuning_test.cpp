@@ -189,10 +189,10 @@ TEST(PrimaryTuning, ATableOfCoilsHoldsTheirRange) {
     float margin;
   };
   const Case cases[] = {
-      {200, 0.01f, kWorkedGeometry, 10},          // 13 turns tuned, 15 wound
-      {300, 0.01f, kWorkedGeometry, 10},          // room to spare
-      {300, 0.01f, kWorkedGeometry, 0},           // a range of one frequency
-      {300, 0.01f, kWorkedGeometry, 50},          // the widest range
+      {200, 0.01f, kWorkedGeometry, 10},  // 13 turns tuned, 15 wound
+      {300, 0.01f, kWorkedGeometry, 10},  // room to spare
+      {300, 0.01f, kWorkedGeometry, 0},   // a range of one frequency
+      {300, 0.01f, kWorkedGeometry, 50},  // the widest range
       {500, 0.02f, {4.f, 0.375f, 0.5f, 1.f}, 25},
       {150, 0.05f, {10.f, 0.5f, 1.f, 2.f}, 10},
       {1000, 0.002f, {3.f, 0.25f, 0.25f, 0.25f}, 10},
@@ -208,9 +208,7 @@ TEST(PrimaryTuning, ATableOfCoilsHoldsTheirRange) {
 
 TEST(PrimaryTuning, RandomCoilsHoldTheirRange) {
   std::mt19937 random(2026u);
-  const auto uniform = [&](float low, float high) {
-    return std::uniform_real_distribution<float>(low, high)(random);
-  };
+  const auto uniform = [&](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };
   int tuned = 0;
   int reaching = 0;
   int suggested = 0;
