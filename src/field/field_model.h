@@ -75,11 +75,14 @@ enum class FieldVerdict {
   CeilingTooLow,          ///< the ceiling not above the coil
   ResolutionOutOfRange,   ///< bands outside 16 to 256
   Fault,                  ///< a matrix that should be positive definite was not
+  NotReached,             ///< not designed: a step before it refused
 };
 
 struct FieldModel {
   FieldInputs inputs;
-  FieldVerdict verdict = FieldVerdict::Accepted;
+  /// A model that design_field_model never saw says so, rather than
+  /// claiming an accepted design with no results.
+  FieldVerdict verdict = FieldVerdict::NotReached;
   FieldResults results;
 };
 
