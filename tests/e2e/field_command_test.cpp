@@ -4,7 +4,6 @@
 // command line's refusals.
 
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 #include <cmath>
