@@ -19,8 +19,8 @@
 #            libpng-dev, to read the drawings' renderings back
 #   package: dpkg-dev (dpkg-shlibdeps), file (CPack's Debian generator), lintian
 # With --bench it adds what the benchmarks need (`make bench`): Google
-# Benchmark, GNU time and valgrind (bench/sweep_allocations.sh). With --plot it adds gnuplot (gnuplot-nox, no X),
-# for scripts/plot-sweep.sh only. With --ci it adds what CI's stages beyond
+# Benchmark, GNU time, and valgrind for bench/sweep_allocations.sh. With
+# --plot it adds gnuplot (gnuplot-nox, no X), for scripts/plot-sweep.sh only. With --ci it adds what CI's stages beyond
 # `make test` need: clang with libFuzzer and its sanitizer runtimes
 # (libclang-rt-14-dev), llvm for readable sanitizer reports, clang-tidy,
 # cppcheck and clang-format (scripts/check-format.sh; GCC's sanitizer
