@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Makes the README's pictures of the browser page from a real run in
+"""Makes the user guide's pictures of the browser page from a real run in
 headless Chromium: the console after a secondary coil design with its hard
 copy (choice 1; length 20, diameter 5, gauge 24), and the secondary form
 after the same design. Writes docs/browser-console.png and
