@@ -1,6 +1,10 @@
 #include "command/command_output.h"
 
+#include <poll.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <climits>
 
 #include <cerrno>
 #include <csignal>
@@ -23,20 +27,25 @@ int report_write_error(int error) {
 void CommandOutput::flush() {
   std::string_view rest = buffer_;
   while (!rest.empty()) {
-    const ssize_t n = ::write(fd_, rest.data(), rest.size());
+    std::size_t chunk = rest.size();
+    if (const int signal_number = peek_pending_signal()) {
+      // The command ends: what the output takes without waiting is written
+      // (all of it for a file), a block at most at a time, which a pipe with
+      // room for it takes whole; a reader who stopped reading is not waited
+      // for. A signal that comes during a write cuts the write short or
+      // fails it with EINTR, and so comes here too.
+      pollfd ready{fd_, POLLOUT, 0};
+      if (::poll(&ready, 1, 0) != 1 || (ready.revents & POLLOUT) == 0) {
+        buffer_.clear();
+        throw WriteFailure{EINTR, signal_number};
+      }
+      chunk = std::min<std::size_t>(chunk, PIPE_BUF);
+    }
+    const ssize_t n = ::write(fd_, rest.data(), chunk);
     if (n > 0) {
       rest.remove_prefix(static_cast<std::size_t>(n));
-      // A write to a pipe that is cut short by a signal returns what it got
-      // through: the next one would wait again for a reader who has stopped.
-      if (const int signal_number = peek_pending_signal(); signal_number != 0 && !rest.empty()) {
-        buffer_.clear();
-        throw WriteFailure{EINTR, signal_number};
-      }
     } else if (n < 0 && errno == EINTR) {
-      if (const int signal_number = peek_pending_signal()) {
-        buffer_.clear();
-        throw WriteFailure{EINTR, signal_number};
-      }
+      continue;
     } else {
       buffer_.clear();
       throw WriteFailure{n < 0 ? errno : EIO};

@@ -26,9 +26,9 @@ class CommandOutput {
   void row_done() {
     if (buffer_.size() >= kBlock) flush();
   }
-  /// Writes everything gathered. Throws WriteFailure, also when a SIGINT,
-  /// SIGTERM or SIGHUP comes while the write waits: the rows of the block not
-  /// yet written are then dropped.
+  /// Writes everything gathered. Throws WriteFailure. Once a SIGINT, SIGTERM
+  /// or SIGHUP is pending, only what the output takes without waiting is
+  /// written: the rest is dropped, and WriteFailure holds the signal.
   void flush();
 
  private:
