@@ -19,9 +19,9 @@ namespace {
 
 std::string in_quotes(std::string_view text) { return "'" + std::string(text) + "'"; }
 
-// Among the values taken before the parse: "--NAME=" with nothing after the
-// sign, which CLI11 would read as "--NAME" and then take the next word as its
-// value. Words after "--" are no options.
+// An option written "--NAME=" with nothing after the sign: CLI11 would read
+// it as "--NAME" and take the next word as its value. Words after "--" are
+// no options.
 const CLI::Option* empty_value(const CLI::App& app, std::span<const std::string> args) {
   for (const std::string& word : args) {
     if (word == "--") return nullptr;
