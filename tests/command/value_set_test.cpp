@@ -107,7 +107,9 @@ TEST(ValueSet, RepeatsWhereTheStepIsFinerThanSinglePrecision) {
   for (const Case& c : cases) {
     float value = -1;
     EXPECT_EQ(std::get<ValueSet>(parse_value_set(c.text)).repeats(value), c.repeats) << c.text;
-    if (c.repeats) EXPECT_EQ(value, c.value) << c.text;
+    if (c.repeats) {
+      EXPECT_EQ(value, c.value) << c.text;
+    }
   }
 }
 
