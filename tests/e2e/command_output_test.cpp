@@ -40,7 +40,10 @@ std::string joined(const std::vector<std::string>& args) {
 TEST(CommandOutput, AFullDeviceIsAWriteError) {
   TemporaryDirectory dir;
   for (const auto& args : kOutputs) {
-    const pid_t child = spawn_korvex(args, {.stdout_path = "/dev/full", .stderr_path = dir.path() + "/err.txt"});
+    SpawnOptions options;
+    options.stdout_path = "/dev/full";
+    options.stderr_path = dir.path() + "/err.txt";
+    const pid_t child = spawn_korvex(args, options);
     EXPECT_EQ(reap(child), 74) << joined(args);
     EXPECT_EQ(read_file(dir.path() + "/err.txt"), "korvex: write error: No space left on device\n") << joined(args);
   }
@@ -52,8 +55,11 @@ TEST(CommandOutput, AFileSizeLimitIsAWriteError) {
   TemporaryDirectory dir;
   for (const auto& args : std::vector<std::vector<std::string>>{{"coil", "--schema"}, {"--help"}}) {
     const std::string out = dir.path() + "/out.txt";
-    const pid_t child =
-        spawn_korvex(args, {.stdout_path = out, .stderr_path = dir.path() + "/err.txt", .file_size_limit = 1024});
+    SpawnOptions options;
+    options.stdout_path = out;
+    options.stderr_path = dir.path() + "/err.txt";
+    options.file_size_limit = 1024;
+    const pid_t child = spawn_korvex(args, options);
     EXPECT_EQ(reap(child), 74) << joined(args);
     EXPECT_EQ(read_file(dir.path() + "/err.txt"), "korvex: write error: File too large\n") << joined(args);
     EXPECT_EQ(read_file(out).size(), 1024u) << joined(args);
@@ -71,8 +77,11 @@ TEST(CommandOutput, ASignalEndsAWriteToAReaderWhoStopped) {
   for (const auto& c : cases) {
     int pipe_fds[2];
     ASSERT_EQ(::pipe(pipe_fds), 0);
-    const pid_t child = spawn_korvex({"secondary", "--length", "1:100000:0.01", "--diameter", "5", "--gauge", "24"},
-                                     {.stdout_fd = pipe_fds[1], .stderr_path = dir.path() + "/err.txt"});
+    SpawnOptions options;
+    options.stdout_fd = pipe_fds[1];
+    options.stderr_path = dir.path() + "/err.txt";
+    const pid_t child =
+        spawn_korvex({"secondary", "--length", "1:100000:0.01", "--diameter", "5", "--gauge", "24"}, options);
     ::close(pipe_fds[1]);
     EXPECT_TRUE(wait_until_blocked(child));
     ::kill(child, c.signal);

@@ -96,7 +96,9 @@ TEST(InputsFile, PipesAndSignals) {
   TemporaryDirectory dir;
   const std::string fifo = dir.path() + "/design.fifo";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  const pid_t reader = spawn_korvex({"secondary", "--inputs", fifo, "--csv"}, {.stdout_path = dir.path() + "/out.csv"});
+  SpawnOptions to_file;
+  to_file.stdout_path = dir.path() + "/out.csv";
+  const pid_t reader = spawn_korvex({"secondary", "--inputs", fifo, "--csv"}, to_file);
   {
     std::ofstream writer(fifo);
     writer << R"({"length": 20, "diameter": 5, "gauge": 24})";
@@ -113,7 +115,9 @@ TEST(InputsFile, PipesAndSignals) {
   } cases[] = {{SIGINT, 130, false}, {SIGTERM, 143, false}, {SIGHUP, 129, false},
                {SIGINT, 130, true},  {SIGTERM, 143, true}};
   for (const auto& c : cases) {
-    const pid_t child = spawn_korvex({"secondary", "--inputs", fifo}, {.stderr_path = dir.path() + "/err.txt"});
+    SpawnOptions options;
+    options.stderr_path = dir.path() + "/err.txt";
+    const pid_t child = spawn_korvex({"secondary", "--inputs", fifo}, options);
     int writer = -1;
     if (c.writer) {
       // Opened once the program waits in its open, which it then leaves.
