@@ -100,8 +100,7 @@ bool ValueSet::repeats(float& value) const {
   // rounding of the index.
   if (from_ <= -safe && walk(0, index_at(std::floor((-safe - from_) / step_) + 2))) return true;
   const double upper = std::ceil((safe - from_) / step_) - 3;
-  if (from_ + static_cast<double>(count_ - 1) * step_ >= safe && walk(index_at(upper), last_pair)) return true;
-  return false;
+  return from_ + static_cast<double>(count_ - 1) * step_ >= safe && walk(index_at(upper), last_pair);
 }
 
 std::variant<ValueSet, std::string> parse_value_set(std::string_view text) {
