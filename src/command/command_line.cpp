@@ -137,7 +137,7 @@ std::optional<int> parse_command_line(std::string_view command, std::string_view
   try {
     app.parse(reversed);
   } catch (const CLI::CallForHelp&) {
-    return write_standard_output(app.help());
+    return write_standard_output(app.help() + std::string(common.help_end));
   } catch (const CLI::ParseError& error) {
     if (const CLI::Option* option = repeated_option(app)) {
       return usage_error(command, option->get_name() + " is given " + times_given(option->count()));
