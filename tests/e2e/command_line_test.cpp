@@ -18,8 +18,9 @@ struct Case {
 };
 
 TEST(CommandLineWords, TheWrongWordIsNamed) {
-  const std::vector<std::string> primary = {"primary", "--frequency", "300", "--capacitance", "0.01",
-                                            "--secondary-diameter", "5", "--conductor-diameter", "0.25"};
+  const std::vector<std::string> primary = {"primary", "--frequency",          "300", "--capacitance",
+                                            "0.01",    "--secondary-diameter", "5",   "--conductor-diameter",
+                                            "0.25"};
   const auto with = [](std::vector<std::string> args, const std::vector<std::string>& more) {
     args.insert(args.end(), more.begin(), more.end());
     return args;

@@ -12,10 +12,10 @@
 namespace korvex::testing {
 
 struct SpawnOptions {
-  int stdout_fd = -1;          ///< -1: /dev/null
-  std::string stdout_path;     ///< opened for writing (created, emptied) instead, when not empty
-  std::string stderr_path;     ///< standard error, when not empty (otherwise /dev/null)
-  long file_size_limit = -1;   ///< RLIMIT_FSIZE in bytes; -1 for none
+  int stdout_fd = -1;         ///< -1: /dev/null
+  std::string stdout_path;    ///< opened for writing (created, emptied) instead, when not empty
+  std::string stderr_path;    ///< standard error, when not empty (otherwise /dev/null)
+  long file_size_limit = -1;  ///< RLIMIT_FSIZE in bytes; -1 for none
 };
 
 /// Starts `korvex ARGS...` with standard input from /dev/null.
