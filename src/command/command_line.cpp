@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "command/inputs_file.h"
+#include "command/nearest_name.h"
 #include "command/units.h"
 #include "rules/arithmetic.h"
 #include "command/drawing_output.h"
@@ -75,6 +76,21 @@ std::optional<std::uint64_t> parse_count(std::string_view text) {
     value = value * 10 + static_cast<std::uint64_t>(ch - '0');
   }
   return value;
+}
+
+// "unknown option '--lenght'", with the nearest of the command's options
+// when one is within two edits: "(did you mean '--length'?)".
+std::string unknown_option(const CLI::App& app, std::string_view word) {
+  std::string message = "unknown option " + in_quotes(word);
+  std::string_view name = word.substr(0, word.find('='));
+  name.remove_prefix(std::min(name.find_first_not_of('-'), name.size()));
+  std::vector<std::string> known;
+  for (const CLI::Option* option : app.get_options()) {
+    for (const std::string& long_name : option->get_lnames()) known.push_back(long_name);
+  }
+  const std::vector<std::string_view> names(known.begin(), known.end());
+  if (const auto nearest = nearest_name(name, names)) message += " (did you mean '--" + std::string(*nearest) + "'?)";
+  return message;
 }
 
 OptionsListener options_listener = nullptr;
@@ -146,7 +162,7 @@ std::optional<int> parse_command_line(std::string_view command, std::string_view
   } catch (const CLI::ExtrasError& error) {
     const std::string word = first_unexpected_word(error, args);
     const bool option = !word.empty() && word[0] == '-';
-    return usage_error(command, (option ? "unknown option " : "unexpected argument ") + in_quotes(word));
+    return usage_error(command, option ? unknown_option(app, word) : "unexpected argument " + in_quotes(word));
   } catch (const CLI::ParseError& error) {
     // An option without its value, or a flag given a value that is no yes or no.
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr ||

@@ -9,6 +9,7 @@
 
 #include "capacitor/capacitor_command.h"
 #include "command/command.h"
+#include "command/nearest_name.h"
 #include "frame/signals.h"
 #include "gaps/matching_command.h"
 #include "gaps/rotary_gap_command.h"
@@ -110,6 +111,24 @@ std::size_t matched_words(std::string_view name, const std::vector<std::string>&
   return count;
 }
 
+// " (did you mean 'NAME'?)" for the known name within two edits of the one
+// given, or nothing.
+std::string did_you_mean(std::string_view given, std::span<const std::string_view> known) {
+  const auto nearest = nearest_name(given, known);
+  return nearest ? " (did you mean '" + std::string(*nearest) + "'?)" : std::string();
+}
+
+// The first words of the commands' names, each once.
+std::vector<std::string_view> command_first_words() {
+  std::vector<std::string_view> words;
+  for (const CommandOf command : kCommands) {
+    const std::string_view name = command().name;
+    const std::string_view first = name.substr(0, name.find(' '));
+    if (std::find(words.begin(), words.end(), first) == words.end()) words.push_back(first);
+  }
+  return words;
+}
+
 }  // namespace
 
 std::vector<std::string_view> command_names() {
@@ -130,7 +149,10 @@ int run_command_line(int argc, char** argv) {
     }
     return 0;
   }
-  if (!first.empty() && first[0] == '-') return refuse("unknown option '" + first + "'");
+  if (!first.empty() && first[0] == '-') {
+    constexpr std::string_view kOptions[] = {"--help", "--version"};
+    return refuse("unknown option '" + first + "'" + did_you_mean(first, kOptions));
+  }
 
   std::vector<std::string> group;  // entries whose name starts with the first word
   for (const CommandOf command : kCommands) {
@@ -141,12 +163,17 @@ int run_command_line(int argc, char** argv) {
     }
     if (entry.name.substr(0, entry.name.find(' ')) == first) group.emplace_back(entry.name.substr(first.size() + 1));
   }
-  if (group.empty()) return refuse("unknown command '" + first + "'");
+  if (group.empty()) return refuse("unknown command '" + first + "'" + did_you_mean(first, command_first_words()));
   std::string choices;
   for (const std::string& name : group) choices += (choices.empty() ? "" : ", ") + name;
   if (words.size() > 1 && (words[1] == "--help" || words[1] == "-h")) {
     std::printf("Usage: korvex %s CALCULATION [OPTIONS]\nCalculations: %s\n", first.c_str(), choices.c_str());
     return 0;
+  }
+  if (words.size() > 1) {
+    const std::vector<std::string_view> calculations(group.begin(), group.end());
+    const std::string nearest = did_you_mean(words[1], calculations);
+    if (!nearest.empty()) return refuse(first + ": unknown calculation '" + words[1] + "'" + nearest);
   }
   const std::string given = words.size() > 1 ? "unknown calculation '" + words[1] + "'" : "missing calculation";
   return refuse(first + ": " + given + " (one of " + choices + ")");
