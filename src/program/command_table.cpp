@@ -66,6 +66,9 @@ constexpr const char* kUsageTail =
     "Every command prints the section's report; --json prints one JSON object,\n"
     "--csv a header and a row. A numeric option also takes a list a,b,c or a\n"
     "range FROM:TO:STEP, and the command then computes every combination.\n"
+    "A number may carry a unit of its option's kind, any case: in, \", ft, mm,\n"
+    "cm, m; pF, nF, uF, \u00b5F; Hz, kHz, MHz; mA, A; V, kV; W, kW, VA, kVA; nH, uH,\n"
+    "mH, H; ohm, kohm; rpm (--length 500mm, --capacitance 10nF, --voltage 15kV).\n"
     "Hard copies go to $KORVEX_PRINTER, or to the file KORVEX.PRN.\n"
     "Exit status: 0 accepted, 1 printer failure, 64 usage, 65 refused by a limit,\n"
     "74 output error; the dialogue: 0 normal exit, 2 end of input, 130 break.\n";
