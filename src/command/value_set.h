@@ -27,7 +27,8 @@ class ValueSet {
   /// The range from `from` by `step` while a value does not pass `to` by more
   /// than step / 1000; `from` <= `to` and `step` > 0. The bounds are the
   /// written decimal values (as doubles), so that 10:40:0.001 reaches 40:
-  /// only each value is rounded to single precision.
+  /// only each value is rounded to single precision. The count is worked out
+  /// from the bounds in closed form; above 10^15 values it stays at 10^15 + 1.
   ValueSet(double from, double to, double step);
 
   std::uint64_t size() const { return range_ ? count_ : list_.size(); }
@@ -40,6 +41,11 @@ class ValueSet {
   /// The smallest value and whether some value is 0, for the option's checks.
   float least() const;
   bool holds_zero() const;
+
+  /// For a range: a value that two consecutive values both round to (the
+  /// step is finer than single precision there), if there is one; found
+  /// without visiting every value.
+  bool repeats(float& value) const;
 
  private:
   std::vector<float> list_;
@@ -59,7 +65,9 @@ class ValueSet {
 /// bare number stays in the declared unit, and a list or range gives a unit
 /// to all its values or to none. On a refusal the result is what is wrong,
 /// for the usage message ("is not a number", "has a STEP of 0 or below",
-/// ...), or the number whose unit is wrong.
+/// ...), or the number whose unit is wrong. A range whose step is finer
+/// than single precision is parsed: the caller refuses it by `repeats`, after
+/// the sweep's size, so that a sweep never computes a value twice.
 std::variant<ValueSet, std::string, WrongUnit> parse_value_set(std::string_view text,
                                                               std::string_view declared_unit = {});
 
