@@ -81,26 +81,16 @@ UnitKind unit_kind(std::string_view declared_unit) {
 
 std::string_view unit_kind_wants(UnitKind kind) {
   switch (kind) {
-    case UnitKind::None:
-      return "a bare number (no unit)";
-    case UnitKind::Length:
-      return "a length (in, ft, mm, cm, m)";
-    case UnitKind::Capacitance:
-      return "a capacitance (pF, nF, uF, \u00b5F)";
-    case UnitKind::Frequency:
-      return "a frequency (Hz, kHz, MHz)";
-    case UnitKind::Current:
-      return "a current (mA, A)";
-    case UnitKind::Voltage:
-      return "a voltage (V, kV)";
-    case UnitKind::Power:
-      return "a power (W, kW, VA, kVA)";
-    case UnitKind::Inductance:
-      return "an inductance (nH, uH, mH, H)";
-    case UnitKind::Resistance:
-      return "a resistance (ohm, kohm)";
-    case UnitKind::Speed:
-      return "a speed (rpm)";
+    case UnitKind::None: return "a bare number (no unit)";
+    case UnitKind::Length: return "a length (in, ft, mm, cm, m)";
+    case UnitKind::Capacitance: return "a capacitance (pF, nF, uF, \u00b5F)";
+    case UnitKind::Frequency: return "a frequency (Hz, kHz, MHz)";
+    case UnitKind::Current: return "a current (mA, A)";
+    case UnitKind::Voltage: return "a voltage (V, kV)";
+    case UnitKind::Power: return "a power (W, kW, VA, kVA)";
+    case UnitKind::Inductance: return "an inductance (nH, uH, mH, H)";
+    case UnitKind::Resistance: return "a resistance (ohm, kohm)";
+    case UnitKind::Speed: return "a speed (rpm)";
   }
   return {};
 }

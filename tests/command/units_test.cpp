@@ -4,8 +4,8 @@
 
 #include <cmath>
 #include <string>
-#include <vector>
 #include <variant>
+#include <vector>
 
 #include "command/value_set.h"
 
@@ -193,8 +193,14 @@ TEST(Units, SplitAtTheSuffix) {
     const char* suffix;
   };
   const Case cases[] = {
-      {"500mm", "500", "mm"},   {"500 mm ", "500", "mm"}, {"1e3mm", "1e3", "mm"}, {"6\"", "6", "\""},
-      {"0.01\u00b5F", "0.01", "\u00b5F"}, {"5", "5", ""},  {"mm", "", "mm"},        {"", "", ""},
+      {"500mm", "500", "mm"},
+      {"500 mm ", "500", "mm"},
+      {"1e3mm", "1e3", "mm"},
+      {"6\"", "6", "\""},
+      {"0.01\u00b5F", "0.01", "\u00b5F"},
+      {"5", "5", ""},
+      {"mm", "", "mm"},
+      {"", "", ""},
   };
   for (const Case& c : cases) {
     const NumberWithUnit split = split_unit_suffix(c.text);

@@ -42,15 +42,13 @@ std::string decimal(std::uint64_t numerator, std::uint64_t denominator, int digi
 // The coil many builders start with, in the documented units and as a
 // builder outside the USA would give it.
 const std::vector<std::string> kCoilInches = {
-    "coil",          "--length",  "24",    "--diameter", "6",      "--gauge",
-    "22",            "--voltage", "15000", "--transformer", "neon", "--current",
-    "60",            "--capacitance", ".0075", "--conductor-diameter", ".25", "--spacing",
-    ".25",           "--clearance", ".5"};
+    "coil",  "--length",      "24",   "--diameter",  "6",  "--gauge",       "22",    "--voltage",
+    "15000", "--transformer", "neon", "--current",   "60", "--capacitance", ".0075", "--conductor-diameter",
+    ".25",   "--spacing",     ".25",  "--clearance", ".5"};
 const std::vector<std::string> kCoilMetric = {
-    "coil",          "--length",  "609.6mm", "--diameter", "15.24cm", "--gauge",
-    "22",            "--voltage", "15kV",    "--transformer", "neon", "--current",
-    "0.06A",         "--capacitance", "7.5nF", "--conductor-diameter", "6.35mm", "--spacing",
-    "0.25in",        "--clearance", "12.7 mm"};
+    "coil",   "--length",      "609.6mm", "--diameter",  "15.24cm", "--gauge",       "22",    "--voltage",
+    "15kV",   "--transformer", "neon",    "--current",   "0.06A",   "--capacitance", "7.5nF", "--conductor-diameter",
+    "6.35mm", "--spacing",     "0.25in",  "--clearance", "12.7 mm"};
 
 TEST(UnitSuffixCommand, AMetricCoilIsTheCoilInInches) {
   for (const std::string& format : {"", "--json"}) {
@@ -64,6 +62,7 @@ TEST(UnitSuffixCommand, AMetricCoilIsTheCoilInInches) {
     EXPECT_EQ(in_metric.status, in_inches.status) << format;
     EXPECT_EQ(in_metric.out, in_inches.out) << format;
     EXPECT_EQ(in_metric.err, in_inches.err) << format;
+    EXPECT_EQ(in_inches.status, 0) << in_inches.err;
     EXPECT_NE(in_inches.out, "") << format;
   }
 }
@@ -116,9 +115,10 @@ TEST(UnitSuffixCommand, WrongKindsAreUsageErrors) {
        "korvex secondary: --length takes a length (in, ft, mm, cm, m): '10kHz'\n" + try_secondary},
       {with(secondary, "--length", "500mm:700:10mm"),
        "korvex secondary: --length wants a positive number (IN): '500mm:700:10mm' gives a unit to some of its "
-       "values, not to all\n" + try_secondary},
-      {with(secondary, "--length", "0mm"), "korvex secondary: --length wants a positive number (IN), not '0mm'\n" +
-                                               try_secondary},
+       "values, not to all\n" +
+           try_secondary},
+      {with(secondary, "--length", "0mm"),
+       "korvex secondary: --length wants a positive number (IN), not '0mm'\n" + try_secondary},
       {with(secondary, "--gauge", "22awg"),
        "korvex secondary: --gauge wants a number not below 0 (GAUGE): '22awg' is not a number\n" + try_secondary},
       {with(kCoilInches, "--capacitance", "7.5mm"),
