@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The worked commands of the README and the user guide are what the program
 # prints. In the README's "## A first whole coil" and the user guide's
-# "## Commands" and "## Sweeps" (each down to the next "## " heading), each
+# "## Commands", "## Sweeps" and "## Drawings" (each down to the next "## " heading), each
 # indented line `    $ ...` is an example: it is run as a reader's shell
 # runs it (bash, with pipefail), in the page's order in one scratch folder per
 # page (so a file one example writes is there for the next), with the built
@@ -57,9 +57,9 @@ extract() {
 extract README.md "## A first whole coil"
 readme_examples=$(find "$WORK" -name 'command.*' | wc -l)
 ((readme_examples > 0)) || fail "the README's first whole coil shows no example"
-extract docs/user-guide.md "## Commands" "## Sweeps"
+extract docs/user-guide.md "## Commands" "## Sweeps" "## Drawings"
 examples=$(find "$WORK" -name 'command.*' | wc -l)
-((examples > readme_examples)) || fail "the user guide's Commands and Sweeps show no example"
+((examples > readme_examples)) || fail "the user guide's Commands, Sweeps and Drawings show no example"
 
 for ((n = 1; n <= examples; n++)); do
   command=$(cat "$WORK/command.$n")
