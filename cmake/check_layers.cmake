@@ -7,7 +7,7 @@
 # among the sections.
 # Run with -DSOURCE_DIR=<project root> -DSTAMP=<file to touch when clean>.
 cmake_policy(SET CMP0057 NEW)
-set(sections secondary gaps capacitor primary reference)
+set(sections secondary gaps capacitor mmc primary reference)
 set(allowed_rules rules)
 set(allowed_drawing rules drawing)
 set(allowed_frame rules frame)

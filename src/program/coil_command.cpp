@@ -1,6 +1,7 @@
 #include "program/coil_command.h"
 
 #include <array>
+#include <optional>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -11,7 +12,10 @@
 #include "drawing/composition.h"
 #include "gaps/matching_command.h"
 #include "gaps/series_gaps_command.h"
+#include "mmc/mmc_bank_report.h"
+#include "mmc/mmc_command.h"
 #include "primary/primary_command.h"
+#include "primary/spiral_primary_calc.h"
 #include "program/coil_steps.h"
 #include "secondary/secondary_command.h"
 
@@ -25,6 +29,12 @@ namespace {
 // The primary's options the coil sets itself from the other steps.
 bool set_by_the_coil(std::string_view name) {
   return name == "frequency" || name == "capacitance" || name == "secondary-diameter";
+}
+
+// The bank's options the coil sets itself: the wanted capacitance, the
+// matching's peak voltage and the primary's frequency and inductance.
+bool set_by_the_coil_for_the_bank(std::string_view name) {
+  return name == "capacitance" || name == "peak-volts" || name == "frequency" || name == "primary-inductance";
 }
 
 const std::vector<OptionShape>& coil_options() {
@@ -46,6 +56,15 @@ const std::vector<OptionShape>& coil_options() {
     made.push_back({.name = "spark-length", .unit = "IN",
                     .help = "spark length for --streamers, instead of the spark chart's", .zero_refused = true,
                     .optional = true});
+    // A bank of film capacitors as the tank capacitor: the unit makes it one
+    // (--mmc UF,VDC sets both), the other options of `korvex mmc` go with it.
+    for (OptionShape option : mmc_design_command().options) {
+      if (set_by_the_coil_for_the_bank(option.name)) continue;
+      if (option.name == "unit-capacitance") option.help = "a bank of film capacitors (MMC) of this unit (--mmc UF,VDC)";
+      if (option.name == "unit-voltage") option.help = "the bank's unit's DC rating (with --unit-capacitance)";
+      option.optional = true;
+      made.push_back(option);
+    }
     return made;
   }();
   return options;
@@ -88,7 +107,7 @@ std::string_view word_of(const DesignCommand<Design>& step, std::span<const floa
 
 // ---- The design ---------------------------------------------------------------
 
-enum class CoilStep { None, Secondary, Matching, SeriesGaps, Primary, PrimaryRunning };
+enum class CoilStep { None, Secondary, Matching, SeriesGaps, Mmc, Primary, PrimaryRunning };
 
 struct Coil {
   std::array<float, 3> secondary_values{};
@@ -99,6 +118,9 @@ struct Coil {
   bool fixed_gap = false;
   std::array<float, 1> series_values{};
   SeriesGapStack series;
+  bool mmc = false;  ///< the tank capacitor is a bank of film capacitors
+  std::array<float, 16> mmc_values{};
+  mmc::MmcBank bank;
   std::array<float, 6> primary_values{};
   SpiralPrimary primary;
   SparkStep spark;
@@ -120,6 +142,13 @@ bool refuses(Coil& coil, CoilStep step, const char* name, const DesignCommand<De
   coil.refused = step;
   coil.verdict = std::string(name) + ":" + std::string(command.verdict_key(d));
   return true;
+}
+
+// The bank of the last coil the bank refused: its suggestions follow the
+// refusal's message.
+mmc::MmcBank& last_refused_bank() {
+  static mmc::MmcBank bank;
+  return bank;
 }
 
 Coil design_coil(std::span<const float> v) {
@@ -152,7 +181,29 @@ Coil design_coil(std::span<const float> v) {
   // the frequency the secondary recommends, or the one measured.
   const float frequency = std::isnan(measured) ? s.lowered_frequency : measured;
   const float wanted = v[option_index("capacitance")];
-  const float capacitance = std::isnan(wanted) ? coil.matching.results.capacitance_uf : wanted;
+  float capacitance = std::isnan(wanted) ? coil.matching.results.capacitance_uf : wanted;
+
+  // A bank of film capacitors: its counts for the wanted capacitance at the
+  // matching's peak voltage, then its currents with the inductance the
+  // primary needs for the bank's own capacitance; the primary is tuned to it.
+  coil.mmc = !std::isnan(v[option_index("unit-capacitance")]) || !std::isnan(v[option_index("unit-voltage")]);
+  if (coil.mmc) {
+    const float peak = coil.matching.results.peak_volts;
+    const auto counts = step_values<16>(mmc_design_command(), v, {{"capacitance", capacitance}, {"peak-volts", peak}});
+    const mmc::MmcBank sized = mmc::design_mmc_bank(mmc_bank_inputs(counts));
+    const float inductance = std::isnan(sized.results.capacitance_uf)
+                                 ? kNotComputed
+                                 : needed_inductance(frequency, sized.results.capacitance_uf);
+    coil.mmc_values = step_values<16>(mmc_design_command(), v,
+                                      {{"capacitance", capacitance}, {"peak-volts", peak}, {"frequency", frequency},
+                                       {"primary-inductance", inductance}});
+    coil.bank = mmc_design_command().design(coil.mmc_values);
+    if (refuses(coil, CoilStep::Mmc, "mmc", mmc_design_command(), coil.bank)) {
+      last_refused_bank() = coil.bank;
+      return coil;
+    }
+    capacitance = coil.bank.results.capacitance_uf;
+  }
   coil.primary_values = step_values<6>(primary_design_command(), v,
                                        {{"frequency", frequency}, {"capacitance", capacitance},
                                         {"secondary-diameter", diameter}});
@@ -191,6 +242,7 @@ VerdictMessage coil_message(const Coil& coil) {
     case CoilStep::Secondary: return secondary_design_command().message(coil.secondary);
     case CoilStep::Matching: return matching_design_command().message(coil.matching);
     case CoilStep::SeriesGaps: return series_gaps_design_command().message(coil.series);
+    case CoilStep::Mmc: return mmc_design_command().message(coil.bank);
     case CoilStep::Primary: return primary_design_command().message(coil.primary);
     case CoilStep::PrimaryRunning: return primary_design_command().message(coil.primary_running);
   }
@@ -248,6 +300,11 @@ void write_coil_report(LineOutput& out, const Coil& coil) {
   if (coil.fixed_gap) {
     heading(out, "MULTIPLE SERIES GAP DESIGN");
     series_gaps_design_command().write_report(out, coil.series);
+    if (!reached(coil, CoilStep::Mmc)) return;
+  }
+  if (coil.mmc) {
+    heading(out, "MMC TANK CAPACITOR");
+    mmc_design_command().write_report(out, coil.bank);
     if (!reached(coil, CoilStep::Primary)) return;
   }
   heading(out, "FLAT SPIRAL PRIMARY");
@@ -276,6 +333,7 @@ void write_coil_report(LineOutput& out, const Coil& coil) {
   }
   out.line("Capacitor:", coil.primary.inputs.capacitance, "u.f.d. rated at least", coil.matching.results.rating_volts_ac,
            "volts A.C.");
+  if (coil.mmc) out.line("MMC: " + mmc::mmc_bank_summary(coil.bank));
   if (coil.fixed_gap) out.line("Series gaps:", std::round(coil.series.results.gap_count));
   out.line("Primary:", coil.primary.coil.turns, "turns, tap between turns", coil.primary.coil.tap_after_turn, "and",
            coil.primary.coil.tap_after_turn + 1);
@@ -362,6 +420,11 @@ void append_coil_json(std::string& out, std::span<const float> values, const Coi
   if (reached(coil, CoilStep::SeriesGaps) && coil.fixed_gap) {
     append_step(out, "series_gaps", series_gaps_design_command(), coil.series_values, coil.series);
   }
+  if (reached(coil, CoilStep::Mmc) && coil.mmc) {
+    // The bank's own object, with the suggestions of a refusal.
+    out += ",\"mmc\":";
+    mmc_design_command().append_json(out, coil.mmc_values, coil.bank);
+  }
   if (reached(coil, CoilStep::Primary)) {
     append_step(out, "primary", primary_design_command(), coil.primary_values, coil.primary);
   }
@@ -399,6 +462,7 @@ std::span<const ResultField<SecondaryCoil>> secondary_fields() { return secondar
 std::span<const ResultField<TransformerMatch>> matching_fields() { return matching_design_command().fields; }
 std::span<const ResultField<SeriesGapStack>> series_fields() { return series_gaps_design_command().fields; }
 std::span<const ResultField<SpiralPrimary>> primary_fields() { return primary_design_command().fields; }
+std::span<const ResultField<mmc::MmcBank>> mmc_fields() { return mmc_design_command().fields; }
 
 std::span<const ResultField<Coil>> coil_fields() {
   static std::vector<std::string> keys;
@@ -416,6 +480,7 @@ std::span<const ResultField<Coil>> coil_fields() {
                     }});
     add_step_fields<TransformerMatch, &Coil::matching, matching_fields>(made, keys, "matching", all);
     add_step_fields<SeriesGapStack, &Coil::series, series_fields>(made, keys, "series_gaps", all);
+    add_step_fields<mmc::MmcBank, &Coil::bank, mmc_fields>(made, keys, "mmc", all);
     add_step_fields<SpiralPrimary, &Coil::primary, primary_fields>(made, keys, "primary", all);
     keys.push_back("spark.input_power_watts");
     made.push_back({{}, "W", [](const Coil& c) { return c.spark.input_power_watts; }});
@@ -447,6 +512,7 @@ std::string coil_schema() {
          R"(}},"required":["least_capacitance_pf","toroids"],"additionalProperties":false})";
   out += ",\"matching\":" + design_command_object_schema(matching_design_command());
   out += ",\"series_gaps\":" + design_command_object_schema(series_gaps_design_command());
+  out += ",\"mmc\":" + design_command_object_schema(mmc_design_command());
   out += ",\"primary\":" + design_command_object_schema(primary_design_command());
   out += R"(,"spark":{"type":"object","properties":{"input_power_watts":)" + number +
          R"(,"position":{"enum":["in-chart","below-chart","above-chart"]},"spark_length_min_in":)" + number +
@@ -464,6 +530,7 @@ std::string coil_drawing(const Coil& coil) {
   std::vector<std::string> drawings{primary_design_command().drawing(coil.primary),
                                     secondary_design_command().drawing(coil.secondary)};
   if (coil.streamers) drawings.insert(drawings.begin() + 1, primary_design_command().drawing(coil.primary_running));
+  if (coil.mmc) drawings.push_back(mmc_design_command().drawing(coil.bank));
   return side_by_side(drawings, "KORVEX coil: " + std::to_string(static_cast<int>(coil.primary.coil.turns)) +
                                     "-turn primary, " + std::to_string(static_cast<int>(std::lround(coil.secondary.results.turns))) +
                                     "-turn secondary");
@@ -473,8 +540,41 @@ void print_coil_sheets(LineOutput& out, const Coil& coil) {
   secondary_design_command().print_sheet(out, coil.secondary);
   matching_design_command().print_sheet(out, coil.matching);
   if (coil.fixed_gap) series_gaps_design_command().print_sheet(out, coil.series);
+  if (coil.mmc) mmc_design_command().print_sheet(out, coil.bank);
   primary_design_command().print_sheet(out, coil.primary);
   if (coil.streamers) primary_design_command().print_sheet(out, coil.primary_running);
+}
+
+// `--mmc UF,VDC` (or `--mmc=UF,VDC`) as the unit's two options, which the
+// bank needs both of. The words into `words`; a usage message when --mmc is
+// not two values or the unit is half given.
+std::optional<std::string> expand_mmc_option(std::span<const std::string> args, std::vector<std::string>& words) {
+  bool capacitance = false;
+  bool voltage = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& word = args[i];
+    std::optional<std::string> value;
+    if (word == "--mmc") {
+      if (i + 1 == args.size()) return "--mmc wants UNIT_UF,UNIT_VDC";
+      value = args[++i];
+    } else if (word.starts_with("--mmc=")) {
+      value = word.substr(6);
+    }
+    if (!value) {
+      capacitance = capacitance || word == "--unit-capacitance" || word.starts_with("--unit-capacitance=");
+      voltage = voltage || word == "--unit-voltage" || word.starts_with("--unit-voltage=");
+      words.push_back(word);
+      continue;
+    }
+    const std::size_t comma = value->find(',');
+    if (comma == std::string::npos || value->find(',', comma + 1) != std::string::npos) {
+      return "--mmc wants UNIT_UF,UNIT_VDC: '" + *value + "'";
+    }
+    words.insert(words.end(), {"--unit-capacitance", value->substr(0, comma), "--unit-voltage", value->substr(comma + 1)});
+    capacitance = voltage = true;
+  }
+  if (capacitance != voltage) return "a bank of film capacitors wants both --unit-capacitance and --unit-voltage";
+  return std::nullopt;
 }
 
 const DesignCommand<Coil>& coil_design_command() {
@@ -500,8 +600,18 @@ const DesignCommand<Coil>& coil_design_command() {
 
 const CommandEntry& coil_command() {
   static const CommandEntry entry{
-      coil_design_command().name, coil_design_command().summary,
-      [](std::span<const std::string> args) { return run_design_command(coil_design_command(), args); }};
+      coil_design_command().name, coil_design_command().summary, [](std::span<const std::string> args) {
+        std::vector<std::string> words;
+        if (const std::optional<std::string> wrong = expand_mmc_option(args, words)) {
+          return usage_error(coil_design_command().name, *wrong);
+        }
+        const int status = run_design_command(coil_design_command(), words);
+        // Only a single design ends with 65 for its refusal.
+        if (status == kDataStatus && last_refused_bank().verdict != mmc::MmcBankVerdict::Accepted) {
+          write_mmc_suggestions(last_refused_bank());
+        }
+        return status;
+      }};
   return entry;
 }
 
