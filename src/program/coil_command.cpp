@@ -70,6 +70,15 @@ const std::vector<OptionShape>& coil_options() {
   return options;
 }
 
+// One of the options the coil takes from `korvex mmc`.
+bool is_a_bank_option(std::string_view name) {
+  if (set_by_the_coil_for_the_bank(name)) return false;
+  for (const OptionShape& option : mmc_design_command().options) {
+    if (option.name == name) return true;
+  }
+  return false;
+}
+
 std::size_t option_index(std::string_view name) {
   const auto& options = coil_options();
   for (std::size_t i = 0; i < options.size(); ++i) {
@@ -404,8 +413,13 @@ void append_spark(std::string& out, const SparkStep& spark) {
 void append_coil_json(std::string& out, std::span<const float> values, const Coil& coil) {
   static const command_detail::InputKeys keys(coil_options());
   out += "{\"inputs\":{";
+  bool first = true;
   for (std::size_t i = 0; i < coil_options().size(); ++i) {
-    if (i > 0) out += ',';
+    // A coil without a bank leaves out the bank's options that were not
+    // given: its object stays the one a coil has always printed.
+    if (!coil.mmc && std::isnan(values[i]) && is_a_bank_option(coil_options()[i].name)) continue;
+    if (!first) out += ',';
+    first = false;
     out += '"';
     out += keys.keys[i];
     out += "\":";
