@@ -1,5 +1,6 @@
 #include "mmc/mmc_bank_report.h"
 
+#include <cctype>
 #include <cmath>
 
 #include "command/data_format.h"
@@ -92,7 +93,9 @@ void print_mmc_bank_sheet(LineOutput& out, const MmcBank& bank) {
   out.line("EACH UNIT IS", u.unit_capacitance, "UFD. RATED", u.unit_voltage, "VOLTS D.C.");
   out.line("THE BANK'S CAPACITANCE IS", r.capacitance_uf, "UFD., RATED", r.rating_vdc, "VOLTS D.C.");
   out.line("THE PEAK VOLTAGE IS", u.peak_volts, "VOLTS,", r.unit_share_volts, "VOLTS ON EACH UNIT");
-  out.line("EACH UNIT HAS A BLEEDER OF " + mmc_resistance(r.bleeder_ohm) + ", " + report_figure(r.bleeder_rated_watts) +
+  std::string bleeder = mmc_resistance(r.bleeder_ohm);
+  for (char& ch : bleeder) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  out.line("EACH UNIT HAS A BLEEDER OF " + bleeder + ", " + report_figure(r.bleeder_rated_watts) +
            " WATT, RATED " + report_figure(r.unit_share_volts) + " VOLTS");
   if (bank.has_tank()) {
     out.line("THE PEAK CURRENT IS", r.peak_current_a, "AMPERES, THE RMS CURRENT", r.rms_current_a, "AMPERES");
