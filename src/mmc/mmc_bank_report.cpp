@@ -119,7 +119,7 @@ std::string mmc_bank_refusal(const MmcBank& bank) {
     case MmcBankVerdict::TooManyCapacitors:
       return "The bank would need more than " + report_figure(static_cast<float>(kMostCapacitors)) + " units.";
     case MmcBankVerdict::StringExceedsCapacitance:
-      return "One string of " + report_figure(r.series_count) + " units is " +
+      return "One string of " + report_figure(r.series_count) + (r.series_count == 1 ? " unit is " : " units is ") +
              report_figure(static_cast<float>(double(u.unit_capacitance) / r.series_count)) +
              " uF, more than the " + report_figure(u.wanted_capacitance) + " uF wanted.";
     case MmcBankVerdict::PeakCurrentExceedsRating:

@@ -141,26 +141,18 @@ TEST(MmcCommand, CoilRefusesWhatTheBankRefuses) {
   }
 }
 
-}  // namespace
-}  // namespace korvex::testing
-
-namespace korvex::testing {
-namespace {
-
-std::string file_text(const std::string& path) { return read_file(path); }
-
 TEST(MmcCommand, PrintsItsSheetAndDrawsItsLayout) {
   TemporaryDirectory dir;
   const ProcessRun printed = run_korvex_command(with(kBank, {"--price", "1.5", "--print", "--drawing", "bank.svg"}),
                                                 dir.path(), "KORVEX_PRINTER=" + dir.path() + "/bank.prn");
   ASSERT_EQ(printed.status, 0) << printed.err;
-  const std::string sheet = file_text(dir.path() + "/bank.prn");
+  const std::string sheet = read_file(dir.path() + "/bank.prn");
   EXPECT_EQ(sheet.substr(0, sheet.find("\r\n")), "MMC TANK CAPACITOR SPECIFICATIONS:");
   EXPECT_NE(sheet.find("THE BANK IS 3 STRINGS OF 12 UNITS IN SERIES, 36 UNITS IN ALL\r\n"), std::string::npos);
   EXPECT_NE(sheet.find("EACH UNIT HAS A BLEEDER OF 12 MEGOHMS, .25 WATT"), std::string::npos) << sheet;
   EXPECT_NE(sheet.find("THE COST OF THE UNITS IS 54"), std::string::npos);
   EXPECT_TRUE(sheet.ends_with("*******************************************************************\r\n"));
-  const std::string svg = file_text(dir.path() + "/bank.svg");
+  const std::string svg = read_file(dir.path() + "/bank.svg");
   EXPECT_NE(svg.find("id=\"unit-3-12\""), std::string::npos);
   EXPECT_EQ(svg.find("id=\"unit-4-1\""), std::string::npos);
 
@@ -170,15 +162,15 @@ TEST(MmcCommand, PrintsItsSheetAndDrawsItsLayout) {
                           "--unit-voltage", "2000", "--print", "--drawing", "refused.svg"},
                          dir.path(), "KORVEX_PRINTER=" + dir.path() + "/refused.prn");
   EXPECT_EQ(refused.status, 65);
-  EXPECT_EQ(file_text(dir.path() + "/refused.prn"), "");
-  EXPECT_EQ(file_text(dir.path() + "/refused.svg"), "");
+  EXPECT_EQ(read_file(dir.path() + "/refused.prn"), "");
+  EXPECT_EQ(read_file(dir.path() + "/refused.svg"), "");
 
   // The whole coil's sheet and drawing hold the bank's.
   const ProcessRun coil = run_korvex_command(with(kCoil, {"--mmc", "0.15,2000", "--print", "--drawing", "coil.svg"}),
                                              dir.path(), "KORVEX_PRINTER=" + dir.path() + "/coil.prn");
   ASSERT_EQ(coil.status, 0) << coil.err;
-  EXPECT_NE(file_text(dir.path() + "/coil.prn").find("MMC TANK CAPACITOR SPECIFICATIONS:"), std::string::npos);
-  EXPECT_NE(file_text(dir.path() + "/coil.svg").find("-unit-1-22\""), std::string::npos);
+  EXPECT_NE(read_file(dir.path() + "/coil.prn").find("MMC TANK CAPACITOR SPECIFICATIONS:"), std::string::npos);
+  EXPECT_NE(read_file(dir.path() + "/coil.svg").find("-unit-1-22\""), std::string::npos);
 }
 
 }  // namespace
