@@ -23,15 +23,17 @@ bool is_rating(MmcBankVerdict verdict) {
          verdict == MmcBankVerdict::DvdtExceedsRating;
 }
 
-// A changed bank has mended the refusal: it is accepted, or refused only by a
-// unit's rating, and for a rating's refusal only by a later rating. The bank
-// the suggestion makes is sound in its counts; a rating it then breaks has
-// its own refusal and suggestions.
-bool mended(const MmcBank& changed, MmcBankVerdict refused) {
+}  // namespace
+
+// The bank the suggestion makes is sound in its counts; a rating it then
+// breaks has its own refusal and suggestions.
+bool mmc_bank_mends(const MmcBank& changed, MmcBankVerdict refused) {
   if (changed.verdict == MmcBankVerdict::Accepted) return true;
   if (!is_rating(changed.verdict)) return false;
   return !is_rating(refused) || static_cast<int>(changed.verdict) > static_cast<int>(refused);
 }
+
+namespace {
 
 std::string bank_words(const MmcBank& b) {
   return mmc_strings(b.results.parallel_count, b.results.series_count) + ", " + mmc_figure(b.results.capacitance_uf) +
@@ -47,7 +49,7 @@ void first_accepted(std::vector<Suggestion>& out, const MmcBank& bank, std::stri
     const float value = static_cast<float>(candidate);
     if (upwards ? !(value > own) : !(value < own)) return false;
     const MmcBank changed = redesigned(bank, field, value);
-    if (!mended(changed, bank.verdict)) return false;
+    if (!mmc_bank_mends(changed, bank.verdict)) return false;
     out.push_back({option, value, std::string(why) + ": " + bank_words(changed)});
     return true;
   };
@@ -66,7 +68,7 @@ void first_accepted(std::vector<Suggestion>& out, const MmcBank& bank, std::stri
 void at_least(std::vector<Suggestion>& out, const MmcBank& bank, std::string_view option, Field field, double needed,
               const std::string& why) {
   const float value = up_to_three_digits(needed);
-  if (!std::isfinite(value) || !mended(redesigned(bank, field, value), bank.verdict)) return;
+  if (!std::isfinite(value) || !mmc_bank_mends(redesigned(bank, field, value), bank.verdict)) return;
   out.push_back({option, value, why});
 }
 

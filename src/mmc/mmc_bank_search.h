@@ -29,6 +29,11 @@ struct Suggestion {
 /// of its own).
 std::vector<Suggestion> suggest_mmc_bank(const MmcBank& bank);
 
+/// A changed bank has mended the refusal `refused`: it is accepted, or
+/// refused only by a unit's rating, and for a rating's refusal only by a
+/// later rating.
+bool mmc_bank_mends(const MmcBank& changed, MmcBankVerdict refused);
+
 /// `value` rounded up to three significant digits: 178.21 to 179, 0.01234 to
 /// 0.0124; the single that is not below `value`.
 float up_to_three_digits(double value);

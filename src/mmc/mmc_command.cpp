@@ -67,16 +67,14 @@ MmcBank design_of(std::span<const float> values) {
   return last_bank();
 }
 
-// The usual object, with the suggestions after the messages.
 void append_bank_json(std::string& out, std::span<const float> values, const MmcBank& bank) {
-  static const command_detail::InputKeys keys(kOptions);
-  std::string object;
-  append_json_object(object, mmc_design_command(), keys, values, bank);
-  object.pop_back();  // the closing brace
-  out += object;
-  out += ',';
-  append_mmc_suggestions_json(out, bank);
-  out += '}';
+  append_mmc_json(out, values, bank, suggest_mmc_bank(bank));
+}
+
+std::string suggestions_schema() {
+  return R"({"type":"array","items":{"type":"object","properties":{"option":{"type":"string"},)"
+         R"("value":{"type":"number"},"reason":{"type":"string"}},)"
+         R"("required":["option","value","reason"],"additionalProperties":false}})";
 }
 
 std::string bank_schema() {
@@ -84,7 +82,7 @@ std::string bank_schema() {
   for (const auto& field : mmc_bank_fields()) keys.push_back(field.key);
   std::string schema = design_object_schema(kOptions, keys, false);
   const std::string messages = R"("messages":)";
-  schema.insert(schema.find(messages), R"("suggestions":)" + mmc_suggestions_schema() + ",");
+  schema.insert(schema.find(messages), R"("suggestions":)" + suggestions_schema() + ",");
   const std::string required = R"("required":["inputs","results","verdict","messages")";
   schema.insert(schema.rfind(required) + required.size(), R"(,"suggestions")");
   return schema;
@@ -105,8 +103,8 @@ MmcBankInputs mmc_bank_inputs(std::span<const float> v) {
   return inputs;
 }
 
-void write_mmc_suggestions(const MmcBank& bank) {
-  for (const Suggestion& s : suggest_mmc_bank(bank)) {
+void write_mmc_suggestions(std::span<const Suggestion> suggestions) {
+  for (const Suggestion& s : suggestions) {
     std::string value;
     append_shortest(value, s.value);
     std::fprintf(stderr, "  try --%.*s %s (%s)\n", int(s.option.size()), s.option.data(), value.c_str(),
@@ -114,10 +112,16 @@ void write_mmc_suggestions(const MmcBank& bank) {
   }
 }
 
-void append_mmc_suggestions_json(std::string& out, const MmcBank& bank) {
-  out += "\"suggestions\":[";
+void append_mmc_json(std::string& out, std::span<const float> values, const MmcBank& bank,
+                     std::span<const Suggestion> suggestions) {
+  static const command_detail::InputKeys keys(kOptions);
+  std::string object;
+  append_json_object(object, mmc_design_command(), keys, values, bank);
+  object.pop_back();  // the closing brace
+  out += object;
+  out += ",\"suggestions\":[";
   bool first = true;
-  for (const Suggestion& s : suggest_mmc_bank(bank)) {
+  for (const Suggestion& s : suggestions) {
     out += first ? "{\"option\":" : ",{\"option\":";
     first = false;
     append_json_string(out, s.option);
@@ -127,13 +131,7 @@ void append_mmc_suggestions_json(std::string& out, const MmcBank& bank) {
     append_json_string(out, s.reason);
     out += '}';
   }
-  out += ']';
-}
-
-std::string mmc_suggestions_schema() {
-  return R"({"type":"array","items":{"type":"object","properties":{"option":{"type":"string"},)"
-         R"("value":{"type":"number"},"reason":{"type":"string"}},)"
-         R"("required":["option","value","reason"],"additionalProperties":false}})";
+  out += "]}";
 }
 
 // Made at its first use, not before main: building it could throw.
@@ -162,7 +160,7 @@ const CommandEntry& mmc_command() {
                                     const int status = run_design_command(mmc_design_command(), args);
                                     // Only a single design ends with 65 for its refusal.
                                     if (status == kDataStatus && last_bank().verdict != MmcBankVerdict::Accepted) {
-                                      write_mmc_suggestions(last_bank());
+                                      write_mmc_suggestions(suggest_mmc_bank(last_bank()));
                                     }
                                     return status;
                                   }};

@@ -8,6 +8,7 @@
 #include "command/command.h"
 #include "command/design_command.h"
 #include "mmc/mmc_bank_calc.h"
+#include "mmc/mmc_bank_search.h"
 
 namespace korvex {
 
@@ -17,14 +18,14 @@ const DesignCommand<mmc::MmcBank>& mmc_design_command();
 /// The bank for the command's values, one per option in its order.
 mmc::MmcBankInputs mmc_bank_inputs(std::span<const float> values);
 
-/// The refusal's suggestions as the command prints them on standard error,
-/// one line each: "  try --unit-capacitance 0.1 (reason)".
-void write_mmc_suggestions(const mmc::MmcBank& bank);
+/// Suggestions as the command prints them on standard error, after the
+/// refusal's message, one line each: "  try --unit-capacitance 0.1 (reason)".
+void write_mmc_suggestions(std::span<const mmc::Suggestion> suggestions);
 
-/// `"suggestions":[{"option":...,"value":...,"reason":...},...]`.
-void append_mmc_suggestions_json(std::string& out, const mmc::MmcBank& bank);
-/// Its JSON Schema.
-std::string mmc_suggestions_schema();
+/// The bank's JSON object, the usual one with `"suggestions":[{"option":...,
+/// "value":...,"reason":...},...]` after its messages.
+void append_mmc_json(std::string& out, std::span<const float> values, const mmc::MmcBank& bank,
+                     std::span<const mmc::Suggestion> suggestions);
 
 const CommandEntry& mmc_command();
 

@@ -13,6 +13,7 @@
 #include "gaps/matching_command.h"
 #include "gaps/series_gaps_command.h"
 #include "mmc/mmc_bank_report.h"
+#include "mmc/mmc_bank_search.h"
 #include "mmc/mmc_command.h"
 #include "primary/primary_command.h"
 #include "primary/spiral_primary_calc.h"
@@ -153,11 +154,11 @@ bool refuses(Coil& coil, CoilStep step, const char* name, const DesignCommand<De
   return true;
 }
 
-// The bank of the last coil the bank refused: its suggestions follow the
-// refusal's message.
-mmc::MmcBank& last_refused_bank() {
-  static mmc::MmcBank bank;
-  return bank;
+// The inputs of the last coil its bank refused: a single design's refusal is
+// followed by the bank's suggestions.
+std::vector<float>& last_refused_by_the_bank() {
+  static std::vector<float> values;
+  return values;
 }
 
 Coil design_coil(std::span<const float> v) {
@@ -208,7 +209,7 @@ Coil design_coil(std::span<const float> v) {
                                        {"primary-inductance", inductance}});
     coil.bank = mmc_design_command().design(coil.mmc_values);
     if (refuses(coil, CoilStep::Mmc, "mmc", mmc_design_command(), coil.bank)) {
-      last_refused_bank() = coil.bank;
+      last_refused_by_the_bank().assign(v.begin(), v.end());
       return coil;
     }
     capacitance = coil.bank.results.capacitance_uf;
@@ -243,6 +244,25 @@ Coil design_coil(std::span<const float> v) {
   coil.primary_running = primary_design_command().design(coil.running_values);
   refuses(coil, CoilStep::PrimaryRunning, "primary_running", primary_design_command(), coil.primary_running);
   return coil;
+}
+
+// The bank's suggestions for a coil its bank refused, each kept when the
+// whole coil with that one value changed passes the bank's check: in the
+// chain the tank's inductance follows the bank the value makes.
+std::vector<mmc::Suggestion> coil_bank_suggestions(std::span<const float> values, const Coil& coil) {
+  std::vector<mmc::Suggestion> kept;
+  if (coil.refused != CoilStep::Mmc) return kept;
+  for (const mmc::Suggestion& suggestion : mmc::suggest_mmc_bank(coil.bank)) {
+    const std::size_t at = option_index(suggestion.option);
+    if (at >= values.size()) continue;
+    std::vector<float> changed(values.begin(), values.end());
+    changed[at] = suggestion.value;
+    const Coil again = design_coil(changed);
+    if (again.mmc && reached(again, CoilStep::Mmc) && mmc::mmc_bank_mends(again.bank, coil.bank.verdict)) {
+      kept.push_back(suggestion);
+    }
+  }
+  return kept;
 }
 
 VerdictMessage coil_message(const Coil& coil) {
@@ -437,7 +457,7 @@ void append_coil_json(std::string& out, std::span<const float> values, const Coi
   if (reached(coil, CoilStep::Mmc) && coil.mmc) {
     // The bank's own object, with the suggestions of a refusal.
     out += ",\"mmc\":";
-    mmc_design_command().append_json(out, coil.mmc_values, coil.bank);
+    append_mmc_json(out, coil.mmc_values, coil.bank, coil_bank_suggestions(values, coil));
   }
   if (reached(coil, CoilStep::Primary)) {
     append_step(out, "primary", primary_design_command(), coil.primary_values, coil.primary);
@@ -621,8 +641,9 @@ const CommandEntry& coil_command() {
         }
         const int status = run_design_command(coil_design_command(), words);
         // Only a single design ends with 65 for its refusal.
-        if (status == kDataStatus && last_refused_bank().verdict != mmc::MmcBankVerdict::Accepted) {
-          write_mmc_suggestions(last_refused_bank());
+        if (status == kDataStatus && !last_refused_by_the_bank().empty()) {
+          const std::vector<float> values = last_refused_by_the_bank();
+          write_mmc_suggestions(coil_bank_suggestions(values, design_coil(values)));
         }
         return status;
       }};

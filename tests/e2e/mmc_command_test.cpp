@@ -133,6 +133,14 @@ TEST(MmcCommand, CoilRefusesWhatTheBankRefuses) {
   EXPECT_FALSE(coil.contains("primary"));
   EXPECT_FALSE(coil["mmc"]["suggestions"].empty());
   EXPECT_NE(refused.err.find("  try --unit-dvdt "), std::string::npos) << refused.err;
+  // Each suggestion, given to the whole coil, passes the bank's dv/dt.
+  for (const Json& suggestion : coil["mmc"]["suggestions"]) {
+    const std::string option = "--" + suggestion["option"].get<std::string>();
+    Args args = with(kCoil, {"--mmc", "0.15,2000", option, Json(suggestion["value"].get<float>()).dump(), "--json"});
+    if (option != "--unit-dvdt") args = with(args, {"--unit-dvdt", "1000"});
+    const Json again = Json::parse(run(args).out);
+    EXPECT_EQ(again["mmc"]["verdict"], "accepted") << option;
+  }
 
   for (const Args& wrong : {Args{"--mmc", "0.15"}, Args{"--mmc", "0.15,2000,3"}, Args{"--unit-capacitance", "0.15"}}) {
     const ProcessRun usage = run(with(kCoil, wrong));
