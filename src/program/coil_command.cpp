@@ -432,12 +432,17 @@ void append_spark(std::string& out, const SparkStep& spark) {
 
 void append_coil_json(std::string& out, std::span<const float> values, const Coil& coil) {
   static const command_detail::InputKeys keys(coil_options());
+  static const std::vector<bool> bank_options = [] {
+    std::vector<bool> made;
+    for (const OptionShape& option : coil_options()) made.push_back(is_a_bank_option(option.name));
+    return made;
+  }();
   out += "{\"inputs\":{";
   bool first = true;
   for (std::size_t i = 0; i < coil_options().size(); ++i) {
     // A coil without a bank leaves out the bank's options that were not
     // given: its object stays the one a coil has always printed.
-    if (!coil.mmc && std::isnan(values[i]) && is_a_bank_option(coil_options()[i].name)) continue;
+    if (!coil.mmc && std::isnan(values[i]) && bank_options[i]) continue;
     if (!first) out += ',';
     first = false;
     out += '"';
