@@ -120,6 +120,12 @@ TEST(MmcCommand, CoilTunesThePrimaryToTheBank) {
   const ProcessRun text = run(with(kCoil, {"--mmc", "0.15,2000"}));
   EXPECT_NE(text.out.find("\nMMC: 1 string of 22 x 0.15 uF 2000 V, 0.006818 uF, 44 kV DC\n"), std::string::npos)
       << text.out;
+  // With the field model's frequency too.
+  const Json field = Json::parse(run(with(kCoil, {"--model", "field", "--mmc", "0.15,2000", "--json"})).out);
+  EXPECT_EQ(field["primary"]["inputs"]["capacitance"], field["mmc"]["results"]["capacitance_uf"]);
+  EXPECT_EQ(field["mmc"]["inputs"]["frequency"], field["primary"]["inputs"]["frequency"]);
+  EXPECT_NE(field["primary"]["inputs"]["frequency"], coil["primary"]["inputs"]["frequency"]);
+
   // The two unit options are the same bank.
   const ProcessRun spelled = run(with(kCoil, {"--unit-capacitance", "0.15", "--unit-voltage", "2000"}));
   EXPECT_EQ(spelled.out, text.out);
