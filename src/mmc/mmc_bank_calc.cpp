@@ -14,6 +14,22 @@ constexpr double kFourPiSquared = 4 * std::numbers::pi * std::numbers::pi;
 constexpr double kMicro = 1e-6;
 constexpr double kHertzPerKilohertz = 1000;
 
+constexpr DesignLimit kLimits[] = {
+    {.key = "safety-below-one", .quantity = "safety factor (DC rating over the peak voltage)",
+     .side = LimitSide::AtLeast, .bound = 1},
+    {.key = "safe-volts-not-below-peak", .quantity = "safe voltage", .rule = "below the peak voltage"},
+    {.key = "too-many-capacitors", .quantity = "units in the bank", .side = LimitSide::AtMost,
+     .bound = kMostCapacitors},
+    {.key = "string-exceeds-capacitance", .quantity = "strings", .rule = "one string at most the capacitance wanted"},
+    {.key = "peak-current-exceeds-rating", .quantity = "peak current per string",
+     .rule = "at most the unit's --unit-peak-current"},
+    {.key = "rms-current-exceeds-rating", .quantity = "RMS current per string",
+     .rule = "at most the unit's --unit-rms-current"},
+    {.key = "dvdt-exceeds-rating", .quantity = "dv/dt per unit", .rule = "at most the unit's --unit-dvdt"},
+};
+constexpr const DesignLimit& kSafetyLimit = kLimits[0];
+constexpr const DesignLimit& kCountLimit = kLimits[2];
+
 float or_default(float value, float fallback) { return std::isnan(value) ? fallback : value; }
 
 MmcBankInputs with_defaults(const MmcBankInputs& inputs) {
@@ -100,7 +116,7 @@ MmcBank design_mmc_bank(const MmcBankInputs& inputs) {
   bank.used = with_defaults(inputs);
   const MmcBankInputs& u = bank.used;
   MmcBankResults& r = bank.results;
-  if (u.safety < 1) return refused(bank, MmcBankVerdict::SafetyBelowOne);
+  if (!kSafetyLimit.holds(u.safety)) return refused(bank, MmcBankVerdict::SafetyBelowOne);
   if (u.safe_volts >= u.peak_volts) return refused(bank, MmcBankVerdict::SafeVoltsNotBelowPeak);
 
   Steps s;
@@ -108,7 +124,7 @@ MmcBank design_mmc_bank(const MmcBankInputs& inputs) {
   const double series = std::ceil(s.divide(needed_vdc, u.unit_voltage));
   if (s.faulted()) return faulted(bank, s);
   r.series_count = s.store(series);
-  if (series > kMostCapacitors) return refused(bank, MmcBankVerdict::TooManyCapacitors);
+  if (!kCountLimit.holds(series)) return refused(bank, MmcBankVerdict::TooManyCapacitors);
   const double rough_strings = std::floor(double(u.wanted_capacitance) * series / u.unit_capacitance);
   if (!(rough_strings * series <= 2 * kMostCapacitors)) {
     r.parallel_count = s.store(rough_strings);
@@ -119,7 +135,7 @@ MmcBank design_mmc_bank(const MmcBankInputs& inputs) {
   r.parallel_count = s.store(strings);
   r.capacitor_count = s.store(series * strings);
   if (strings == 0) return refused(bank, MmcBankVerdict::StringExceedsCapacitance);
-  if (series * strings > kMostCapacitors) return refused(bank, MmcBankVerdict::TooManyCapacitors);
+  if (!kCountLimit.holds(series * strings)) return refused(bank, MmcBankVerdict::TooManyCapacitors);
 
   r.capacitance_uf = bank_capacitance(s, strings, u.unit_capacitance, series);
   r.difference_pct = s.store(s.divide(double(r.capacitance_uf) - u.wanted_capacitance, u.wanted_capacitance) * 100);
@@ -137,6 +153,8 @@ MmcBank design_mmc_bank(const MmcBankInputs& inputs) {
   if (exceeds(r.dvdt_v_per_us, u.unit_dvdt)) return refused(bank, MmcBankVerdict::DvdtExceedsRating);
   return bank;
 }
+
+std::span<const DesignLimit> mmc_bank_limits() { return kLimits; }
 
 std::string_view mmc_bank_verdict_key(MmcBankVerdict verdict) {
   switch (verdict) {

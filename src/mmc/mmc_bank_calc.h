@@ -11,6 +11,7 @@
 
 #include "rules/arithmetic.h"
 #include "rules/design_fields.h"
+#include "rules/design_limits.h"
 
 namespace korvex::mmc {
 
@@ -112,6 +113,10 @@ struct MmcBank {
 /// Given only the frequency, the inductance is the one that resonates with
 /// the bank there; given only the inductance, the frequency is.
 MmcBank design_mmc_bank(const MmcBankInputs& inputs);
+
+/// The bank's limits, each with the verdict key of its refusal, in the order
+/// the chain checks them: what the design tests and --help lists.
+std::span<const DesignLimit> mmc_bank_limits();
 
 /// "accepted", "peak-current-exceeds-rating", ... for data output.
 std::string_view mmc_bank_verdict_key(MmcBankVerdict verdict);

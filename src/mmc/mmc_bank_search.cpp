@@ -123,8 +123,9 @@ std::vector<Suggestion> suggest_mmc_bank(const MmcBank& bank) {
     case MmcBankVerdict::DvdtExceedsRating: {
       // More units in series share the slope: the fewest that bring each
       // unit's dv/dt within its rating, as the safety factor that asks for them.
+      // A factor just above (series - 1) x unit volts / peak asks for `series`.
       const double series = std::ceil(double(r.dvdt_v_per_us) * r.series_count / bank.inputs.unit_dvdt);
-      const double safety = series * bank.inputs.unit_voltage / bank.inputs.peak_volts;
+      const double safety = (series - 1) * bank.inputs.unit_voltage / bank.inputs.peak_volts * (1 + 1e-7);
       at_least(out, bank, "safety", &MmcBankInputs::safety, safety,
                report_figure(static_cast<float>(series)) + " units in series share the dv/dt");
       at_least(out, bank, "unit-dvdt", &MmcBankInputs::unit_dvdt, r.dvdt_v_per_us,

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "command/data_format.h"
-#include "command/json_schema.h"
 #include "mmc/mmc_bank_report.h"
 #include "mmc/mmc_bank_search.h"
 #include "mmc/mmc_drawing.h"
+#include "mmc/preferred_values.h"
 
 namespace korvex {
 namespace {
@@ -55,37 +55,51 @@ VerdictMessage bank_message(const MmcBank& bank) {
   return {text, {}};
 }
 
-// The last bank designed: a single design's refusal is followed by its
-// suggestions once the command has written its message.
-MmcBank& last_bank() {
-  static MmcBank bank;
-  return bank;
+// The suggestions of the bank's own search, as the command writes them.
+std::vector<korvex::Suggestion> bank_suggestions(std::span<const float>, const MmcBank& refused) {
+  std::vector<korvex::Suggestion> out;
+  for (const mmc::Suggestion& s : suggest_mmc_bank(refused)) {
+    std::string text;
+    append_shortest(text, s.value);
+    out.push_back({std::string(s.option), text, s.value, s.reason});
+  }
+  return out;
 }
 
-MmcBank design_of(std::span<const float> values) {
-  last_bank() = design_mmc_bank(mmc_bank_inputs(values));
-  return last_bank();
+// The catalogue the unit's capacitance and voltage are searched over where
+// the whole coil searches them, as singles.
+std::span<const float> as_singles(std::span<const double> values, std::vector<float>& kept) {
+  for (const double value : values) kept.push_back(static_cast<float>(value));
+  return kept;
 }
 
-void append_bank_json(std::string& out, std::span<const float> values, const MmcBank& bank) {
-  append_mmc_json(out, values, bank, suggest_mmc_bank(bank));
+std::span<const OptionSearch> bank_searches() {
+  static std::vector<float> capacitances;
+  static std::vector<float> voltages;
+  static const std::array searches{
+      OptionSearch{.name = "unit-capacitance", .lower = "smallest standard unit", .higher = "largest standard unit",
+                   .values = as_singles(film_capacitances_uf(), capacitances)},
+      OptionSearch{.name = "unit-voltage", .lower = "lowest standard rating", .higher = "highest standard rating",
+                   .values = as_singles(film_voltages_vdc(), voltages)},
+  };
+  return searches;
 }
 
-std::string suggestions_schema() {
-  return R"({"type":"array","items":{"type":"object","properties":{"option":{"type":"string"},)"
-         R"("value":{"type":"number"},"reason":{"type":"string"}},)"
-         R"("required":["option","value","reason"],"additionalProperties":false}})";
+bool bank_passes(const MmcBank& refused, const MmcBank& candidate) {
+  return mmc_bank_mends(candidate, refused.verdict);
 }
 
-std::string bank_schema() {
-  std::vector<std::string_view> keys;
-  for (const auto& field : mmc_bank_fields()) keys.push_back(field.key);
-  std::string schema = design_object_schema(kOptions, keys, false);
-  const std::string messages = R"("messages":)";
-  schema.insert(schema.find(messages), R"("suggestions":)" + suggestions_schema() + ",");
-  const std::string required = R"("required":["inputs","results","verdict","messages")";
-  schema.insert(schema.rfind(required) + required.size(), R"(,"suggestions")");
-  return schema;
+float in_effect(const MmcBank& bank, std::size_t option) {
+  return option < kOptions.size() ? mmc_option_in_effect(bank, kOptions[option].name) : kNotComputed;
+}
+
+const DesignSuggestions<MmcBank>& bank_suggestions_rules() {
+  static const DesignSuggestions<MmcBank> rules{.limits = mmc_bank_limits(),
+                                                .options = bank_searches(),
+                                                .passes = bank_passes,
+                                                .in_effect = in_effect,
+                                                .search = bank_suggestions};
+  return rules;
 }
 
 }  // namespace
@@ -103,35 +117,15 @@ MmcBankInputs mmc_bank_inputs(std::span<const float> v) {
   return inputs;
 }
 
-void write_mmc_suggestions(std::span<const Suggestion> suggestions) {
-  for (const Suggestion& s : suggestions) {
-    std::string value;
-    append_shortest(value, s.value);
-    std::fprintf(stderr, "  try --%.*s %s (%s)\n", int(s.option.size()), s.option.data(), value.c_str(),
-                 s.reason.c_str());
-  }
-}
-
-void append_mmc_json(std::string& out, std::span<const float> values, const MmcBank& bank,
-                     std::span<const Suggestion> suggestions) {
-  static const command_detail::InputKeys keys(kOptions);
-  std::string object;
-  append_json_object(object, mmc_design_command(), keys, values, bank);
-  object.pop_back();  // the closing brace
-  out += object;
-  out += ",\"suggestions\":[";
-  bool first = true;
-  for (const Suggestion& s : suggestions) {
-    out += first ? "{\"option\":" : ",{\"option\":";
-    first = false;
-    append_json_string(out, s.option);
-    out += ",\"value\":";
-    append_json_number(out, s.value);
-    out += ",\"reason\":";
-    append_json_string(out, s.reason);
-    out += '}';
-  }
-  out += "]}";
+float mmc_option_in_effect(const MmcBank& bank, std::string_view option) {
+  const MmcBankInputs& u = bank.used;
+  if (option == "safety") return u.safety;
+  if (option == "break-rate") return u.break_rate;
+  if (option == "bleed-time") return u.bleed_seconds;
+  if (option == "safe-volts") return u.safe_volts;
+  if (option == "unit-length") return u.unit_length;
+  if (option == "unit-width") return u.unit_width;
+  return kNotComputed;
 }
 
 // Made at its first use, not before main: building it could throw.
@@ -140,16 +134,15 @@ const DesignCommand<MmcBank>& mmc_design_command() {
       .name = "mmc",
       .summary = "tank capacitor as a bank of film capacitors (MMC): strings, bleeders, currents",
       .options = kOptions,
-      .design = design_of,
+      .design = [](std::span<const float> v) { return design_mmc_bank(mmc_bank_inputs(v)); },
       .fields = mmc_bank_fields(),
       .accepted = [](const MmcBank& b) { return b.verdict == MmcBankVerdict::Accepted; },
       .verdict_key = [](const MmcBank& b) { return mmc_bank_verdict_key(b.verdict); },
       .message = bank_message,
       .write_report = write_mmc_bank_report,
       .print_sheet = print_mmc_bank_sheet,
-      .append_json = append_bank_json,
-      .json_schema = bank_schema,
       .drawing = mmc_bank_drawing,
+      .suggestions = &bank_suggestions_rules(),
   };
   return command;
 }
@@ -157,12 +150,7 @@ const DesignCommand<MmcBank>& mmc_design_command() {
 const CommandEntry& mmc_command() {
   static const CommandEntry entry{mmc_design_command().name, mmc_design_command().summary,
                                   [](std::span<const std::string> args) {
-                                    const int status = run_design_command(mmc_design_command(), args);
-                                    // Only a single design ends with 65 for its refusal.
-                                    if (status == kDataStatus && last_bank().verdict != MmcBankVerdict::Accepted) {
-                                      write_mmc_suggestions(suggest_mmc_bank(last_bank()));
-                                    }
-                                    return status;
+                                    return run_design_command(mmc_design_command(), args);
                                   }};
   return entry;
 }

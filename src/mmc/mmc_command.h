@@ -4,11 +4,11 @@
 // names the rating or limit it breaks and what would pass.
 
 #include <span>
+#include <string_view>
 
 #include "command/command.h"
 #include "command/design_command.h"
 #include "mmc/mmc_bank_calc.h"
-#include "mmc/mmc_bank_search.h"
 
 namespace korvex {
 
@@ -18,14 +18,9 @@ const DesignCommand<mmc::MmcBank>& mmc_design_command();
 /// The bank for the command's values, one per option in its order.
 mmc::MmcBankInputs mmc_bank_inputs(std::span<const float> values);
 
-/// Suggestions as the command prints them on standard error, after the
-/// refusal's message, one line each: "  try --unit-capacitance 0.1 (reason)".
-void write_mmc_suggestions(std::span<const mmc::Suggestion> suggestions);
-
-/// The bank's JSON object, the usual one with `"suggestions":[{"option":...,
-/// "value":...,"reason":...},...]` after its messages.
-void append_mmc_json(std::string& out, std::span<const float> values, const mmc::MmcBank& bank,
-                     std::span<const mmc::Suggestion> suggestions);
+/// The value the bank takes for an option of `korvex mmc` left out (its
+/// defaults), by the option's name; NaN where it has none.
+float mmc_option_in_effect(const mmc::MmcBank& bank, std::string_view option);
 
 const CommandEntry& mmc_command();
 

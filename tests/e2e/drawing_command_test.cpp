@@ -92,7 +92,7 @@ TEST(DrawingCommand, ARefusedDesignLeavesNoFile) {
       {"secondary", "--length", "20", "--diameter", "5", "--gauge", "10", "--drawing", "coil.svg", "--tiles", "a4"},
       dir.path());
   EXPECT_EQ(run.status, 65);
-  EXPECT_EQ(run.err, "LESS THAN 350 TURNS, USE SMALLER WIRE OR ADJUST FORM SIZE, SUGGEST BETWEEN 500 AND 800 TURNS.\n");
+  EXPECT_EQ(refusal_message(run.err), "LESS THAN 350 TURNS, USE SMALLER WIRE OR ADJUST FORM SIZE, SUGGEST BETWEEN 500 AND 800 TURNS.\n");
   EXPECT_TRUE(left_in(dir.path()).empty());
 }
 

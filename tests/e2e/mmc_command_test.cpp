@@ -7,9 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <string>
 #include <vector>
 
+#include "support/command_check.h"
 #include "support/korvex_process.h"
 
 namespace korvex::testing {
@@ -23,6 +25,11 @@ const Args kBank = {"mmc", "--capacitance", "0.04", "--peak-volts", "11312", "--
 const Args kCoil = {"coil", "--length", "20", "--diameter", "5", "--gauge", "24", "--voltage", "15000",
                     "--transformer", "neon", "--current", "60", "--conductor-diameter", ".25", "--spacing", ".25",
                     "--clearance", ".5"};
+
+std::string shortest(float value) {
+  char text[32];
+  return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
 
 Args with(Args args, const Args& more) {
   args.insert(args.end(), more.begin(), more.end());
@@ -48,7 +55,7 @@ TEST(MmcCommand, JsonHasTheBanksKeys) {
                                             "series_count"}));
   EXPECT_TRUE(bank["results"]["cost"].is_null());
   EXPECT_TRUE(bank["results"]["peak_current_a"].is_null());
-  EXPECT_EQ(bank["suggestions"], Json::array());
+  EXPECT_FALSE(bank.contains("suggestions"));  // an accepted bank has none
 
   const Json tank = Json::parse(run(with(kBank, {"--frequency", "200", "--price", "1.5", "--json"})).out);
   EXPECT_EQ(tank["results"]["cost"].get<float>(), 54.f);
@@ -112,7 +119,7 @@ TEST(MmcCommand, CoilTunesThePrimaryToTheBank) {
     if (value.is_null()) continue;
     std::string name = key;
     for (char& ch : name) ch = ch == '_' ? '-' : ch;
-    own.insert(own.end(), {"--" + name, Json(value.get<float>()).dump()});
+    own.insert(own.end(), {"--" + name, shortest(value.get<float>())});
   }
   own.push_back("--json");
   EXPECT_EQ(Json::parse(run(own).out), bank);
@@ -137,18 +144,24 @@ TEST(MmcCommand, CoilRefusesWhatTheBankRefuses) {
   const Json coil = Json::parse(refused.out);
   EXPECT_EQ(coil["verdict"], "mmc:dvdt-exceeds-rating");
   EXPECT_FALSE(coil.contains("primary"));
-  EXPECT_FALSE(coil["mmc"]["suggestions"].empty());
+  ASSERT_FALSE(coil["suggestions"].empty());
   EXPECT_NE(refused.err.find("  try --unit-dvdt "), std::string::npos) << refused.err;
-  // Each suggestion, given to the whole coil, passes the bank's dv/dt.
-  for (const Json& suggestion : coil["mmc"]["suggestions"]) {
+  // The coil's own options, a standard unit among them; each passes the bank's dv/dt.
+  bool standard_unit = false;
+  for (const Json& suggestion : coil["suggestions"]) {
     const std::string option = "--" + suggestion["option"].get<std::string>();
-    Args args = with(kCoil, {"--mmc", "0.15,2000", option, Json(suggestion["value"].get<float>()).dump(), "--json"});
-    if (option != "--unit-dvdt") args = with(args, {"--unit-dvdt", "1000"});
+    standard_unit = standard_unit || option == "--unit-voltage";
+    const Args args = with(with_options(with(kCoil, {"--unit-capacitance", "0.15", "--unit-voltage", "2000",
+                                                     "--unit-dvdt", "1000"}),
+                                        {option, shortest(suggestion["value"].get<float>())}),
+                           {"--json"});
     const Json again = Json::parse(run(args).out);
     EXPECT_EQ(again["mmc"]["verdict"], "accepted") << option;
   }
+  EXPECT_TRUE(standard_unit);
 
-  for (const Args& wrong : {Args{"--mmc", "0.15"}, Args{"--mmc", "0.15,2000,3"}, Args{"--unit-capacitance", "0.15"}}) {
+  for (const Args& wrong : {Args{"--mmc", "0.15"}, Args{"--mmc", "0.15,2000,3"}, Args{"--unit-capacitance", "0.15"},
+                            Args{"--mmc", "0.15,2000", "--unit-voltage", "1600"}}) {
     const ProcessRun usage = run(with(kCoil, wrong));
     EXPECT_EQ(usage.status, 64) << wrong[1];
     EXPECT_NE(usage.err.find("korvex coil: "), std::string::npos) << usage.err;
