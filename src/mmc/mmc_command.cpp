@@ -1,8 +1,8 @@
 #include "mmc/mmc_command.h"
 
 #include <array>
-#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "command/data_format.h"
 #include "mmc/mmc_bank_report.h"
