@@ -204,12 +204,12 @@ VerdictMessage spiral_primary_message(SpiralPrimaryVerdict verdict) {
 std::span<const ResultField<SpiralPrimary>> spiral_primary_fields() {
   using F = ResultField<SpiralPrimary>;
   static constexpr std::array kFields{
-      F{"needed_inductance_uh", "uH", [](const SpiralPrimary& p) { return p.needed_inductance; }},
-      F{"inductance_uh", "uH", [](const SpiralPrimary& p) { return p.coil.inductance; }},
-      F{"outer_diameter_in", "in", [](const SpiralPrimary& p) { return p.coil.outer_diameter; }},
-      F{"inner_diameter_in", "in", [](const SpiralPrimary& p) { return p.coil.inner_diameter; }},
-      F{"turns", "", [](const SpiralPrimary& p) { return p.coil.turns; }},
-      F{"tap_after_turn", "", [](const SpiralPrimary& p) { return p.coil.tap_after_turn; }},
+      F{"needed_inductance_uh", [](const SpiralPrimary& p) { return p.needed_inductance; }},
+      F{"inductance_uh", [](const SpiralPrimary& p) { return p.coil.inductance; }},
+      F{"outer_diameter_in", [](const SpiralPrimary& p) { return p.coil.outer_diameter; }},
+      F{"inner_diameter_in", [](const SpiralPrimary& p) { return p.coil.inner_diameter; }},
+      F{"turns", [](const SpiralPrimary& p) { return p.coil.turns; }},
+      F{"tap_after_turn", [](const SpiralPrimary& p) { return p.coil.tap_after_turn; }},
   };
   return kFields;
 }

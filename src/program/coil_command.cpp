@@ -642,7 +642,7 @@ void add_step_fields(std::vector<ResultField<Coil>>& fields, std::vector<std::st
   constexpr float (*kValues[])(const Coil&) = {step_field<Design, Step, Fields, I>...};
   for (std::size_t i = 0; i < Fields().size() && i < sizeof...(I); ++i) {
     keys.push_back(std::string(prefix) + "." + std::string(Fields()[i].key));
-    fields.push_back({{}, Fields()[i].unit, kValues[i]});
+    fields.push_back({{}, kValues[i]});
   }
 }
 
@@ -659,11 +659,11 @@ std::span<const ResultField<Coil>> coil_fields() {
     const auto all = std::make_index_sequence<kMostStepFields>();
     add_step_fields<SecondaryCoil, &Coil::secondary, secondary_fields>(made, keys, "secondary", all);
     keys.push_back("terminal.least_capacitance_pf");
-    made.push_back({{}, "pF", [](const Coil& c) { return c.terminal.least_capacitance_pf; }});
+    made.push_back({{}, [](const Coil& c) { return c.terminal.least_capacitance_pf; }});
     keys.push_back("terminal.capacitance_in_place_pf");
-    made.push_back({{}, "pF", [](const Coil& c) { return c.terminal.capacitance_in_place_pf; }});
+    made.push_back({{}, [](const Coil& c) { return c.terminal.capacitance_in_place_pf; }});
     keys.push_back("terminal.toroid_capacitance_pf");
-    made.push_back({{}, "pF", [](const Coil& c) {
+    made.push_back({{}, [](const Coil& c) {
                       return c.terminal.toroid_count > 0 ? c.terminal.toroids[0].capacitance_pf : kNotComputed;
                     }});
     add_step_fields<TransformerMatch, &Coil::matching, matching_fields>(made, keys, "matching", all);
@@ -671,11 +671,11 @@ std::span<const ResultField<Coil>> coil_fields() {
     add_step_fields<mmc::MmcBank, &Coil::bank, mmc_fields>(made, keys, "mmc", all);
     add_step_fields<SpiralPrimary, &Coil::primary, primary_fields>(made, keys, "primary", all);
     keys.push_back("spark.input_power_watts");
-    made.push_back({{}, "W", [](const Coil& c) { return c.spark.input_power_watts; }});
+    made.push_back({{}, [](const Coil& c) { return c.spark.input_power_watts; }});
     keys.push_back("spark.spark_length_min_in");
-    made.push_back({{}, "in", [](const Coil& c) { return c.spark.spark_length_min_in; }});
+    made.push_back({{}, [](const Coil& c) { return c.spark.spark_length_min_in; }});
     keys.push_back("spark.spark_length_max_in");
-    made.push_back({{}, "in", [](const Coil& c) { return c.spark.spark_length_max_in; }});
+    made.push_back({{}, [](const Coil& c) { return c.spark.spark_length_max_in; }});
     add_step_fields<SpiralPrimary, &Coil::primary_running, primary_fields>(made, keys, "primary_running", all);
     for (std::size_t i = 0; i < made.size(); ++i) made[i].key = keys[i];
     return made;
@@ -854,16 +854,16 @@ std::span<const ResultField<Coil>> coil_field_fields() {
     };
     for (std::size_t i = 0; i < model.size() && i < std::size(kField); ++i) {
       keys.push_back("field." + std::string(model[i].key));
-      made.push_back({{}, model[i].unit, kField[i]});
+      made.push_back({{}, kField[i]});
     }
     keys.push_back("coupling.k");
-    made.push_back({{}, "", [](const Coil& c) { return c.coupling.k; }});
+    made.push_back({{}, [](const Coil& c) { return c.coupling.k; }});
     keys.push_back("coupling.lower_frequency_khz");
-    made.push_back({{}, "kHz", [](const Coil& c) { return c.coupling.lower_frequency_khz; }});
+    made.push_back({{}, [](const Coil& c) { return c.coupling.lower_frequency_khz; }});
     keys.push_back("coupling.upper_frequency_khz");
-    made.push_back({{}, "kHz", [](const Coil& c) { return c.coupling.upper_frequency_khz; }});
+    made.push_back({{}, [](const Coil& c) { return c.coupling.upper_frequency_khz; }});
     keys.push_back("coupling.transfer_half_cycles");
-    made.push_back({{}, "", [](const Coil& c) { return c.coupling.transfer_half_cycles; }});
+    made.push_back({{}, [](const Coil& c) { return c.coupling.transfer_half_cycles; }});
     for (std::size_t i = 0; i < made.size(); ++i) made[i].key = keys[i];
     return made;
   }();
