@@ -174,19 +174,19 @@ std::string_view mmc_bank_verdict_key(MmcBankVerdict verdict) {
 std::span<const ResultField<MmcBank>> mmc_bank_fields() {
   using F = ResultField<MmcBank>;
   static constexpr std::array kFields{
-      F{"series_count", "", [](const MmcBank& b) { return b.results.series_count; }},
-      F{"parallel_count", "", [](const MmcBank& b) { return b.results.parallel_count; }},
-      F{"capacitance_uf", "uF", [](const MmcBank& b) { return b.results.capacitance_uf; }},
-      F{"difference_pct", "%", [](const MmcBank& b) { return b.results.difference_pct; }},
-      F{"rating_vdc", "V", [](const MmcBank& b) { return b.results.rating_vdc; }},
-      F{"capacitor_count", "", [](const MmcBank& b) { return b.results.capacitor_count; }},
-      F{"cost", "", [](const MmcBank& b) { return b.results.cost; }},
-      F{"bleeder_ohm", "ohm", [](const MmcBank& b) { return b.results.bleeder_ohm; }},
-      F{"bleeder_watts", "W", [](const MmcBank& b) { return b.results.bleeder_watts; }},
-      F{"bleeder_rated_watts", "W", [](const MmcBank& b) { return b.results.bleeder_rated_watts; }},
-      F{"peak_current_a", "A", [](const MmcBank& b) { return b.results.peak_current_a; }},
-      F{"rms_current_a", "A", [](const MmcBank& b) { return b.results.rms_current_a; }},
-      F{"dvdt_v_per_us", "V/us", [](const MmcBank& b) { return b.results.dvdt_v_per_us; }},
+      F{"series_count", [](const MmcBank& b) { return b.results.series_count; }},
+      F{"parallel_count", [](const MmcBank& b) { return b.results.parallel_count; }},
+      F{"capacitance_uf", [](const MmcBank& b) { return b.results.capacitance_uf; }},
+      F{"difference_pct", [](const MmcBank& b) { return b.results.difference_pct; }},
+      F{"rating_vdc", [](const MmcBank& b) { return b.results.rating_vdc; }},
+      F{"capacitor_count", [](const MmcBank& b) { return b.results.capacitor_count; }},
+      F{"cost", [](const MmcBank& b) { return b.results.cost; }},
+      F{"bleeder_ohm", [](const MmcBank& b) { return b.results.bleeder_ohm; }},
+      F{"bleeder_watts", [](const MmcBank& b) { return b.results.bleeder_watts; }},
+      F{"bleeder_rated_watts", [](const MmcBank& b) { return b.results.bleeder_rated_watts; }},
+      F{"peak_current_a", [](const MmcBank& b) { return b.results.peak_current_a; }},
+      F{"rms_current_a", [](const MmcBank& b) { return b.results.rms_current_a; }},
+      F{"dvdt_v_per_us", [](const MmcBank& b) { return b.results.dvdt_v_per_us; }},
   };
   return kFields;
 }
