@@ -15,15 +15,21 @@ constexpr double kMicro = 1e-6;
 constexpr double kHertzPerKilohertz = 1000;
 
 constexpr DesignLimit kLimits[] = {
-    {.key = "safety-below-one", .quantity = "safety factor (DC rating over the peak voltage)",
-     .side = LimitSide::AtLeast, .bound = 1},
+    {.key = "safety-below-one",
+     .quantity = "safety factor (DC rating over the peak voltage)",
+     .side = LimitSide::AtLeast,
+     .bound = 1},
     {.key = "safe-volts-not-below-peak", .quantity = "safe voltage", .rule = "below the peak voltage"},
-    {.key = "too-many-capacitors", .quantity = "units in the bank", .side = LimitSide::AtMost,
+    {.key = "too-many-capacitors",
+     .quantity = "units in the bank",
+     .side = LimitSide::AtMost,
      .bound = kMostCapacitors},
     {.key = "string-exceeds-capacitance", .quantity = "strings", .rule = "one string at most the capacitance wanted"},
-    {.key = "peak-current-exceeds-rating", .quantity = "peak current per string",
+    {.key = "peak-current-exceeds-rating",
+     .quantity = "peak current per string",
      .rule = "at most the unit's --unit-peak-current"},
-    {.key = "rms-current-exceeds-rating", .quantity = "RMS current per string",
+    {.key = "rms-current-exceeds-rating",
+     .quantity = "RMS current per string",
      .rule = "at most the unit's --unit-rms-current"},
     {.key = "dvdt-exceeds-rating", .quantity = "dv/dt per unit", .rule = "at most the unit's --unit-dvdt"},
 };
@@ -74,8 +80,8 @@ double parallel_count(float wanted, float unit_capacitance, double series) {
 // voltage within the bleed time; its power at the unit's share of the peak,
 // and the rating to buy.
 void design_bleeder(Steps& s, const MmcBankInputs& used, MmcBankResults& r) {
-  const double most_ohm =
-      s.divide(used.bleed_seconds, double(used.unit_capacitance) * kMicro * std::log(double(used.peak_volts) / used.safe_volts));
+  const double most_ohm = s.divide(
+      used.bleed_seconds, double(used.unit_capacitance) * kMicro * std::log(double(used.peak_volts) / used.safe_volts));
   r.bleeder_ohm = s.store(e12_at_most(most_ohm));
   r.bleeder_watts = s.store(s.divide(double(r.unit_share_volts) * r.unit_share_volts, r.bleeder_ohm));
   r.bleeder_rated_watts = s.store(resistor_rating_at_least(kBleederDerating * r.bleeder_watts));
@@ -148,8 +154,10 @@ MmcBank design_mmc_bank(const MmcBankInputs& inputs) {
   if (std::isnan(u.frequency) && std::isnan(u.primary_inductance)) return bank;
   design_tank(s, u, r);
   if (s.faulted()) return faulted(bank, s);
-  if (exceeds(r.string_peak_current_a, u.unit_peak_current)) return refused(bank, MmcBankVerdict::PeakCurrentExceedsRating);
-  if (exceeds(r.string_rms_current_a, u.unit_rms_current)) return refused(bank, MmcBankVerdict::RmsCurrentExceedsRating);
+  if (exceeds(r.string_peak_current_a, u.unit_peak_current))
+    return refused(bank, MmcBankVerdict::PeakCurrentExceedsRating);
+  if (exceeds(r.string_rms_current_a, u.unit_rms_current))
+    return refused(bank, MmcBankVerdict::RmsCurrentExceedsRating);
   if (exceeds(r.dvdt_v_per_us, u.unit_dvdt)) return refused(bank, MmcBankVerdict::DvdtExceedsRating);
   return bank;
 }

@@ -36,59 +36,59 @@ inline constexpr double kBleederDerating = 2;
 /// The inputs, in the command's order. A value that may be left out is
 /// kNotComputed when it is; the design then takes its default.
 struct MmcBankInputs {
-  float wanted_capacitance = 0;  ///< uF
-  float peak_volts = 0;          ///< volt, the bank's peak
-  float unit_capacitance = 0;    ///< uF
-  float unit_voltage = 0;        ///< volt DC, the unit's rating
-  float unit_peak_current = kNotComputed;  ///< A, datasheet
-  float unit_rms_current = kNotComputed;   ///< A, datasheet
-  float unit_dvdt = kNotComputed;          ///< V/us, datasheet
-  float price = kNotComputed;              ///< per unit
-  float safety = kNotComputed;             ///< DC rating over the peak volts
-  float frequency = kNotComputed;          ///< kHz, the primary's
-  float primary_inductance = kNotComputed; ///< uH, the tank's
-  float break_rate = kNotComputed;         ///< breaks per second
-  float bleed_seconds = kNotComputed;      ///< s
-  float safe_volts = kNotComputed;         ///< V
-  float unit_length = kNotComputed;        ///< inch, the body, for the drawing
-  float unit_width = kNotComputed;         ///< inch
+  float wanted_capacitance = 0;             ///< uF
+  float peak_volts = 0;                     ///< volt, the bank's peak
+  float unit_capacitance = 0;               ///< uF
+  float unit_voltage = 0;                   ///< volt DC, the unit's rating
+  float unit_peak_current = kNotComputed;   ///< A, datasheet
+  float unit_rms_current = kNotComputed;    ///< A, datasheet
+  float unit_dvdt = kNotComputed;           ///< V/us, datasheet
+  float price = kNotComputed;               ///< per unit
+  float safety = kNotComputed;              ///< DC rating over the peak volts
+  float frequency = kNotComputed;           ///< kHz, the primary's
+  float primary_inductance = kNotComputed;  ///< uH, the tank's
+  float break_rate = kNotComputed;          ///< breaks per second
+  float bleed_seconds = kNotComputed;       ///< s
+  float safe_volts = kNotComputed;          ///< V
+  float unit_length = kNotComputed;         ///< inch, the body, for the drawing
+  float unit_width = kNotComputed;          ///< inch
 };
 
 /// A value the design did not reach (or has no input for) is kNotComputed.
 struct MmcBankResults {
-  float series_count = kNotComputed;     ///< units in series per string
-  float parallel_count = kNotComputed;   ///< strings in parallel
-  float capacitance_uf = kNotComputed;   ///< the bank's
-  float difference_pct = kNotComputed;   ///< bank against wanted, per cent (0 or less)
-  float rating_vdc = kNotComputed;       ///< the bank's DC rating
+  float series_count = kNotComputed;    ///< units in series per string
+  float parallel_count = kNotComputed;  ///< strings in parallel
+  float capacitance_uf = kNotComputed;  ///< the bank's
+  float difference_pct = kNotComputed;  ///< bank against wanted, per cent (0 or less)
+  float rating_vdc = kNotComputed;      ///< the bank's DC rating
   float capacitor_count = kNotComputed;
-  float cost = kNotComputed;             ///< with a price only
-  float unit_share_volts = kNotComputed; ///< each unit's share of the peak volts
-  float bleeder_ohm = kNotComputed;      ///< across each unit, an E12 value
-  float bleeder_watts = kNotComputed;    ///< dissipated at the unit's share
+  float cost = kNotComputed;                 ///< with a price only
+  float unit_share_volts = kNotComputed;     ///< each unit's share of the peak volts
+  float bleeder_ohm = kNotComputed;          ///< across each unit, an E12 value
+  float bleeder_watts = kNotComputed;        ///< dissipated at the unit's share
   float bleeder_rated_watts = kNotComputed;  ///< the rating to buy
   /// The tank's figures, with the primary's frequency or inductance.
   float frequency_khz = kNotComputed;
   float inductance_uh = kNotComputed;
-  float impedance_ohm = kNotComputed;    ///< sqrt(L/C)
-  float peak_current_a = kNotComputed;   ///< the bank's
-  float rms_current_a = kNotComputed;    ///< the bank's, estimated
+  float impedance_ohm = kNotComputed;   ///< sqrt(L/C)
+  float peak_current_a = kNotComputed;  ///< the bank's
+  float rms_current_a = kNotComputed;   ///< the bank's, estimated
   float string_peak_current_a = kNotComputed;
   float string_rms_current_a = kNotComputed;
-  float dvdt_v_per_us = kNotComputed;    ///< what each unit sees
+  float dvdt_v_per_us = kNotComputed;  ///< what each unit sees
 };
 
 /// Which check refused the bank, in the order the chain makes them.
 enum class MmcBankVerdict {
   Accepted,
-  SafetyBelowOne,           ///< a DC rating below the peak
-  SafeVoltsNotBelowPeak,    ///< nothing to bleed down to
-  TooManyCapacitors,        ///< more than kMostCapacitors
-  StringExceedsCapacitance, ///< one string already holds more than wanted
-  PeakCurrentExceedsRating, ///< per string, against the unit's peak current
-  RmsCurrentExceedsRating,  ///< per string, against the unit's RMS current
-  DvdtExceedsRating,        ///< per unit, against the unit's dv/dt
-  Fault,                    ///< a step was not a finite single (see fault)
+  SafetyBelowOne,            ///< a DC rating below the peak
+  SafeVoltsNotBelowPeak,     ///< nothing to bleed down to
+  TooManyCapacitors,         ///< more than kMostCapacitors
+  StringExceedsCapacitance,  ///< one string already holds more than wanted
+  PeakCurrentExceedsRating,  ///< per string, against the unit's peak current
+  RmsCurrentExceedsRating,   ///< per string, against the unit's RMS current
+  DvdtExceedsRating,         ///< per unit, against the unit's dv/dt
+  Fault,                     ///< a step was not a finite single (see fault)
 };
 
 struct MmcBank {

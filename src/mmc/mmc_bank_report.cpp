@@ -43,10 +43,12 @@ void write_tank(LineOutput& out, const MmcBank& bank) {
   out.line();
   out.line("The tank rings at", r.frequency_khz, "kHz with", r.inductance_uh, "uH,");
   out.line("its impedance sqrt(L/C) is", r.impedance_ohm, "ohms.");
-  out.line("Peak current:", r.peak_current_a, "amperes,", r.string_peak_current_a, "per string", rated(u.unit_peak_current));
-  out.line("RMS current:", r.rms_current_a, "amperes,", r.string_rms_current_a, "per string", rated(u.unit_rms_current));
-  out.line("(estimated for", u.break_rate, "breaks per second, the tank ringing down with a Q of " +
-           report_figure(static_cast<float>(kTankQ)) + ")");
+  out.line("Peak current:", r.peak_current_a, "amperes,", r.string_peak_current_a, "per string",
+           rated(u.unit_peak_current));
+  out.line("RMS current:", r.rms_current_a, "amperes,", r.string_rms_current_a, "per string",
+           rated(u.unit_rms_current));
+  out.line("(estimated for", u.break_rate,
+           "breaks per second, the tank ringing down with a Q of " + report_figure(static_cast<float>(kTankQ)) + ")");
   out.line("dv/dt on each unit:", r.dvdt_v_per_us, "volts per microsecond", rated(u.unit_dvdt));
 }
 
@@ -95,8 +97,8 @@ void print_mmc_bank_sheet(LineOutput& out, const MmcBank& bank) {
   out.line("THE PEAK VOLTAGE IS", u.peak_volts, "VOLTS,", r.unit_share_volts, "VOLTS ON EACH UNIT");
   std::string bleeder = mmc_resistance(r.bleeder_ohm);
   for (char& ch : bleeder) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  out.line("EACH UNIT HAS A BLEEDER OF " + bleeder + ", " + report_figure(r.bleeder_rated_watts) +
-           " WATT, RATED " + report_figure(r.unit_share_volts) + " VOLTS");
+  out.line("EACH UNIT HAS A BLEEDER OF " + bleeder + ", " + report_figure(r.bleeder_rated_watts) + " WATT, RATED " +
+           report_figure(r.unit_share_volts) + " VOLTS");
   if (bank.has_tank()) {
     out.line("THE PEAK CURRENT IS", r.peak_current_a, "AMPERES, THE RMS CURRENT", r.rms_current_a, "AMPERES");
     out.line("THE DV/DT ON EACH UNIT IS", r.dvdt_v_per_us, "VOLTS PER MICROSECOND");
@@ -120,8 +122,8 @@ std::string mmc_bank_refusal(const MmcBank& bank) {
       return "The bank would need more than " + report_figure(static_cast<float>(kMostCapacitors)) + " units.";
     case MmcBankVerdict::StringExceedsCapacitance:
       return "One string of " + report_figure(r.series_count) + (r.series_count == 1 ? " unit is " : " units is ") +
-             report_figure(static_cast<float>(double(u.unit_capacitance) / r.series_count)) +
-             " uF, more than the " + report_figure(u.wanted_capacitance) + " uF wanted.";
+             report_figure(static_cast<float>(double(u.unit_capacitance) / r.series_count)) + " uF, more than the " +
+             report_figure(u.wanted_capacitance) + " uF wanted.";
     case MmcBankVerdict::PeakCurrentExceedsRating:
       return "Each string carries " + report_figure(r.string_peak_current_a) + " A peak, more than the unit's " +
              report_figure(u.unit_peak_current) + " A peak current rating.";

@@ -87,14 +87,15 @@ std::vector<Suggestion> suggest_mmc_bank(const MmcBank& bank) {
   const MmcBankResults& r = bank.results;
   switch (bank.verdict) {
     case MmcBankVerdict::Accepted:
-    case MmcBankVerdict::Fault:
-      break;
+    case MmcBankVerdict::Fault: break;
     case MmcBankVerdict::SafetyBelowOne:
-      out.push_back({"safety", kDefaultSafety, "the builders' rule for spark gap coils: a DC rating of twice the peak"});
+      out.push_back(
+          {"safety", kDefaultSafety, "the builders' rule for spark gap coils: a DC rating of twice the peak"});
       break;
     case MmcBankVerdict::SafeVoltsNotBelowPeak: {
-      const float safe = kDefaultSafeVolts < bank.inputs.peak_volts ? kDefaultSafeVolts
-                                                                    : up_to_three_digits(bank.inputs.peak_volts / 100.0);
+      const float safe = kDefaultSafeVolts < bank.inputs.peak_volts
+                             ? kDefaultSafeVolts
+                             : up_to_three_digits(bank.inputs.peak_volts / 100.0);
       out.push_back({"safe-volts", safe, "a voltage below the peak for the bleeders to drain the bank to"});
       break;
     }

@@ -16,35 +16,67 @@ namespace {
 using namespace mmc;
 
 constexpr std::array kOptions{
-    OptionShape{.name = "capacitance", .unit = "UF", .help = "capacitance wanted (the matching's largest)",
+    OptionShape{.name = "capacitance",
+                .unit = "UF",
+                .help = "capacitance wanted (the matching's largest)",
                 .zero_refused = true},
     OptionShape{.name = "peak-volts", .unit = "V", .help = "peak voltage the bank must hold", .zero_refused = true},
-    OptionShape{.name = "unit-capacitance", .unit = "UF", .help = "capacitance of one film capacitor",
-                .zero_refused = true},
+    OptionShape{
+        .name = "unit-capacitance", .unit = "UF", .help = "capacitance of one film capacitor", .zero_refused = true},
     OptionShape{.name = "unit-voltage", .unit = "VDC", .help = "DC rating of one film capacitor", .zero_refused = true},
-    OptionShape{.name = "unit-peak-current", .unit = "A", .help = "the unit's peak current rating (datasheet)",
-                .zero_refused = true, .optional = true},
-    OptionShape{.name = "unit-rms-current", .unit = "A", .help = "the unit's RMS current rating (datasheet)",
-                .zero_refused = true, .optional = true},
-    OptionShape{.name = "unit-dvdt", .unit = "V/US", .help = "the unit's dv/dt rating (datasheet)",
-                .zero_refused = true, .optional = true},
+    OptionShape{.name = "unit-peak-current",
+                .unit = "A",
+                .help = "the unit's peak current rating (datasheet)",
+                .zero_refused = true,
+                .optional = true},
+    OptionShape{.name = "unit-rms-current",
+                .unit = "A",
+                .help = "the unit's RMS current rating (datasheet)",
+                .zero_refused = true,
+                .optional = true},
+    OptionShape{.name = "unit-dvdt",
+                .unit = "V/US",
+                .help = "the unit's dv/dt rating (datasheet)",
+                .zero_refused = true,
+                .optional = true},
     OptionShape{.name = "price", .unit = "", .help = "price of one unit, for the cost", .optional = true},
-    OptionShape{.name = "safety", .unit = "", .help = "DC rating over the peak voltage (default 2)",
-                .zero_refused = true, .optional = true},
-    OptionShape{.name = "frequency", .unit = "KHZ", .help = "the primary's frequency", .zero_refused = true,
+    OptionShape{.name = "safety",
+                .unit = "",
+                .help = "DC rating over the peak voltage (default 2)",
+                .zero_refused = true,
                 .optional = true},
-    OptionShape{.name = "primary-inductance", .unit = "UH", .help = "the primary's inductance", .zero_refused = true,
+    OptionShape{
+        .name = "frequency", .unit = "KHZ", .help = "the primary's frequency", .zero_refused = true, .optional = true},
+    OptionShape{.name = "primary-inductance",
+                .unit = "UH",
+                .help = "the primary's inductance",
+                .zero_refused = true,
                 .optional = true},
-    OptionShape{.name = "break-rate", .unit = "BPS", .help = "breaks per second (default 120, a static gap)",
-                .zero_refused = true, .optional = true},
-    OptionShape{.name = "bleed-time", .unit = "S", .help = "the bleeders drain the bank within (default 10)",
-                .zero_refused = true, .optional = true},
-    OptionShape{.name = "safe-volts", .unit = "V", .help = "to this voltage (default 50)", .zero_refused = true,
+    OptionShape{.name = "break-rate",
+                .unit = "BPS",
+                .help = "breaks per second (default 120, a static gap)",
+                .zero_refused = true,
                 .optional = true},
-    OptionShape{.name = "unit-length", .unit = "IN", .help = "the unit's body length, for the drawing (default 1.25)",
-                .zero_refused = true, .optional = true},
-    OptionShape{.name = "unit-width", .unit = "IN", .help = "the unit's body width, for the drawing (default 0.5)",
-                .zero_refused = true, .optional = true},
+    OptionShape{.name = "bleed-time",
+                .unit = "S",
+                .help = "the bleeders drain the bank within (default 10)",
+                .zero_refused = true,
+                .optional = true},
+    OptionShape{.name = "safe-volts",
+                .unit = "V",
+                .help = "to this voltage (default 50)",
+                .zero_refused = true,
+                .optional = true},
+    OptionShape{.name = "unit-length",
+                .unit = "IN",
+                .help = "the unit's body length, for the drawing (default 1.25)",
+                .zero_refused = true,
+                .optional = true},
+    OptionShape{.name = "unit-width",
+                .unit = "IN",
+                .help = "the unit's body width, for the drawing (default 0.5)",
+                .zero_refused = true,
+                .optional = true},
 };
 
 // The texts of the last message asked for, kept until the next: a command
@@ -77,9 +109,13 @@ std::span<const OptionSearch> bank_searches() {
   static std::vector<float> capacitances;
   static std::vector<float> voltages;
   static const std::array searches{
-      OptionSearch{.name = "unit-capacitance", .lower = "smallest standard unit", .higher = "largest standard unit",
+      OptionSearch{.name = "unit-capacitance",
+                   .lower = "smallest standard unit",
+                   .higher = "largest standard unit",
                    .values = as_singles(film_capacitances_uf(), capacitances)},
-      OptionSearch{.name = "unit-voltage", .lower = "lowest standard rating", .higher = "highest standard rating",
+      OptionSearch{.name = "unit-voltage",
+                   .lower = "lowest standard rating",
+                   .higher = "highest standard rating",
                    .values = as_singles(film_voltages_vdc(), voltages)},
   };
   return searches;
@@ -106,11 +142,21 @@ const DesignSuggestions<MmcBank>& bank_suggestions_rules() {
 
 MmcBankInputs mmc_bank_inputs(std::span<const float> v) {
   MmcBankInputs inputs;
-  float* const fields[] = {&inputs.wanted_capacitance, &inputs.peak_volts,     &inputs.unit_capacitance,
-                           &inputs.unit_voltage,       &inputs.unit_peak_current, &inputs.unit_rms_current,
-                           &inputs.unit_dvdt,          &inputs.price,          &inputs.safety,
-                           &inputs.frequency,          &inputs.primary_inductance, &inputs.break_rate,
-                           &inputs.bleed_seconds,      &inputs.safe_volts,     &inputs.unit_length,
+  float* const fields[] = {&inputs.wanted_capacitance,
+                           &inputs.peak_volts,
+                           &inputs.unit_capacitance,
+                           &inputs.unit_voltage,
+                           &inputs.unit_peak_current,
+                           &inputs.unit_rms_current,
+                           &inputs.unit_dvdt,
+                           &inputs.price,
+                           &inputs.safety,
+                           &inputs.frequency,
+                           &inputs.primary_inductance,
+                           &inputs.break_rate,
+                           &inputs.bleed_seconds,
+                           &inputs.safe_volts,
+                           &inputs.unit_length,
                            &inputs.unit_width};
   static_assert(std::size(fields) == kOptions.size());
   for (std::size_t i = 0; i < kOptions.size() && i < v.size(); ++i) *fields[i] = v[i];
@@ -148,10 +194,9 @@ const DesignCommand<MmcBank>& mmc_design_command() {
 }
 
 const CommandEntry& mmc_command() {
-  static const CommandEntry entry{mmc_design_command().name, mmc_design_command().summary,
-                                  [](std::span<const std::string> args) {
-                                    return run_design_command(mmc_design_command(), args);
-                                  }};
+  static const CommandEntry entry{
+      mmc_design_command().name, mmc_design_command().summary,
+      [](std::span<const std::string> args) { return run_design_command(mmc_design_command(), args); }};
   return entry;
 }
 

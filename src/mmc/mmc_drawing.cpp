@@ -15,7 +15,7 @@ namespace {
 constexpr double kMargin = 0.5;
 constexpr double kLeftLabels = 1.6;  // the bus bars' labels
 constexpr double kTopDimension = 0.9;
-constexpr double kBusGap = 0.4;      // from a bus bar to the nearest unit
+constexpr double kBusGap = 0.4;  // from a bus bar to the nearest unit
 constexpr double kBusWidth = 0.08;
 constexpr double kLeadWidth = 0.03;
 constexpr double kNotesWidth = 6.6;
@@ -35,7 +35,8 @@ std::string id_of(std::string_view kind, int string, int unit) {
 }  // namespace
 
 double mmc_string_pitch(float unit_width) {
-  return double(unit_width) / 2 + kMmcBleederOffset + kMmcBleederWidth / 2 + kMmcStringClearance + double(unit_width) / 2;
+  return double(unit_width) / 2 + kMmcBleederOffset + kMmcBleederWidth / 2 + kMmcStringClearance +
+         double(unit_width) / 2;
 }
 
 std::string mmc_bank_drawing(const mmc::MmcBank& bank) {
@@ -77,7 +78,8 @@ std::string mmc_bank_drawing(const mmc::MmcBank& bank) {
                          .results = result_rows};
   const std::array<std::string, 4> notes{
       "Each string: " + report_figure(r.series_count) + " units in series, lead to lead; the strings in parallel",
-      "between the two bus bars. Every unit has its own bleeder of " + mmc::mmc_resistance(r.bleeder_ohm) + " across it,",
+      "between the two bus bars. Every unit has its own bleeder of " + mmc::mmc_resistance(r.bleeder_ohm) +
+          " across it,",
       "rated " + with_unit(r.bleeder_rated_watts, "W") + " and at least " + with_unit(r.unit_share_volts, "V") +
           " (each unit's share of the peak).",
       "Unit bodies as given (" + with_unit(u.unit_length, "x") + " " + with_unit(u.unit_width, "in") +
@@ -88,8 +90,8 @@ std::string mmc_bank_drawing(const mmc::MmcBank& bank) {
   const double below = up_to_quarter_inch(bus_bottom + 0.8);
   const double title_area = up_to_quarter_inch(block_height) + 0.25 + kScaleCheckHeight;
   const double notes_height = kNoteLeading * static_cast<double>(notes.size());
-  const double page_width = up_to_quarter_inch(
-      std::max(right + kMargin + 1.6, kMargin + kNotesWidth + 0.5 + kTitleBlockWidth + kMargin));
+  const double page_width =
+      up_to_quarter_inch(std::max(right + kMargin + 1.6, kMargin + kNotesWidth + 0.5 + kTitleBlockWidth + kMargin));
   const double page_height = up_to_quarter_inch(below + std::max(title_area, notes_height) + kMargin);
 
   SvgDocument doc(page_width, page_height,
@@ -124,10 +126,8 @@ std::string mmc_bank_drawing(const mmc::MmcBank& bank) {
       // The bleeder, centred beside the unit, wired to both joints.
       const double middle = top + length / 2;
       const double b_top = middle - kMmcBleederLength / 2;
-      const PathData to_bleeder = PathData()
-                                      .move_to({x, joint_above})
-                                      .line_to({bleeder_x, joint_above})
-                                      .line_to({bleeder_x, b_top});
+      const PathData to_bleeder =
+          PathData().move_to({x, joint_above}).line_to({bleeder_x, joint_above}).line_to({bleeder_x, b_top});
       const PathData from_bleeder = PathData()
                                         .move_to({bleeder_x, b_top + kMmcBleederLength})
                                         .line_to({bleeder_x, joint_below})
@@ -149,8 +149,8 @@ std::string mmc_bank_drawing(const mmc::MmcBank& bank) {
                  "bank " + with_unit(static_cast<float>(bus_right - bus_left), "in") + " across " +
                      report_figure(r.parallel_count) + " strings");
   const std::array<std::string, 2> bleeder_label{"bleeder", mmc::mmc_resistance(r.bleeder_ohm)};
-  draw_leader(doc, {first_x + width / 2 + kMmcBleederOffset, first_unit_y + length / 2},
-              {right + 0.35, bus_top - 0.35}, bleeder_label);
+  draw_leader(doc, {first_x + width / 2 + kMmcBleederOffset, first_unit_y + length / 2}, {right + 0.35, bus_top - 0.35},
+              bleeder_label);
 
   double baseline = below + 0.2;
   for (const std::string& note : notes) {

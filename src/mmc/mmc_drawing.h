@@ -11,7 +11,7 @@ namespace korvex {
 /// The layout's pitches, inches: the leads between units of a string, the
 /// bleeder beside each unit, the room between strings.
 inline constexpr double kMmcLeadGap = 0.35;
-inline constexpr double kMmcBleederOffset = 0.3;   ///< from the unit's side to the bleeder's centre line
+inline constexpr double kMmcBleederOffset = 0.3;  ///< from the unit's side to the bleeder's centre line
 inline constexpr double kMmcBleederLength = 0.4;
 inline constexpr double kMmcBleederWidth = 0.14;
 inline constexpr double kMmcStringClearance = 0.35;  ///< from a bleeder to the next string's unit

@@ -4,7 +4,6 @@
 // is tuned to the bank's own capacitance.
 
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 #include <charconv>
@@ -20,11 +19,18 @@ namespace {
 using Json = nlohmann::json;
 using Args = std::vector<std::string>;
 
-const Args kBank = {"mmc", "--capacitance", "0.04", "--peak-volts", "11312", "--unit-capacitance", "0.15",
-                    "--unit-voltage", "2000"};
-const Args kCoil = {"coil", "--length", "20", "--diameter", "5", "--gauge", "24", "--voltage", "15000",
-                    "--transformer", "neon", "--current", "60", "--conductor-diameter", ".25", "--spacing", ".25",
-                    "--clearance", ".5"};
+const Args kBank = {"mmc",  "--capacitance",  "0.04", "--peak-volts", "11312", "--unit-capacitance",
+                    "0.15", "--unit-voltage", "2000"};
+const Args kCoil = {"coil",  "--length",
+                    "20",    "--diameter",
+                    "5",     "--gauge",
+                    "24",    "--voltage",
+                    "15000", "--transformer",
+                    "neon",  "--current",
+                    "60",    "--conductor-diameter",
+                    ".25",   "--spacing",
+                    ".25",   "--clearance",
+                    ".5"};
 
 std::string shortest(float value) {
   char text[32];
@@ -49,10 +55,10 @@ TEST(MmcCommand, JsonHasTheBanksKeys) {
   const Json bank = Json::parse(plain.out);
   std::vector<std::string> keys;
   for (const auto& [key, value] : bank["results"].items()) keys.push_back(key);
-  EXPECT_EQ(keys, (std::vector<std::string>{"bleeder_ohm", "bleeder_rated_watts", "bleeder_watts", "capacitance_uf",
-                                            "capacitor_count", "cost", "difference_pct", "dvdt_v_per_us",
-                                            "parallel_count", "peak_current_a", "rating_vdc", "rms_current_a",
-                                            "series_count"}));
+  EXPECT_EQ(keys,
+            (std::vector<std::string>{"bleeder_ohm", "bleeder_rated_watts", "bleeder_watts", "capacitance_uf",
+                                      "capacitor_count", "cost", "difference_pct", "dvdt_v_per_us", "parallel_count",
+                                      "peak_current_a", "rating_vdc", "rms_current_a", "series_count"}));
   EXPECT_TRUE(bank["results"]["cost"].is_null());
   EXPECT_TRUE(bank["results"]["peak_current_a"].is_null());
   EXPECT_FALSE(bank.contains("suggestions"));  // an accepted bank has none
@@ -151,10 +157,10 @@ TEST(MmcCommand, CoilRefusesWhatTheBankRefuses) {
   for (const Json& suggestion : coil["suggestions"]) {
     const std::string option = "--" + suggestion["option"].get<std::string>();
     standard_unit = standard_unit || option == "--unit-voltage";
-    const Args args = with(with_options(with(kCoil, {"--unit-capacitance", "0.15", "--unit-voltage", "2000",
-                                                     "--unit-dvdt", "1000"}),
-                                        {option, shortest(suggestion["value"].get<float>())}),
-                           {"--json"});
+    const Args args =
+        with(with_options(with(kCoil, {"--unit-capacitance", "0.15", "--unit-voltage", "2000", "--unit-dvdt", "1000"}),
+                          {option, shortest(suggestion["value"].get<float>())}),
+             {"--json"});
     const Json again = Json::parse(run(args).out);
     EXPECT_EQ(again["mmc"]["verdict"], "accepted") << option;
   }

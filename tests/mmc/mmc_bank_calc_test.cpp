@@ -198,7 +198,8 @@ TEST(MmcBank, EachRefusalOnce) {
   };
   const Case cases[] = {
       {"safety below one", [](MmcBankInputs& in) { in.safety = 0.9f; }, MmcBankVerdict::SafetyBelowOne},
-      {"safe volts at the peak", [](MmcBankInputs& in) { in.safe_volts = 11312; }, MmcBankVerdict::SafeVoltsNotBelowPeak},
+      {"safe volts at the peak", [](MmcBankInputs& in) { in.safe_volts = 11312; },
+       MmcBankVerdict::SafeVoltsNotBelowPeak},
       {"too many units", [](MmcBankInputs& in) { in.unit_capacitance = 0.00001f; }, MmcBankVerdict::TooManyCapacitors},
       {"one string too much", [](MmcBankInputs& in) { in.wanted_capacitance = 0.01f; },
        MmcBankVerdict::StringExceedsCapacitance},

@@ -49,19 +49,33 @@ TEST(MmcBankSearch, EverySuggestionPassesItsRefusal) {
   };
   const Case cases[] = {
       {"safety below one", [](MmcBankInputs& in) { in.safety = 0.5f; }, MmcBankVerdict::SafetyBelowOne, {"safety"}},
-      {"safe volts", [](MmcBankInputs& in) { in.safe_volts = 20000; }, MmcBankVerdict::SafeVoltsNotBelowPeak,
+      {"safe volts",
+       [](MmcBankInputs& in) { in.safe_volts = 20000; },
+       MmcBankVerdict::SafeVoltsNotBelowPeak,
        {"safe-volts"}},
-      {"too many", [](MmcBankInputs& in) { in.unit_capacitance = 0.00001f; }, MmcBankVerdict::TooManyCapacitors,
+      {"too many",
+       [](MmcBankInputs& in) { in.unit_capacitance = 0.00001f; },
+       MmcBankVerdict::TooManyCapacitors,
        {"unit-capacitance"}},
-      {"too many in series", [](MmcBankInputs& in) { in.unit_voltage = 2; }, MmcBankVerdict::TooManyCapacitors,
+      {"too many in series",
+       [](MmcBankInputs& in) { in.unit_voltage = 2; },
+       MmcBankVerdict::TooManyCapacitors,
        {"unit-voltage"}},
-      {"string exceeds", [](MmcBankInputs& in) { in.wanted_capacitance = 0.005f; },
-       MmcBankVerdict::StringExceedsCapacitance, {"unit-capacitance"}},
-      {"peak current", [](MmcBankInputs& in) { in.unit_peak_current = 150; }, MmcBankVerdict::PeakCurrentExceedsRating,
+      {"string exceeds",
+       [](MmcBankInputs& in) { in.wanted_capacitance = 0.005f; },
+       MmcBankVerdict::StringExceedsCapacitance,
+       {"unit-capacitance"}},
+      {"peak current",
+       [](MmcBankInputs& in) { in.unit_peak_current = 150; },
+       MmcBankVerdict::PeakCurrentExceedsRating,
        {"unit-capacitance", "unit-peak-current"}},
-      {"rms current", [](MmcBankInputs& in) { in.unit_rms_current = 3; }, MmcBankVerdict::RmsCurrentExceedsRating,
+      {"rms current",
+       [](MmcBankInputs& in) { in.unit_rms_current = 3; },
+       MmcBankVerdict::RmsCurrentExceedsRating,
        {"unit-capacitance", "unit-rms-current"}},
-      {"dv/dt", [](MmcBankInputs& in) { in.unit_dvdt = 1000; }, MmcBankVerdict::DvdtExceedsRating,
+      {"dv/dt",
+       [](MmcBankInputs& in) { in.unit_dvdt = 1000; },
+       MmcBankVerdict::DvdtExceedsRating,
        {"safety", "unit-dvdt"}},
   };
   for (const Case& c : cases) {
@@ -91,9 +105,7 @@ TEST(MmcBankSearch, EverySuggestionPassesItsRefusal) {
   }
 }
 
-TEST(MmcBankSearch, AnAcceptedBankSuggestsNothing) {
-  EXPECT_TRUE(suggest_mmc_bank(design_mmc_bank(worked())).empty());
-}
+TEST(MmcBankSearch, AnAcceptedBankSuggestsNothing) { EXPECT_TRUE(suggest_mmc_bank(design_mmc_bank(worked())).empty()); }
 
 TEST(MmcBankSearch, RoundsUpToThreeDigits) {
   EXPECT_EQ(up_to_three_digits(177.6885), 178.f);

@@ -30,7 +30,7 @@ mmc::MmcBank bank_of(float wanted, float peak, float unit_uf, float unit_vdc, fl
 
 TEST(MmcDrawing, EveryUnitAndBleederAtItsSize) {
   const mmc::MmcBank cases[] = {
-      bank_of(0.04f, 11312, 0.15f, 2000),             // 3 strings of 12
+      bank_of(0.04f, 11312, 0.15f, 2000),              // 3 strings of 12
       bank_of(0.0075f, 21210, 0.15f, 2000, 2, 0.75f),  // 1 string of 22, larger bodies
       bank_of(0.1f, 8000, 0.033f, 1600),               // 30 strings of 10
   };
