@@ -63,6 +63,8 @@ check ok "${mmc[@]}" --price 1.5 --frequency 200
 check refused "${mmc[@]}" --frequency 200 --unit-peak-current 150
 check refused mmc --capacitance 0.005 --peak-volts 11312 --unit-capacitance 0.15 --unit-voltage 2000
 check sweep mmc --capacitance 0.04 --peak-volts 11312 --unit-capacitance 0.1,0.15,0.22 --unit-voltage 1600,2000,3000
+check ok primary --frequency 200 --capacitance 0.01 --secondary-diameter 5 --conductor-diameter 0.25 --spacing 0.25 --clearance 1 --tuning-range 10
+check sweep primary --frequency 100:500:50 --capacitance 0.0075 --secondary-diameter 6 --conductor-diameter 0.25 --spacing 0.25 --clearance 0.5 --tuning-range 10,60
 check ok rotary-gap break-rate --rpm 3600 --electrodes 8
 check ok rotary-gap electrode-speed --diameter 10 --rpm 3000
 check ok inductance solenoid --diameter 5 --turns 900 --length 20
@@ -78,6 +80,7 @@ check ok "${coil[@]}"
 check ok "${coil[@]}" --streamers --measured-frequency 220
 check ok "${coil[@]}" --mmc 0.15,2000 --price 1.5
 check refused "${coil[@]}" --mmc 0.15,2000 --unit-dvdt 1000
+check refused "${coil[@]}" --tuning-margin 60
 check refused "${coil[@]}" --measured-frequency 180
 check refused coil --length 40 --diameter 5 --gauge 24 --voltage 15000 --transformer neon --current 60 \
   --conductor-diameter 0.25 --spacing 0.25 --clearance 1
