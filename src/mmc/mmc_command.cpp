@@ -23,7 +23,7 @@ constexpr std::array kOptions{
     OptionShape{.name = "peak-volts", .unit = "V", .help = "peak voltage the bank must hold", .zero_refused = true},
     OptionShape{
         .name = "unit-capacitance", .unit = "UF", .help = "capacitance of one film capacitor", .zero_refused = true},
-    OptionShape{.name = "unit-voltage", .unit = "VDC", .help = "DC rating of one film capacitor", .zero_refused = true},
+    OptionShape{.name = "unit-voltage", .unit = "V", .help = "DC rating of one film capacitor", .zero_refused = true},
     OptionShape{.name = "unit-peak-current",
                 .unit = "A",
                 .help = "the unit's peak current rating (datasheet)",
