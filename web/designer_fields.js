@@ -116,6 +116,8 @@ class DesignerField {
     if (option.kind === 'flag') {
       row.classList.add('flag');
       row.append(input, label, helpButton, help, refusal);
+    } else if (option.kind === 'word') {
+      row.append(label, input, helpButton, help, refusal);
     } else {
       row.append(label, input, unit, helpButton, help, refusal);
     }

@@ -918,7 +918,8 @@
       const form = new CommandForm(command, commandLine, dialogue);
       forms.push(form);
       holder.appendChild(form.form);
-      choice.appendChild(new Option(`${command.name}: ${command.summary}`, command.name));
+      // The command's name alone, so that a narrow choice cuts nothing off; its summary heads its form.
+      choice.appendChild(new Option(command.name, command.name));
     }
     const show = () => {
       for (const form of forms) form.form.classList.toggle('shown', form.command.name === choice.value);
