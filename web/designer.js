@@ -89,6 +89,9 @@ class Designer {
       const sheets = this.current && this.current.files[SHEETS_NAME];
       if (sheets) this.saveFile(SHEETS_NAME, sheets, 'application/octet-stream');
     });
+    document.getElementById('designer-sheets').addEventListener('toggle', () => {
+      if (this.sheetsShown()) this.recompute();
+    });
     window.addEventListener('hashchange', () => {
       const shared = this.fromFragment();
       if (shared) {
@@ -97,6 +100,8 @@ class Designer {
       }
     });
   }
+
+  sheetsShown() { return document.getElementById('designer-sheets').open; }
 
   setMetric(metric) {
     this.metric = metric;
@@ -178,7 +183,9 @@ class Designer {
                problem: `${ranged.label.textContent} holds a list or a range: the designer takes one value for each field (the sweep below takes ranges)`};
     } else {
       const args = this.args();
-      const designed = await this.commandLine.run([...args, '--json', '--drawing', DRAWING_NAME, '--print']);
+      // The printed sheets only while they are on display: they are not wanted at every change.
+      const sheets = this.sheetsShown() ? ['--print'] : [];
+      const designed = await this.commandLine.run([...args, '--json', '--drawing', DRAWING_NAME, ...sheets]);
       if (ticket !== this.ticket) return;
       let json = null;
       const lines = designed.stdout.split('\n').filter(line => line !== '');
@@ -378,6 +385,8 @@ class Designer {
       /** Resolves with the result once every change so far is on display. */
       settled: () => (this.shownTicket === this.ticket ? Promise.resolve(this.current && this.current.json)
         : new Promise(resolve => this.waiters.push({ticket: this.ticket, resolve}))),
+      /** The drawing's SVG file as the command wrote it, or null. */
+      drawing: () => this.drawing.text,
       /** What Save writes, and the address Share makes. */
       savedText: () => this.savedText(),
       shareUrl: () => this.shareUrl(),

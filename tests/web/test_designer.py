@@ -338,20 +338,26 @@ class DesignerTest(DesignerPage, unittest.TestCase):
         self.driver.find_element("id", "drawing-download").click()
         self.assertEqual(browser.wait_for_download(self.downloads.name, "coil.svg").decode(), done["files"]["coil.svg"])
         self.driver.find_element("css selector", "#designer-sheets > summary").click()
+        self.driver.execute_async_script(
+            "const done = arguments[0]; const wait = () => document.getElementById('sheets-text').textContent"
+            " ? done() : setTimeout(wait, 5); wait();")
         self.driver.find_element("id", "sheets-download").click()
         self.assertEqual(browser.wait_for_download(self.downloads.name, "KORVEX.PRN").decode(),
                          done["files"]["KORVEX.PRN"])
-        # Zoom and pan move the viewBox; Fit shows the whole sheet again.
-        box = "return document.querySelector('#drawing-viewport svg').getAttribute('viewBox');"
-        whole = self.driver.execute_script(box)
+        # The drawing shown is the file; zoom and pan move it; Fit shows the whole sheet again.
+        self.assertEqual(self.driver.execute_script("return korvex.designer.drawing();"), done["files"]["coil.svg"])
+        self.assertTrue(self.driver.execute_script(
+            "return document.querySelector('#drawing-viewport img').src.startsWith('blob:');"))
+        view = "return document.querySelector('#drawing-viewport img').style.transform;"
+        whole = self.driver.execute_script(view)
         self.driver.find_element("css selector", "[data-zoom=in]").click()
-        zoomed = [float(v) for v in self.driver.execute_script(box).split()]
-        self.assertAlmostEqual(zoomed[2], float(whole.split()[2]) / 1.5, places=3)
-        viewport = self.driver.find_element("id", "drawing-viewport")
-        viewport.send_keys(Keys.ARROW_RIGHT)
-        self.assertGreater(float(self.driver.execute_script(box).split()[0]), zoomed[0])
+        self.assertIn("scale(1.5)", self.driver.execute_script(view))
+        zoomed = self.driver.execute_script(view)
+        self.driver.find_element("id", "drawing-viewport").send_keys(Keys.ARROW_RIGHT)
+        self.assertNotEqual(self.driver.execute_script(view), zoomed)
         self.driver.find_element("css selector", "[data-zoom=fit]").click()
-        self.assertEqual(self.driver.execute_script(box), whole)
+        self.assertEqual(self.driver.execute_script(view), whole)
+        self.assertIn("scale(1)", whole)
         # The sweep: frequency against winding length, the command's rows.
         sweep = self.driver.find_element("id", "designer-sweep")
         for name, value in (("sweep-from", "16"), ("sweep-to", "30"), ("sweep-step", "2")):
