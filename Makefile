@@ -40,6 +40,7 @@ bench:
 	  -DKORVEX_BENCHMARKS=ON >/dev/null
 	@bash scripts/build.sh $(BENCH_BUILD) $(JOBS)
 	@status=0; $(BENCH_BUILD)/korvex_bench || status=1; \
+	  $(BENCH_BUILD)/korvex_field_bench || status=1; \
 	  bash bench/whole_program.sh $(BENCH_BUILD)/korvex || status=1; \
 	  bash bench/sweep_bench.sh $(BENCH_BUILD) || status=1; exit $$status
 

@@ -1,25 +1,27 @@
 # Fails the build when a source includes a header of a layer above its own.
 # The layers, from the bottom: rules (number rules and pure helpers), drawing
-# (SVG drawings at 1:1 scale, pure), frame (the console and the printer
+# (SVG drawings at 1:1 scale, pure), numerics (elliptic integrals and
+# quadrature, pure), frame (the console and the printer
 # channel), command (option values, JSON and CSV output, sweeps, drawing
 # files), the sections, and program (main menu, command table, main). A layer may include
 # itself and the layers below it; a section may include only its own folder
 # among the sections.
 # Run with -DSOURCE_DIR=<project root> -DSTAMP=<file to touch when clean>.
 cmake_policy(SET CMP0057 NEW)
-set(sections secondary gaps capacitor primary reference)
+set(sections secondary field gaps capacitor primary reference)
 set(allowed_rules rules)
+set(allowed_numerics numerics)
 set(allowed_drawing rules drawing)
 set(allowed_frame rules frame)
 set(allowed_command rules drawing frame command)
-set(allowed_program rules drawing frame command ${sections} program)
+set(allowed_program rules drawing numerics frame command ${sections} program)
 
 file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR}/src ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/src/*.cpp)
 set(faults "")
 foreach(file ${files})
   string(REGEX MATCH "^[a-z_]+" layer "${file}")
   if(layer IN_LIST sections)
-    set(allowed rules drawing frame command ${layer})
+    set(allowed rules drawing numerics frame command ${layer})
   elseif(DEFINED allowed_${layer})
     set(allowed ${allowed_${layer}})
   else()

@@ -8,8 +8,9 @@
 #
 # The base set, by what needs it:
 #   build:   g++ cmake make pkg-config libncurses-dev; the header-only
-#            libraries libcli11-dev (command line), nlohmann-json3-dev (JSON)
-#            and libfmt-dev (formatting), installed ahead of their first use
+#            libraries libcli11-dev (command line), nlohmann-json3-dev (JSON),
+#            libfmt-dev (formatting) and libeigen3-dev (the field model's
+#            dense solves), installed ahead of their first use
 #   tests:   libgtest-dev; tmux (real-terminal tests); groff-base and mandoc
 #            (the manual page); binutils' readelf (the hardening checks) and
 #            strip (make install);
@@ -29,7 +30,7 @@
 # and npm where there is none (it installs axe-core for the tests).
 set -euo pipefail
 
-packages=(g++ cmake make pkg-config libncurses-dev libcli11-dev nlohmann-json3-dev libfmt-dev python3-jsonschema
+packages=(g++ cmake make pkg-config libncurses-dev libcli11-dev nlohmann-json3-dev libfmt-dev libeigen3-dev python3-jsonschema
           libgtest-dev tmux groff-base mandoc binutils jq libxml2-utils librsvg2-bin libpng-dev
           dpkg-dev file lintian)
 case "${1:-}" in

@@ -12,3 +12,6 @@ mkdir -p "$dir"
   # shellcheck disable=SC2086 # a two-word command is two words
   "$korvex" $command --schema >"$dir/${command// /-}.schema.json"
 done
+# The field model's objects, which --model field gives the two commands.
+"$korvex" secondary --model field --schema >"$dir/secondary-field.schema.json"
+"$korvex" coil --model field --schema >"$dir/coil-field.schema.json"

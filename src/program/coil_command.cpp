@@ -9,10 +9,14 @@
 #include "command/design_command.h"
 #include "command/json_schema.h"
 #include "drawing/composition.h"
+#include "field/field_options.h"
+#include "field/field_report.h"
+#include "field/primary_coupling.h"
 #include "gaps/matching_command.h"
 #include "gaps/series_gaps_command.h"
 #include "primary/primary_command.h"
 #include "program/coil_steps.h"
+#include "program/secondary_field_command.h"
 #include "secondary/secondary_command.h"
 
 namespace korvex {
@@ -49,6 +53,29 @@ const std::vector<OptionShape>& coil_options() {
     return made;
   }();
   return options;
+}
+
+// With --model field: the coil's options, the field model's, and the
+// primary's height for the coupling. The coil's own come first, at the same
+// indices, so the formula's chain reads them alike.
+const std::vector<OptionShape>& coil_field_options() {
+  static const std::vector<OptionShape> options = [] {
+    std::vector<OptionShape> made = coil_options();
+    for (const OptionShape& option : field_options()) made.push_back(option);
+    made.push_back({.name = "primary-height", .unit = "IN",
+                    .help = "the primary's plane above the winding's bottom, for the coupling (default 0)",
+                    .may_be_negative = true, .optional = true});
+    return made;
+  }();
+  return options;
+}
+
+std::size_t field_option_index(std::string_view name) {
+  const auto& options = coil_field_options();
+  for (std::size_t i = 0; i < options.size(); ++i) {
+    if (options[i].name == name) return i;
+  }
+  return options.size();
 }
 
 std::size_t option_index(std::string_view name) {
@@ -88,7 +115,7 @@ std::string_view word_of(const DesignCommand<Design>& step, std::span<const floa
 
 // ---- The design ---------------------------------------------------------------
 
-enum class CoilStep { None, Secondary, Matching, SeriesGaps, Primary, PrimaryRunning };
+enum class CoilStep { None, Secondary, Field, Matching, SeriesGaps, Primary, PrimaryRunning };
 
 struct Coil {
   std::array<float, 3> secondary_values{};
@@ -106,6 +133,10 @@ struct Coil {
   float spark_length_in = kNotComputed;  ///< what the streamers are reckoned with
   std::array<float, 6> running_values{};
   SpiralPrimary primary_running;
+  bool field_model = false;  ///< --model field: the field model sets the frequency
+  FieldModel field;
+  float frequency = kNotComputed;  ///< kHz, what the primary is tuned to
+  Coupling coupling;
   CoilStep refused = CoilStep::None;  ///< the first step that refused, which ended the chain
   std::string verdict = "accepted";
 };
@@ -122,8 +153,21 @@ bool refuses(Coil& coil, CoilStep step, const char* name, const DesignCommand<De
   return true;
 }
 
-Coil design_coil(std::span<const float> v) {
+// The field model of the coil's secondary with the top-load given, or else
+// the terminal step's first toroid.
+FieldModel design_coil_field(std::span<const float> v, const TerminalStep& terminal) {
+  FieldInputs in = field_inputs(coil_field_options(), v);
+  if (in.top_load == TopLoadKind::None && terminal.toroid_count > 0) {
+    in.top_load = TopLoadKind::Toroid;
+    in.toroid_major = terminal.toroids[0].major_diameter_in;
+    in.toroid_minor = terminal.toroids[0].minor_diameter_in;
+  }
+  return design_field_model(in);
+}
+
+Coil design_coil_as(std::span<const float> v, bool field_model) {
   Coil coil;
+  coil.field_model = field_model;
   const float diameter = v[option_index("diameter")];
   const float measured = v[option_index("measured-frequency")];
 
@@ -135,6 +179,14 @@ Coil design_coil(std::span<const float> v) {
   coil.terminal = choose_terminal(s.self_capacitance_pf, diameter);
   if (!std::isnan(measured)) {
     coil.terminal.capacitance_in_place_pf = capacitance_in_place(measured, s.inductance_mh, s.self_capacitance_pf);
+  }
+  if (field_model) {
+    coil.field = design_coil_field(v, coil.terminal);
+    if (coil.field.verdict != FieldVerdict::Accepted) {
+      coil.refused = CoilStep::Field;
+      coil.verdict = "field:" + std::string(field_verdict_key(coil.field.verdict));
+      return coil;
+    }
   }
 
   coil.matching_values = step_values<6>(matching_design_command(), v);
@@ -149,8 +201,11 @@ Coil design_coil(std::span<const float> v) {
   }
 
   // The primary resonates with the secondary as it stands with its terminal:
-  // the frequency the secondary recommends, or the one measured.
-  const float frequency = std::isnan(measured) ? s.lowered_frequency : measured;
+  // the frequency the secondary recommends (or the field model finds), or
+  // the one measured.
+  const float computed = field_model ? coil.field.results.frequency_khz() : s.lowered_frequency;
+  const float frequency = std::isnan(measured) ? computed : measured;
+  coil.frequency = frequency;
   const float wanted = v[option_index("capacitance")];
   const float capacitance = std::isnan(wanted) ? coil.matching.results.capacitance_uf : wanted;
   coil.primary_values = step_values<6>(primary_design_command(), v,
@@ -158,6 +213,13 @@ Coil design_coil(std::span<const float> v) {
                                         {"secondary-diameter", diameter}});
   coil.primary = primary_design_command().design(coil.primary_values);
   if (refuses(coil, CoilStep::Primary, "primary", primary_design_command(), coil.primary)) return coil;
+  if (field_model) {
+    const float height = v[field_option_index("primary-height")];
+    const SpiralTurns spiral{coil.primary.coil.turns, coil.primary.coil.inner_diameter,
+                             coil.primary.inputs.geometry.conductor_diameter, coil.primary.inputs.geometry.turn_spacing,
+                             std::isnan(height) ? 0.f : height};
+    coil.coupling = couple_primary(spiral, coil.field.inputs, frequency);
+  }
 
   // The input power: volts times amperes for a neon transformer, the V.A.
   // path's watts for a pole transformer.
@@ -174,9 +236,11 @@ Coil design_coil(std::span<const float> v) {
   if (std::isnan(coil.spark_length_in)) coil.spark_length_in = 0;  // below the chart: no spark to reckon with
   // The capacitance the quiet coil resonates with: its own and the least
   // terminal's, or what the measurement found in place.
-  const float quiet_total = std::isnan(measured)
-                                ? steps.store(2.0 * s.self_capacitance_pf)
-                                : steps.store(double(coil.terminal.capacitance_in_place_pf) + s.self_capacitance_pf);
+  float quiet_total = std::isnan(measured)
+                          ? steps.store(2.0 * s.self_capacitance_pf)
+                          : steps.store(double(coil.terminal.capacitance_in_place_pf) + s.self_capacitance_pf);
+  // The field model's equivalent capacitance is the quiet coil's.
+  if (field_model && std::isnan(measured)) quiet_total = coil.field.results.equivalent_capacitance_pf;
   const float running = running_frequency(frequency, quiet_total, coil.spark_length_in);
   coil.running_values = coil.primary_values;
   coil.running_values[0] = running;
@@ -185,10 +249,15 @@ Coil design_coil(std::span<const float> v) {
   return coil;
 }
 
+Coil design_coil(std::span<const float> v) { return design_coil_as(v, false); }
+
+Coil design_field_coil(std::span<const float> v) { return design_coil_as(v, true); }
+
 VerdictMessage coil_message(const Coil& coil) {
   switch (coil.refused) {
     case CoilStep::None: return {};
     case CoilStep::Secondary: return secondary_design_command().message(coil.secondary);
+    case CoilStep::Field: return field_message(coil.field.verdict);
     case CoilStep::Matching: return matching_design_command().message(coil.matching);
     case CoilStep::SeriesGaps: return series_gaps_design_command().message(coil.series);
     case CoilStep::Primary: return primary_design_command().message(coil.primary);
@@ -236,12 +305,32 @@ void write_spark(LineOutput& out, const SparkStep& spark) {
   out.line(spark.line);
 }
 
+// The top-load the field model put on the coil, and its capacitance there.
+void write_field_terminal(LineOutput& out, const Coil& coil) {
+  const FieldInputs& in = coil.field.inputs;
+  if (in.top_load == TopLoadKind::Toroid) {
+    out.line("The top-load, a", in.toroid_minor, "X", in.toroid_major, "in. toroid, has",
+             coil.field.results.topload_in_place_pf, "p.f. in place.");
+  } else if (in.top_load == TopLoadKind::Sphere) {
+    out.line("The top-load, a", in.sphere_diameter, "in. sphere, has", coil.field.results.topload_in_place_pf,
+             "p.f. in place.");
+  }
+}
+
+void write_coupling(LineOutput& out, const Coupling& c) {
+  out.line("The coupling coefficient k is", c.k, "(mutual inductance", c.mutual_inductance_uh, "microhenry).");
+  out.line("The coupled coil rings at", c.lower_frequency_khz, "and", c.upper_frequency_khz, "Khz.");
+  out.line("The energy reaches the secondary after about", c.transfer_half_cycles, "half cycles.");
+}
+
 void write_coil_report(LineOutput& out, const Coil& coil) {
   heading(out, "SECONDARY COIL DESIGN");
   secondary_design_command().write_report(out, coil.secondary);
+  if (coil.field_model && reached(coil, CoilStep::Field)) write_field_report(out, coil.field);
   if (!reached(coil, CoilStep::Matching)) return;
   heading(out, "TERMINAL");
   write_terminal(out, coil.terminal);
+  if (coil.field_model) write_field_terminal(out, coil);
   heading(out, "TRANSFORMER/CAPACITOR MATCHING");
   matching_design_command().write_report(out, coil.matching);
   if (!reached(coil, CoilStep::SeriesGaps)) return;
@@ -253,6 +342,10 @@ void write_coil_report(LineOutput& out, const Coil& coil) {
   heading(out, "FLAT SPIRAL PRIMARY");
   primary_design_command().write_report(out, coil.primary);
   if (!reached(coil, CoilStep::PrimaryRunning)) return;
+  if (coil.field_model) {
+    heading(out, "COUPLING");
+    write_coupling(out, coil.coupling);
+  }
   heading(out, "SPARK LENGTH");
   write_spark(out, coil.spark);
   if (coil.streamers) {
@@ -265,9 +358,17 @@ void write_coil_report(LineOutput& out, const Coil& coil) {
 
   heading(out, "SUMMARY");
   const SecondaryCoilResults& s = coil.secondary.results;
-  out.line("Secondary:", s.turns, "turns of", coil.secondary.wire->gauge, "gauge wire,", s.lowered_frequency,
-           "Khz. with its terminal");
-  if (coil.terminal.toroid_count > 0) {
+  out.line("Secondary:", s.turns, "turns of", coil.secondary.wire->gauge, "gauge wire,",
+           coil.field_model ? coil.field.results.frequency_khz() : s.lowered_frequency, "Khz. with its terminal");
+  if (coil.field_model && coil.field.inputs.top_load != TopLoadKind::None) {
+    const FieldInputs& in = coil.field.inputs;
+    if (in.top_load == TopLoadKind::Toroid) {
+      out.line("Terminal:", in.toroid_minor, "X", in.toroid_major, "in. toroid,", coil.field.results.topload_in_place_pf,
+               "p.f. in place");
+    } else {
+      out.line("Terminal:", in.sphere_diameter, "in. sphere,", coil.field.results.topload_in_place_pf, "p.f. in place");
+    }
+  } else if (coil.terminal.toroid_count > 0) {
     out.line("Terminal: at least", coil.terminal.least_capacitance_pf, "p.f., for example",
              coil.terminal.toroids[0].minor_diameter_in, "X", coil.terminal.toroids[0].major_diameter_in,
              "in. toroid");
@@ -283,6 +384,7 @@ void write_coil_report(LineOutput& out, const Coil& coil) {
     out.line("Running with streamers: tap between turns", coil.primary_running.coil.tap_after_turn, "and",
              coil.primary_running.coil.tap_after_turn + 1);
   }
+  if (coil.field_model) out.line("Coupling: k =", coil.coupling.k);
   if (!std::isnan(coil.spark.spark_length_min_in)) {
     out.line("Spark: about", coil.spark.spark_length_min_in, "to", coil.spark.spark_length_max_in, "inches");
   }
@@ -343,18 +445,36 @@ void append_spark(std::string& out, const SparkStep& spark) {
   out += '}';
 }
 
+void append_coupling(std::string& out, const Coupling& c) {
+  out += ",\"coupling\":{";
+  append_member(out, "k", c.k, true);
+  append_member(out, "lower_frequency_khz", c.lower_frequency_khz);
+  append_member(out, "upper_frequency_khz", c.upper_frequency_khz);
+  append_member(out, "transfer_half_cycles", c.transfer_half_cycles);
+  append_member(out, "mutual_inductance_uh", c.mutual_inductance_uh);
+  append_member(out, "primary_inductance_uh", c.primary_inductance_uh);
+  out += '}';
+}
+
 void append_coil_json(std::string& out, std::span<const float> values, const Coil& coil) {
-  static const command_detail::InputKeys keys(coil_options());
+  static const command_detail::InputKeys formula_keys(coil_options());
+  static const command_detail::InputKeys field_keys(coil_field_options());
+  const auto& options = coil.field_model ? coil_field_options() : coil_options();
+  const auto& keys = coil.field_model ? field_keys : formula_keys;
   out += "{\"inputs\":{";
-  for (std::size_t i = 0; i < coil_options().size(); ++i) {
+  for (std::size_t i = 0; i < options.size(); ++i) {
     if (i > 0) out += ',';
     out += '"';
     out += keys.keys[i];
     out += "\":";
-    command_detail::append_input_json(out, coil_options()[i], values[i]);
+    command_detail::append_input_json(out, options[i], values[i]);
   }
   out += '}';
   append_step(out, "secondary", secondary_design_command(), coil.secondary_values, coil.secondary);
+  if (coil.field_model && reached(coil, CoilStep::Field)) {
+    out += ',';
+    append_field_json(out, coil.field);
+  }
   if (reached(coil, CoilStep::Matching)) {
     append_terminal(out, coil.terminal);
     append_step(out, "matching", matching_design_command(), coil.matching_values, coil.matching);
@@ -364,6 +484,9 @@ void append_coil_json(std::string& out, std::span<const float> values, const Coi
   }
   if (reached(coil, CoilStep::Primary)) {
     append_step(out, "primary", primary_design_command(), coil.primary_values, coil.primary);
+  }
+  if (coil.field_model && reached(coil, CoilStep::PrimaryRunning)) {
+    append_coupling(out, coil.coupling);
   }
   if (reached(coil, CoilStep::PrimaryRunning)) {
     append_spark(out, coil.spark);
@@ -432,7 +555,7 @@ std::span<const ResultField<Coil>> coil_fields() {
 
 // The coil's object: its inputs, each step's own command object, the terminal
 // and the spark, and the verdict.
-std::string coil_schema() {
+std::string coil_schema_of(bool field_model) {
   const std::string number = R"({"type":["number","null"]})";
   std::string toroid = R"({"type":"object","properties":{)";
   for (const char* key : {"minor_diameter_in", "major_diameter_in", "capacitance_pf", "secondary_diameter_min_in",
@@ -440,8 +563,19 @@ std::string coil_schema() {
     toroid += "\"" + std::string(key) + "\":" + number + ",";
   }
   toroid += R"("fits_secondary":{"type":"boolean"}},"additionalProperties":false})";
-  std::string out = R"({"type":"object","properties":{"inputs":)" + inputs_schema(coil_options());
+  std::string out = R"({"type":"object","properties":{"inputs":)" +
+                    inputs_schema(field_model ? coil_field_options() : coil_options());
   out += ",\"secondary\":" + design_command_object_schema(secondary_design_command());
+  if (field_model) {
+    out += ",\"field\":" + field_object_schema();
+    out += R"(,"coupling":{"type":"object","properties":{)";
+    for (const char* key : {"k", "lower_frequency_khz", "upper_frequency_khz", "transfer_half_cycles",
+                            "mutual_inductance_uh", "primary_inductance_uh"}) {
+      out += std::string(key == std::string_view("k") ? "" : ",") + "\"" + key + "\":" + number;
+    }
+    out += R"(},"required":["k","lower_frequency_khz","upper_frequency_khz","transfer_half_cycles"],)"
+           R"("additionalProperties":false})";
+  }
   out += R"(,"terminal":{"type":"object","properties":{"least_capacitance_pf":)" + number +
          R"(,"capacitance_in_place_pf":)" + number + R"(,"toroids":{"type":"array","items":)" + toroid +
          R"(}},"required":["least_capacitance_pf","toroids"],"additionalProperties":false})";
@@ -477,6 +611,67 @@ void print_coil_sheets(LineOutput& out, const Coil& coil) {
   if (coil.streamers) primary_design_command().print_sheet(out, coil.primary_running);
 }
 
+std::string coil_schema() { return coil_schema_of(false); }
+std::string coil_field_schema() { return coil_schema_of(true); }
+
+// CSV with --model field: the coil's columns, then the field model's and the
+// coupling's.
+std::span<const ResultField<Coil>> coil_field_fields() {
+  static std::vector<std::string> keys;
+  static const std::vector<ResultField<Coil>> fields = [] {
+    std::vector<ResultField<Coil>> made(coil_fields().begin(), coil_fields().end());
+    for (const auto& field : made) keys.emplace_back(field.key);
+    const auto model = field_model_fields();
+    static constexpr float (*kField[])(const Coil&) = {
+        [](const Coil& c) { return field_model_fields()[0].value(c.field); },
+        [](const Coil& c) { return field_model_fields()[1].value(c.field); },
+        [](const Coil& c) { return field_model_fields()[2].value(c.field); },
+        [](const Coil& c) { return field_model_fields()[3].value(c.field); },
+        [](const Coil& c) { return field_model_fields()[4].value(c.field); },
+        [](const Coil& c) { return field_model_fields()[5].value(c.field); },
+        [](const Coil& c) { return field_model_fields()[6].value(c.field); },
+        [](const Coil& c) { return field_model_fields()[7].value(c.field); },
+        [](const Coil& c) { return field_model_fields()[8].value(c.field); },
+        [](const Coil& c) { return field_model_fields()[9].value(c.field); },
+    };
+    for (std::size_t i = 0; i < model.size() && i < std::size(kField); ++i) {
+      keys.push_back("field." + std::string(model[i].key));
+      made.push_back({{}, model[i].unit, kField[i]});
+    }
+    keys.push_back("coupling.k");
+    made.push_back({{}, "", [](const Coil& c) { return c.coupling.k; }});
+    keys.push_back("coupling.lower_frequency_khz");
+    made.push_back({{}, "kHz", [](const Coil& c) { return c.coupling.lower_frequency_khz; }});
+    keys.push_back("coupling.upper_frequency_khz");
+    made.push_back({{}, "kHz", [](const Coil& c) { return c.coupling.upper_frequency_khz; }});
+    keys.push_back("coupling.transfer_half_cycles");
+    made.push_back({{}, "", [](const Coil& c) { return c.coupling.transfer_half_cycles; }});
+    for (std::size_t i = 0; i < made.size(); ++i) made[i].key = keys[i];
+    return made;
+  }();
+  return fields;
+}
+
+const DesignCommand<Coil>& coil_field_design_command() {
+  static const DesignCommand<Coil> command{
+      .name = "coil",
+      .summary = "a whole coil with the field model's secondary and the primary's coupling "
+                 "(thousands of designs a second in a sweep)",
+      .options = coil_field_options(),
+      .design = design_field_coil,
+      .fields = coil_field_fields(),
+      .accepted = [](const Coil& c) { return c.refused == CoilStep::None; },
+      .verdict_key = [](const Coil& c) { return std::string_view(c.verdict); },
+      .message = coil_message,
+      .write_report = write_coil_report,
+      .print_sheet = print_coil_sheets,
+      .append_json = append_coil_json,
+      .json_schema = coil_field_schema,
+      .drawing = coil_drawing,
+  };
+  return command;
+}
+
 const DesignCommand<Coil>& coil_design_command() {
   static const DesignCommand<Coil> command{
       .name = "coil",
@@ -501,7 +696,11 @@ const DesignCommand<Coil>& coil_design_command() {
 const CommandEntry& coil_command() {
   static const CommandEntry entry{
       coil_design_command().name, coil_design_command().summary,
-      [](std::span<const std::string> args) { return run_design_command(coil_design_command(), args); }};
+      [](std::span<const std::string> args) {
+        return run_model_command(
+            "coil", args, [](std::span<const std::string> rest) { return run_design_command(coil_design_command(), rest); },
+            [](std::span<const std::string> rest) { return run_design_command(coil_field_design_command(), rest); });
+      }};
   return entry;
 }
 

@@ -19,6 +19,7 @@
 #include "reference/inductance_command.h"
 #include "reference/lc_resonance_command.h"
 #include "reference/ohms_law_command.h"
+#include "program/secondary_field_command.h"
 #include "secondary/secondary_command.h"
 
 namespace korvex {
@@ -28,7 +29,7 @@ using CommandOf = const CommandEntry& (*)();
 
 // Every section's command, in the order of the main menu.
 constexpr CommandOf kCommands[] = {
-    secondary_command,
+    secondary_models_command,
     matching_command,
     series_gaps_command,
     capacitor_flat_command,

@@ -37,10 +37,11 @@ $(cat "$WORK/recipe")"
 
 # ---- what it installed ------------------------------------------------------------
 
-# The JSON Schemas: one for each command of the program's command table.
+# The JSON Schemas: one for each command of the program's command table, and
+# one for each of the two commands' field model (secondary-field, coil-field).
 schemas=$(cd "$PREFIX" && find ./share/korvex/schema -type f -name '*.schema.json' 2>/dev/null | wc -l)
 commands=$("$PREFIX/bin/korvex" --help | grep -cE '^  [a-z]')
-((schemas == commands)) || fail "installed $schemas JSON Schemas for $commands commands"
+((schemas == commands + 2)) || fail "installed $schemas JSON Schemas for $commands commands"
 files=$(cd "$PREFIX" && find . -type f -not -path './share/korvex/schema/*' -printf '%m %p\n' | sort)
 expected="644 ./share/bash-completion/completions/korvex
 644 ./share/doc/korvex/changelog.gz

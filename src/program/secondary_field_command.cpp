@@ -1,0 +1,211 @@
+#include "program/secondary_field_command.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "command/command_line.h"
+#include "command/data_format.h"
+#include "command/json_schema.h"
+#include "field/field_options.h"
+#include "field/field_report.h"
+#include "secondary/secondary_command.h"
+
+namespace korvex {
+namespace {
+
+const std::vector<OptionShape>& options() {
+  static const std::vector<OptionShape> made = [] {
+    std::vector<OptionShape> all;
+    for (OptionShape option : secondary_design_command().options) {
+      // The field model takes a wire diameter in place of a gauge.
+      if (option.name == "gauge") {
+        option.optional = true;
+        option.help = "enameled wire gauge, 10 to 30, even (or --wire-diameter)";
+      }
+      all.push_back(option);
+    }
+    for (const OptionShape& option : field_options()) all.push_back(option);
+    return all;
+  }();
+  return made;
+}
+
+SecondaryField design(std::span<const float> v) {
+  SecondaryField d;
+  const float gauge = v[2];
+  if (!std::isnan(gauge)) {
+    d.formula_run = true;
+    d.formula = design_secondary_coil({v[0], v[1], gauge});
+    if (!secondary_design_command().accepted(d.formula)) return d;
+  }
+  d.field_run = true;
+  d.field = design_field_model(field_inputs(options(), v));
+  return d;
+}
+
+bool formula_refused(const SecondaryField& d) { return d.formula_run && !secondary_design_command().accepted(d.formula); }
+
+bool accepted(const SecondaryField& d) {
+  return !formula_refused(d) && d.field_run && d.field.verdict == FieldVerdict::Accepted;
+}
+
+std::string_view verdict_key(const SecondaryField& d) {
+  if (formula_refused(d)) return secondary_design_command().verdict_key(d.formula);
+  return field_verdict_key(d.field.verdict);
+}
+
+VerdictMessage message(const SecondaryField& d) {
+  if (formula_refused(d)) return secondary_design_command().message(d.formula);
+  return field_message(d.field.verdict);
+}
+
+void write_report(LineOutput& out, const SecondaryField& d) {
+  if (d.formula_run) secondary_design_command().write_report(out, d.formula);
+  if (d.field_run) write_field_report(out, d.field);
+}
+
+void print_sheet(LineOutput& out, const SecondaryField& d) {
+  if (d.formula_run) secondary_design_command().print_sheet(out, d.formula);
+}
+
+// CSV: the formula's values, then the field model's under "field.".
+std::span<const ResultField<SecondaryField>> fields() {
+  static std::vector<std::string> keys;
+  static const std::vector<ResultField<SecondaryField>> made = [] {
+    std::vector<ResultField<SecondaryField>> all;
+    using Read = float (*)(const SecondaryField&);
+    static const auto formula = secondary_design_command().fields;
+    static const auto field = field_model_fields();
+    // Plain function pointers, one per index, read the tables above.
+    static constexpr Read kFormula[] = {
+        [](const SecondaryField& d) { return formula[0].value(d.formula); },
+        [](const SecondaryField& d) { return formula[1].value(d.formula); },
+        [](const SecondaryField& d) { return formula[2].value(d.formula); },
+        [](const SecondaryField& d) { return formula[3].value(d.formula); },
+        [](const SecondaryField& d) { return formula[4].value(d.formula); },
+        [](const SecondaryField& d) { return formula[5].value(d.formula); },
+        [](const SecondaryField& d) { return formula[6].value(d.formula); },
+        [](const SecondaryField& d) { return formula[7].value(d.formula); },
+        [](const SecondaryField& d) { return formula[8].value(d.formula); },
+        [](const SecondaryField& d) { return formula[9].value(d.formula); },
+        [](const SecondaryField& d) { return formula[10].value(d.formula); },
+    };
+    static constexpr Read kField[] = {
+        [](const SecondaryField& d) { return field[0].value(d.field); },
+        [](const SecondaryField& d) { return field[1].value(d.field); },
+        [](const SecondaryField& d) { return field[2].value(d.field); },
+        [](const SecondaryField& d) { return field[3].value(d.field); },
+        [](const SecondaryField& d) { return field[4].value(d.field); },
+        [](const SecondaryField& d) { return field[5].value(d.field); },
+        [](const SecondaryField& d) { return field[6].value(d.field); },
+        [](const SecondaryField& d) { return field[7].value(d.field); },
+        [](const SecondaryField& d) { return field[8].value(d.field); },
+        [](const SecondaryField& d) { return field[9].value(d.field); },
+    };
+    static_assert(std::size(kField) == 10);
+    for (std::size_t i = 0; i < formula.size() && i < std::size(kFormula); ++i) {
+      keys.emplace_back(formula[i].key);
+      all.push_back({{}, formula[i].unit, kFormula[i]});
+    }
+    for (std::size_t i = 0; i < field.size() && i < std::size(kField); ++i) {
+      keys.push_back("field." + std::string(field[i].key));
+      all.push_back({{}, field[i].unit, kField[i]});
+    }
+    for (std::size_t i = 0; i < all.size(); ++i) all[i].key = keys[i];
+    return all;
+  }();
+  return made;
+}
+
+void append_json(std::string& out, std::span<const float> values, const SecondaryField& d) {
+  static const command_detail::InputKeys keys(options());
+  out += "{\"inputs\":{";
+  for (std::size_t i = 0; i < options().size(); ++i) {
+    if (i > 0) out += ',';
+    out += '"';
+    out += keys.keys[i];
+    out += "\":";
+    command_detail::append_input_json(out, options()[i], values[i]);
+  }
+  out += "},\"results\":{";
+  const auto formula = secondary_design_command().fields;
+  for (std::size_t i = 0; i < formula.size(); ++i) {
+    if (i > 0) out += ',';
+    out += '"';
+    out += formula[i].key;
+    out += "\":";
+    append_json_number(out, d.formula_run ? formula[i].value(d.formula) : kNotComputed);
+  }
+  out += "},";
+  append_field_json(out, d.field);
+  out += ",\"verdict\":";
+  append_json_string(out, verdict_key(d));
+  out += ",\"messages\":";
+  command_detail::append_messages_json(out, message(d));
+  out += '}';
+}
+
+std::string schema() {
+  std::vector<std::string_view> keys;
+  for (const auto& field : secondary_design_command().fields) keys.push_back(field.key);
+  std::string object = design_object_schema(options(), keys, false);
+  // The formula's object with the field model's beside its results.
+  const std::string results = R"(,"verdict":)";
+  object.insert(object.find(results), ",\"field\":" + field_object_schema());
+  const std::string required = R"("required":["inputs","results",)";
+  object.insert(object.rfind(required) + required.size(), R"("field",)");
+  return object;
+}
+
+int run_field(std::span<const std::string> args) {
+  return run_design_command(secondary_field_design_command(), args);
+}
+
+int run_formula(std::span<const std::string> args) { return secondary_command().run(args); }
+
+}  // namespace
+
+const DesignCommand<SecondaryField>& secondary_field_design_command() {
+  static const DesignCommand<SecondaryField> command{
+      .name = "secondary",
+      .summary = "secondary coil design, its resonances by the field model (thousands of designs a second in a sweep)",
+      .options = options(),
+      .design = design,
+      .fields = fields(),
+      .accepted = accepted,
+      .verdict_key = verdict_key,
+      .message = message,
+      .write_report = write_report,
+      .print_sheet = print_sheet,
+      .append_json = append_json,
+      .json_schema = schema,
+  };
+  return command;
+}
+
+int run_model_command(std::string_view command, std::span<const std::string> args,
+                      int (*formula)(std::span<const std::string>), int (*field)(std::span<const std::string>)) {
+  const std::optional<std::string> model = model_word(args);
+  if (!model || *model == "formula") {
+    const std::vector<std::string> rest = without_model(args);
+    return formula(rest);
+  }
+  if (*model != "field") {
+    return usage_error(command, "--model wants formula or field" + (model->empty() ? "" : ", not '" + *model + "'"));
+  }
+  std::string error;
+  const auto expanded = expand_toroid_option(args, error);
+  if (!expanded) return usage_error(command, error);
+  return field(*expanded);
+}
+
+const CommandEntry& secondary_models_command() {
+  static const CommandEntry entry{secondary_command().name, secondary_command().summary,
+                                  [](std::span<const std::string> args) {
+                                    return run_model_command("secondary", args, run_formula, run_field);
+                                  }};
+  return entry;
+}
+
+}  // namespace korvex
