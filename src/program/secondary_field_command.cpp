@@ -1,8 +1,12 @@
 #include "program/secondary_field_command.h"
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "command/command_line.h"
 #include "command/data_format.h"
@@ -184,9 +188,35 @@ const DesignCommand<SecondaryField>& secondary_field_design_command() {
   return command;
 }
 
+namespace {
+
+// The model an --inputs file was designed with: the "model" of its inputs
+// (the field model's --json output holds "model":"field"), so that a design
+// kept with the field model reads back with it. Nothing when the command
+// line has no --inputs or the file says no model; a file that cannot be read
+// is left for the command's own reading to report.
+std::optional<std::string> model_of_inputs_file(std::span<const std::string> args) {
+  for (std::size_t i = 0; i + 1 < args.size(); ++i) {
+    if (args[i] != "--inputs") continue;
+    std::ifstream in(args[i + 1], std::ios::binary);
+    if (!in) return std::nullopt;
+    std::stringstream text;
+    text << in.rdbuf();
+    const nlohmann::json file = nlohmann::json::parse(text.str(), nullptr, false);
+    if (file.is_discarded() || !file.is_object()) return std::nullopt;
+    const nlohmann::json& inputs = file.contains("inputs") ? file["inputs"] : file;
+    if (!inputs.is_object() || !inputs.contains("model") || !inputs["model"].is_string()) return std::nullopt;
+    return inputs["model"].get<std::string>();
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 int run_model_command(std::string_view command, std::span<const std::string> args,
                       int (*formula)(std::span<const std::string>), int (*field)(std::span<const std::string>)) {
-  const std::optional<std::string> model = model_word(args);
+  std::optional<std::string> model = model_word(args);
+  if (!model) model = model_of_inputs_file(args);
   if (!model || *model == "formula") {
     const std::vector<std::string> rest = without_model(args);
     return formula(rest);
