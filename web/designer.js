@@ -15,6 +15,8 @@ const DESIGNER_START = {
   conductor_diameter: 0.25, spacing: 0.25, clearance: 0.5,
 };
 const DRAWING_NAME = 'coil.svg';
+// The models `korvex coil --model WORD` offers beside its formulas.
+const DESIGNER_MODELS = ['field'];
 const SHEETS_NAME = 'KORVEX.PRN';
 const optionNames = /--([a-z0-9][a-z0-9-]*)/g;
 
@@ -43,7 +45,7 @@ class Designer {
   async start() {
     const commands = await this.commandLine.describe();
     this.command = commands.find(command => command.name === 'coil');
-    const built = buildDesignerForm(this.form, this.command.options);
+    const built = buildDesignerForm(this.form, await this.withModels(this.command.options));
     this.fields = built.fields;
     this.groups = built.groups;
     this.sweep = new SweepPanel(document.getElementById('designer-sweep'), this);
@@ -51,6 +53,35 @@ class Designer {
     const shared = this.fromFragment();
     this.setFields(shared || DESIGNER_START);
     return this.recompute();
+  }
+
+  /**
+   * The coil's options and, for each model of DESIGNER_MODELS, the options
+   * the command takes only with that model (its --help with --model WORD),
+   * each shown only while the model is chosen. The model's own choice starts
+   * with the formulas', which passes no --model at all.
+   */
+  async withModels(options) {
+    const all = options.map(option => Object.assign({}, option));
+    const known = new Set(all.map(option => option.key));
+    const choice = {name: 'model', key: 'model', kind: 'word', unit: '', help: 'the formulas\' resonance, or a model',
+                    words: ['formula'], default_word: 0, only_with: null, optional: false, implicit: 'formula'};
+    for (const word of DESIGNER_MODELS) {
+      const described = await this.commandLine.describeWith('coil', `--model ${word}`);
+      if (!described.described) continue;
+      for (const option of described.options) {
+        if (option.key === 'model') {
+          choice.help = option.help;
+          continue;
+        }
+        if (known.has(option.key)) continue;
+        known.add(option.key);
+        all.push(Object.assign({}, option, {only_with: {option: 'model', word}}));
+      }
+      choice.words.push(word);
+    }
+    if (choice.words.length > 1) all.push(choice);
+    return all;
   }
 
   wire() {
@@ -138,6 +169,10 @@ class Designer {
 
   showFieldsInUse() {
     for (const field of this.fields.values()) field.row.hidden = !this.inUse(field);
+    // A group with no field in use (the top-load, with the formulas) is not shown.
+    for (const {fieldset} of this.groups.values()) {
+      fieldset.hidden = !fieldset.querySelector('.field:not([hidden])');
+    }
   }
 
   /** The inputs as the form holds them, in the --inputs form. */
@@ -245,6 +280,13 @@ class Designer {
       for (const suggestion of suggestions) {
         const key = String(suggestion.option || '').replace(/^-+/, '').replace(/-/g, '_');
         if (this.fields.has(key)) mark(key, message, this.suggestionButton(key, suggestion));
+      }
+      // A message that names an option ("RAISE IT WITH --topload-height") marks its field.
+      if (marks.size === 0) {
+        for (const m of message.matchAll(optionNames)) {
+          const key = m[1].replace(/-/g, '_');
+          if (this.fields.has(key)) mark(key, message);
+        }
       }
       if (marks.size === 0) {
         // No option named: the message at the group of the step's first input the form holds.

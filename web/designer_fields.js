@@ -8,19 +8,21 @@
 
 const DESIGNER_GROUPS = [
   {id: 'secondary', title: 'Secondary', keys: ['diameter', 'length', 'gauge']},
-  {id: 'topload', title: 'Top-load', keys: ['toroid', 'sphere', 'topload_height']},
+  {id: 'topload', title: 'Top-load', keys: ['toroid_major', 'toroid_minor', 'sphere', 'topload_height']},
   {id: 'supply', title: 'Supply', keys: ['transformer', 'voltage', 'current', 'va', 'gap', 'fast_breaks']},
   {id: 'tank', title: 'Tank capacitor', keys: ['capacitance', 'mmc']},
   {id: 'primary', title: 'Primary', keys: ['conductor_diameter', 'spacing', 'clearance', 'height', 'primary_height',
                                           'tuning_margin', 'measured_frequency', 'streamers', 'spark_length']},
-  {id: 'model', title: 'Model', keys: ['model', 'base_height']},
+  {id: 'model', title: 'Model', keys: ['model', 'base_height', 'ceiling', 'turns', 'wire_diameter', 'resolution']},
   {id: 'more', title: 'More', keys: []},
 ];
 
 // Labels as a builder names the inputs; an option not named here is labelled by its help text.
 const DESIGNER_LABELS = {
   diameter: 'Form diameter', length: 'Winding length', gauge: 'Wire gauge',
-  toroid: 'Toroid (major, minor diameter)', sphere: 'Sphere diameter', topload_height: 'Top-load height',
+  toroid_major: 'Toroid outside diameter', toroid_minor: 'Toroid tube diameter', sphere: 'Sphere diameter',
+  topload_height: 'Top-load height above the winding', ceiling: 'Ceiling height', turns: 'Turns (not close wound)',
+  wire_diameter: 'Wire diameter over insulation', resolution: 'Bands on the winding', primary_height: 'Primary height',
   transformer: 'Transformer', voltage: 'Transformer voltage', current: 'Transformer current',
   va: 'Transformer rating', gap: 'Spark gap', fast_breaks: 'Rotary gap above 360 breaks a second',
   capacitance: 'Capacitance of your own', mmc: 'MMC bank (unit µF, unit V DC)',
@@ -33,6 +35,7 @@ const DESIGNER_LABELS = {
 const DESIGNER_WORDS = {
   transformer: {neon: 'neon (shunted)', pole: 'pole, potential'},
   gap: {fixed: 'static', rotary: 'rotary'},
+  model: {formula: 'the formulas', field: 'field model'},
 };
 
 // The options' units as builders write them.
@@ -167,7 +170,7 @@ class DesignerField {
   /** The value as --inputs holds it: a number, a word or a flag; undefined when empty. */
   value() {
     const {option, input} = this;
-    if (option.kind === 'word') return input.value === '' ? undefined : input.value;
+    if (option.kind === 'word') return input.value === '' || input.value === option.implicit ? undefined : input.value;
     if (option.kind === 'flag') return input.checked;
     const text = this.text.trim();
     if (text === '') return undefined;
@@ -178,7 +181,9 @@ class DesignerField {
   /** The words of the command line for this field. */
   args() {
     const {option, input} = this;
-    if (option.kind === 'word') return input.value === '' ? [] : [`--${option.name}`, input.value];
+    if (option.kind === 'word') {
+      return input.value === '' || input.value === option.implicit ? [] : [`--${option.name}`, input.value];
+    }
     if (option.kind === 'flag') return input.checked ? [`--${option.name}`] : [];
     const text = this.text.trim();
     return text === '' ? [] : [`--${option.name}`, text];

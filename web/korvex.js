@@ -639,6 +639,17 @@
       return files;
     }
 
+    // One command's options with words before its --help ("--model field"), whose options may differ.
+    describeWith(name, extra) {
+      const job = this.queue.then(async () => {
+        const module = await this.instance();
+        return JSON.parse(module.ccall('korvex_describe_with', 'string', ['string', 'string', 'string'],
+                                       ['/io/help', name, extra]));
+      });
+      this.queue = job.catch(() => {});
+      return job;
+    }
+
     // The command table with every command's options, as the program declares them.
     describe() {
       if (this.description === null) {

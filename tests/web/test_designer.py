@@ -9,6 +9,7 @@ import json
 import os
 import pathlib
 import random
+import re
 import tempfile
 import unittest
 
@@ -31,6 +32,9 @@ COILS = [
     dict(START, gauge=23),                           # no such gauge
     dict(START, spacing=2),                          # spacing out of the primary's range
     dict(START, capacitance=0.0001),                 # the primary cannot resonate
+    dict(START, model="field"),                      # the field model, with the chart's toroid
+    dict(START, model="field", toroid_major=24, toroid_minor=6, base_height=30, primary_height=2),
+    dict(START, model="field", sphere=10, topload_height=3, streamers=True),
 ]
 
 
@@ -249,8 +253,15 @@ class DesignerTest(DesignerPage, unittest.TestCase):
         for coil in (c for c in COILS if native_coil(c)[0] and native_coil(c)[0]["verdict"] != "accepted"):
             result = self.set(coil)
             step = result[result["verdict"].split(":")[0]]
-            message = "\n".join(step["messages"])
+            message = "\n".join(step.get("messages") or []) or native_coil(coil)[1]["stderr"].strip()
             suggestions = result.get("suggestions", step.get("suggestions", []))
+            named = re.findall(r"--([a-z0-9-]+)", message)
+            if not suggestions and named:
+                # The field the message names.
+                marked = self.refusal(named[0].replace("-", "_"))
+                self.assertTrue(marked["refused"], coil)
+                self.assertIn(message, marked["text"])
+                continue
             if not suggestions:
                 # The message at the group of the step's inputs.
                 groups = self.driver.execute_script(
