@@ -91,10 +91,10 @@ def open_page(driver, url, view="program"):
     settle(driver)
 
 
-def phone(driver, width=390, height=844):
+def phone(driver, width=390, height=844, scale=3):
     """The browser as a phone: its screen size, a touch screen and a mobile viewport."""
     driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-        "width": width, "height": height, "deviceScaleFactor": 3, "mobile": True})
+        "width": width, "height": height, "deviceScaleFactor": scale, "mobile": True})
     driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
 
 
