@@ -30,6 +30,12 @@ class Designer {
     this.results = new DesignerResults(document.getElementById('designer-summary'),
                                        document.getElementById('designer-steps'),
                                        document.getElementById('report-text'));
+    // The verdict in the bar too, which stays in sight on a narrow screen.
+    const shortVerdict = document.getElementById('designer-verdict');
+    this.results.onVerdict = (text, accepted) => {
+      shortVerdict.textContent = text;
+      shortVerdict.className = `verdict ${accepted ? 'accepted' : 'refused'}`;
+    };
     this.drawing = new DrawingView(document.getElementById('drawing-viewport'),
                                    document.getElementById('designer-drawing'));
     this.fields = new Map();
@@ -45,6 +51,7 @@ class Designer {
   async start() {
     const commands = await this.commandLine.describe();
     this.command = commands.find(command => command.name === 'coil');
+    learnOptionUnits(commands);
     const built = buildDesignerForm(this.form, await this.withModels(this.command.options));
     this.fields = built.fields;
     this.groups = built.groups;

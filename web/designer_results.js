@@ -15,17 +15,33 @@ const STEP_TITLES = {
 const NOT_STEPS = new Set(['inputs', 'verdict', 'suggestions', 'messages']);
 
 const FIGURE_UNITS = [
-  ['_khz', 'kHz'], ['_mhz', 'MHz'], ['_hz', 'Hz'], ['_ft', 'ft'], ['_in', 'in'], ['_mm', 'mm'], ['_ohm', 'Ω'],
+  ['_volts_ac', 'V AC'], ['_khz', 'kHz'], ['_mhz', 'MHz'], ['_hz', 'Hz'], ['_ft', 'ft'], ['_in', 'in'], ['_mm', 'mm'], ['_ohm', 'Ω'],
   ['_mh', 'mH'], ['_uh', 'µH'], ['_pf', 'pF'], ['_nf', 'nF'], ['_uf', 'µF'], ['_watts', 'W'], ['_volts', 'V'],
   ['_kv', 'kV'], ['_vdc', 'V DC'], ['_pct', '%'], ['_bps', 'breaks/s'], ['_amps', 'A'], ['_ma', 'mA'],
 ];
 const FIGURE_LABELS = {
   lowered_frequency: 'Frequency with its terminal', rf_resistance: 'RF resistance', self_capacitance: 'Self-capacitance',
   unloaded_q: 'Unloaded Q', loaded_q: 'Loaded Q', tap_after_turn: 'Tap after turn', least_capacitance: 'Least capacitance',
-  capacitance_in_place: 'Capacitance in place', short_period_watts: 'Short-period power', gap_count: 'Gaps',
+  capacitance_in_place: 'Capacitance in place', short_period: 'Short-period power', gap_count: 'Gaps',
+  peak: 'Peak voltage', rating: 'Capacitor rating', k: 'Coupling k',
 };
 
-/** A key's label and unit, and the unit's metric counterpart. */
+// The units of keys that are some command's option (the primary's frequency,
+// handed to it by the coil), as the commands declare them.
+const OPTION_UNITS = new Map();
+
+/** Learns the options' units from the command table. */
+function learnOptionUnits(commands) {
+  for (const command of commands) {
+    for (const option of command.options) {
+      if (option.kind === 'number' && option.unit && !OPTION_UNITS.has(option.key)) {
+        OPTION_UNITS.set(option.key, DESIGNER_UNITS[option.unit] || option.unit.toLowerCase());
+      }
+    }
+  }
+}
+
+/** A key's label and unit. */
 function figureName(key) {
   for (const [ending, unit] of FIGURE_UNITS) {
     if (key.endsWith(ending)) {
@@ -33,7 +49,7 @@ function figureName(key) {
       return {label: FIGURE_LABELS[stem] || capitalised(stem.replace(/_/g, ' ')), unit};
     }
   }
-  return {label: FIGURE_LABELS[key] || capitalised(key.replace(/_/g, ' ')), unit: ''};
+  return {label: FIGURE_LABELS[key] || capitalised(key.replace(/_/g, ' ')), unit: OPTION_UNITS.get(key) || ''};
 }
 
 /** A figure for the eye: four significant digits, whole numbers from 1000 up. */
@@ -86,11 +102,13 @@ class DesignerResults {
     if (problem) {
       verdict.classList.add('refused');
       verdict.textContent = problem;
+      if (this.onVerdict) this.onVerdict('Not designed', false);
       return;
     }
     if (json === null) {
       verdict.classList.add('refused');
       verdict.textContent = 'Not designed yet: the command needs';
+      if (this.onVerdict) this.onVerdict('Not designed yet', false);
       this.summary.appendChild(element('pre', 'message', usageMessage(stderr)));
       return;
     }
@@ -99,6 +117,7 @@ class DesignerResults {
     verdict.textContent = accepted ? 'Accepted' : `Refused at the ${(STEP_TITLES[json.verdict.split(':')[0]]
       || json.verdict.split(':')[0]).toLowerCase()} (${json.verdict.split(':')[1] || json.verdict})`;
     verdict.dataset.status = String(status);
+    if (this.onVerdict) this.onVerdict(verdict.textContent, accepted);
     if (accepted) {
       const lines = summaryLines(text);
       const list = element('ul', 'summary-lines');
@@ -147,6 +166,7 @@ class DesignerResults {
       add(name, value);
     }
     if (figures.childElementCount > 0) card.appendChild(figures);
+    if (tables.length > 0) card.classList.add('with-table');
     for (const [name, rows] of tables) card.appendChild(this.table(name, rows));
     return card;
   }

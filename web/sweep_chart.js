@@ -150,13 +150,16 @@ class SweepPanel {
     this.seriesKey = seriesKey && seriesKey !== key && seriesList.length > 0 ? seriesKey : '';
     const keep = this.y.value;
     this.y.textContent = '';
-    for (const column of this.header) {
-      if (column.includes('.')) {
-        const {label, unit} = figureName(column.split('.').pop());
-        const step = STEP_TITLES[column.split('.')[0]] || column.split('.')[0];
-        this.y.appendChild(new Option(`${label}${unit ? ` (${unit})` : ''}, ${step.toLowerCase()}`, column));
-      }
-    }
+    // Each result column by its label, with its step's name where two steps have the label.
+    const columns = this.header.filter(column => column.includes('.'));
+    const labels = columns.map(column => figureName(column.split('.').pop()));
+    columns.forEach((column, i) => {
+      const {label, unit} = labels[i];
+      const twice = labels.filter(other => other.label === label).length > 1;
+      const step = STEP_TITLES[column.split('.')[0]] || column.split('.')[0];
+      this.y.appendChild(new Option(`${twice ? `${step}: ${label.toLowerCase()}` : label}${unit ? ` (${unit})` : ''}`,
+                                    column));
+    });
     this.y.value = this.header.includes(keep) ? keep : SWEEP_DEFAULT_Y;
     this.download.disabled = false;
     const accepted = rows.filter(row => row[this.header.indexOf('verdict')] === 'accepted').length;

@@ -150,13 +150,22 @@ class DesignerPage:
             self.assertEqual(self.layout_faults(), [], view)
         self.driver.execute_script("korvex.show('designer');")
 
+    def run_sweep(self):
+        before = self.driver.execute_script("return document.querySelector('#designer-sweep .message').textContent;")
+        self.driver.find_element("css selector", "#designer-sweep button[type=submit]").click()
+        self.driver.execute_async_script(
+            "const [before, done] = arguments; const wait = () => document.querySelector('#designer-sweep .message')"
+            ".textContent !== before ? done() : setTimeout(wait, 5); wait();", before)
+
     def test_nothing_scrolls_sideways_or_is_cut_off(self):
         self.settled()
         self.check_layout()
-        # A refused design, with its messages at the fields, and a sweep's chart.
-        self.set(dict(START, gauge=23, voltage=None))
-        self.driver.find_element("css selector", "#designer-sweep button[type=submit]").click()
-        self.driver.execute_script("korvex.designer.settled();")
+        # With a sweep's chart and its choices; with the field model's step; then a refused design.
+        self.run_sweep()
+        self.assertTrue(self.driver.find_elements("css selector", "#designer-sweep svg"))
+        self.set(dict(START, model="field", toroid_major=24, toroid_minor=6))
+        self.check_layout()
+        self.set(dict(START, length=40, spacing=3))
         self.check_layout()
 
     # ---- Accessibility -------------------------------------------------------------------
