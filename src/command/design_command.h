@@ -18,6 +18,7 @@
 #include "command/command_line.h"
 #include "command/command_output.h"
 #include "command/data_format.h"
+#include "command/design_suggestions.h"
 #include "command/json_schema.h"
 #include "command/drawing_output.h"
 #include "command/option.h"
@@ -58,6 +59,9 @@ struct DesignCommand {
   /// The full-size SVG drawing of an accepted design; nullptr when the section
   /// draws none, and the command then has no --drawing and --tiles.
   std::string (*drawing)(const Design&) = nullptr;
+  /// The section's limits and how its options are searched for a refused
+  /// design's suggestions; nullptr for a command that refuses nothing.
+  const DesignSuggestions<Design>* suggestions = nullptr;
 };
 
 namespace command_detail {
@@ -209,8 +213,10 @@ void append_json_line(std::string& out, const DesignCommand<Design>& command,
 template <class Design>
 int run_design_command(const DesignCommand<Design>& command, std::span<const std::string> args) {
   CommandArguments parsed;
+  const std::string limits = command.suggestions != nullptr ? limits_help(command.suggestions->limits) : std::string();
   if (auto status = parse_command_line(command.name, command.summary, command.options, args, parsed,
-                                       {.print = command.print_sheet != nullptr, .drawing = command.drawing != nullptr})) {
+                                       {.print = command.print_sheet != nullptr, .drawing = command.drawing != nullptr,
+                                        .help_end = limits})) {
     return *status;
   }
   if (parsed.schema) {
@@ -228,8 +234,16 @@ int run_design_command(const DesignCommand<Design>& command, std::span<const std
     if (!values.sweep) {
       combination_values(values, 0, inputs);
       const Design design = command.design(inputs);
+      // A refused design is told what would pass (a sweep's rows are not).
+      const bool suggest = command.suggestions != nullptr && !command.accepted(design);
+      std::vector<Suggestion> suggestions;
+      if (suggest) {
+        suggestions = find_suggestions(command.options, command.design, command.accepted, command.verdict_key,
+                                       *command.suggestions, inputs, design);
+      }
       if (parsed.json) {
         append_json_line(out.buffer(), command, keys, inputs, design);
+        if (suggest) insert_suggestions_json(out.buffer(), suggestions);
       } else if (parsed.csv) {
         append_csv_header(out.buffer(), command, keys);
         append_csv_row(out.buffer(), command, inputs, design);
@@ -240,6 +254,7 @@ int run_design_command(const DesignCommand<Design>& command, std::span<const std
       }
       out.flush();
       command_detail::write_message(command.message(design));
+      if (suggest) write_suggestions(stderr, suggestions);
       if (!command.accepted(design)) return kDataStatus;
       if (parsed.drawing) {
         if (const int status = write_drawing(parsed, command.drawing(design))) return status;

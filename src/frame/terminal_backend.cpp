@@ -70,9 +70,14 @@ bool terminal_gone() {
 // a name of another kind does not arise.
 bool has_capability(const char* name) { return tigetstr(name) != nullptr; }
 
-// Sends a capability string of the current terminal, when it has one.
+// Sends a capability string of the current terminal, when it has one, at
+// once: putp writes into standard output's stdio buffer, which curses does
+// not flush (it writes its own output itself), so that a mode sent there
+// would reach the terminal only when the program exits.
 void send_capability(const char* name) {
-  if (has_capability(name)) putp(tigetstr(name));
+  if (!has_capability(name)) return;
+  putp(tigetstr(name));
+  std::fflush(stdout);
 }
 
 class TerminalBackend final : public Backend {

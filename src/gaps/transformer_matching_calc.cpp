@@ -8,7 +8,8 @@ namespace korvex {
 namespace {
 
 /// The least current of a neon transformer for Tesla coil work, milliamperes.
-constexpr float kLeastNeonMilliamperes = 15.f;
+constexpr DesignLimit kLeastNeonMilliamperes{"current-too-low", "neon current", LimitSide::AtLeast, 15, "mA"};
+constexpr std::array kLimits{kLeastSecondaryVolts, kMostSecondaryVolts, kLeastNeonMilliamperes};
 
 // Unlike the constants of the other formulas, which enter at their decimal
 // value, these are held as single-precision values: the capacitances this
@@ -43,7 +44,7 @@ TransformerMatchVerdict check_secondary_volts(float rms_volts) {
 }
 
 TransformerMatchVerdict check_neon_current(float milliamperes) {
-  if (milliamperes < kLeastNeonMilliamperes) return TransformerMatchVerdict::CurrentTooLow;
+  if (milliamperes < kLeastNeonMilliamperes.bound) return TransformerMatchVerdict::CurrentTooLow;
   return TransformerMatchVerdict::Accepted;
 }
 
@@ -81,6 +82,8 @@ TransformerMatch design_transformer_match(const TransformerMatchInputs& inputs) 
   r.rating_volts_ac = s.store(double(inputs.secondary_volts) * kRatingFactor);
   return match;
 }
+
+std::span<const DesignLimit> transformer_match_limits() { return kLimits; }
 
 std::string_view transformer_match_verdict_key(TransformerMatchVerdict verdict) {
   switch (verdict) {

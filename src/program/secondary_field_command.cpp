@@ -171,6 +171,11 @@ int run_formula(std::span<const std::string> args) { return secondary_command().
 }  // namespace
 
 const DesignCommand<SecondaryField>& secondary_field_design_command() {
+  // The formula's limits and searches; the field model's own options are
+  // searched as plain numbers.
+  static const DesignSuggestions<SecondaryField> suggestions{
+      .limits = secondary_design_command().suggestions->limits,
+      .options = secondary_design_command().suggestions->options};
   static const DesignCommand<SecondaryField> command{
       .name = "secondary",
       .summary = "secondary coil design, its resonances by the field model (thousands of designs a second in a sweep)",
@@ -184,6 +189,7 @@ const DesignCommand<SecondaryField>& secondary_field_design_command() {
       .print_sheet = print_sheet,
       .append_json = append_json,
       .json_schema = schema,
+      .suggestions = &suggestions,
   };
   return command;
 }

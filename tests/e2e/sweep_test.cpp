@@ -67,7 +67,8 @@ TEST(Sweep, EachRowIsTheSingleCommandsRow) {
     EXPECT_EQ(lines_of(csv.out).at(1), rows[i]);
     args.back() = "--json";
     const ProcessRun one = run_korvex_command(args, dir.path());
-    EXPECT_EQ(one.out, json[i - 1] + "\n");
+    // A sweep's rows leave out a refused design's suggestions.
+    EXPECT_EQ(json_without_suggestions(one.out), json[i - 1] + "\n");
   }
 }
 

@@ -36,13 +36,38 @@ check_stream_fallback() {
   [[ $(rows_equal "12") == 0 ]] || fail "the answer 12 was echoed again"
 }
 
+# Ctrl-C at a question in stream mode on a terminal: "*Break*", the prompt,
+# and then the program waits for the key (a line, as the terminal is in its
+# ordinary mode there) before it ends.
+check_stream_break() {
+  launch_program dumb
+  wait_until "the question" 10 screen_has "?"
+  keys 7 C-c
+  wait_until "the stop prompt" 10 screen_has "Hit any key to return to system"
+  screen_has "*Break*" || fail "no *Break* before the prompt"
+  local pid
+  pid=$(cat "$RUN/pid")
+  kill -0 "$pid" 2>/dev/null && [[ ! -e $RUN/status ]] || fail "ended without waiting for the key"
+  keys k Enter
+  expect_status 130
+}
+
 # TERM=vt100 in tmux, which sends xterm's keys (Home ESC [ 1 ~, End ESC [ 4 ~,
 # Del ESC [ 3 ~, F5 ESC [ 15 ~) and, in application mode, the number pad as
 # ESC O p to ESC O y, ESC O n and ESC O M. No alternate screen there.
 check_vt100_keys() {
   start_program vt100
+  # The keypad is in application mode while the program runs (smkx reached
+  # the terminal with the start-up), and back in its normal mode after it.
+  [[ $(t display-message -p -t "$SESSION" '#{keypad_flag}#{keypad_cursor_flag}') == 11 ]] ||
+    fail "the keypad is not in application mode"
   keys abc
   wait_until "abc echoed" 10 row_is 22 "? abc"
+  # Alt with an arrow as PuTTY sends it, an Esc straight before the arrow's
+  # sequence, is a key of no use: it does not erase the line.
+  t send-keys -t "$SESSION" -H 1b 1b 5b 41
+  keys d
+  wait_until "d after Alt-Up" 10 row_is 22 "? abcd"
   keys Escape
   wait_until "Esc to erase the line" 10 row_is 22 "?"
   keys x2
@@ -68,6 +93,8 @@ check_vt100_keys() {
   keys KPEnter
   expect_status 0
   [[ ! -s $RUN/stderr ]] || fail "standard error: $(cat "$RUN/stderr")"
+  [[ $(t display-message -p -t "$SESSION" '#{keypad_flag}#{keypad_cursor_flag}') == 00 ]] ||
+    fail "the keypad was left in application mode"
 }
 
 # An 80 x 24 window shows the console: the menu, the input line, the long line
@@ -181,6 +208,7 @@ check_report_outlasts_the_screen() {
 e2e_setup "$@"
 check_stream_fallback dumb 'korvex: terminal type "dumb" cannot move the cursor or clear; using stream mode'
 check_stream_fallback no-such-terminal 'korvex: cannot drive terminal type "no-such-terminal"; using stream mode'
+check_stream_break
 check_vt100_keys
 check_24_rows
 check_least_size
