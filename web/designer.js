@@ -234,7 +234,9 @@ class Designer {
       if (lines.length === 1) {
         try { json = JSON.parse(lines[0]); } catch (error) { json = null; }
       }
-      const text = json !== null ? (await this.commandLine.run(args)).stdout : '';
+      // The text for the summary, of an accepted design only: a refused one's
+      // search for the values that would pass is not run twice.
+      const text = json !== null && json.verdict === 'accepted' ? (await this.commandLine.run(args)).stdout : '';
       if (ticket !== this.ticket) return;
       shown = {status: designed.status, json, text, stderr: designed.stderr, files: designed.files,
                problem: json === null && designed.status !== 64

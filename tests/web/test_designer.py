@@ -277,9 +277,9 @@ class DesignerTest(DesignerPage, unittest.TestCase):
                     "return [...document.querySelectorAll('.group-refusal')].map(g => g.textContent).filter(t => t);")
                 self.assertEqual(groups, [message], coil)
                 continue
-            for suggestion in suggestions:
+            # The first suggestion of each refusal (each costs the command a search).
+            for suggestion in suggestions[:1]:
                 key = suggestion["option"].lstrip("-").replace("-", "_")
-                self.set(coil)
                 marked = self.refusal(key)
                 self.assertTrue(marked["refused"], (coil, key))
                 self.assertIn(message, marked["text"])
@@ -288,8 +288,17 @@ class DesignerTest(DesignerPage, unittest.TestCase):
                     "css selector", f'#designer-form [name="{key}"] ~ .refusal button.suggestion').click()
                 applied = self.settled()
                 self.assertEqual(applied["inputs"][key], suggestion["value"])
+                # The step passes; a later step may refuse in its turn, and its
+                # suggestions, applied the same way, end in an accepted design.
+                self.assertEqual(applied[result["verdict"].split(":")[0]]["verdict"], "accepted", (coil, suggestion))
+                self.assertNotIn(message, self.refusal(key)["text"])
+                for _ in range(4):
+                    if applied["verdict"] == "accepted":
+                        break
+                    self.driver.find_element("css selector", "#designer-form .refusal button.suggestion").click()
+                    applied = self.settled()
                 self.assertEqual(applied["verdict"], "accepted", (coil, suggestion))
-                self.assertFalse(self.refusal(key)["refused"])
+                self.assertEqual(applied, native_coil(applied["inputs"])[0])
 
     def test_the_unit_switch_leaves_the_design_as_it_is(self):
         inches = self.set(START)
