@@ -8,7 +8,8 @@ chromium-driver and python3-selenium), each beside its aim or its baseline:
     50 ms), the secondary coil form;
   - the designer: from the page's load to its first design on display (aim:
     under 300 ms), and one change of a field to the whole coil's results and
-    drawing redrawn (aim: within a frame, 16 ms, with the formulas);
+    drawing redrawn (aim: within a frame, 16 ms, with the formulas; 50 ms
+    with the field model);
   - a sweep of 100,000 secondary coil designs through korvex.run in the page,
     against the same sweep of the native program (the ratio; both outputs
     are checked to be the same bytes).
@@ -139,8 +140,17 @@ def designer_times():
                 " ? done(korvex.designer.firstShown()) : setTimeout(wait, 2); wait();"))
     print(f"load to the designer's first design on display, ms: new browser {', '.join(f'{t:.0f}' for t in cold)}")
     verdict("load to the first design, new browser (median)", statistics.median(cold), 300, "ms")
+    for model, aim in (("formula", 16.7), ("field", 50)):
+        changes(url, model, aim)
+
+
+def changes(url, model, aim):
     with browser.chromium(1280, 800) as driver:
         browser.open_page(driver, url, view="designer")
+        if model != "formula":
+            driver.execute_async_script(
+                "const [model, done] = arguments; korvex.designer.set(Object.assign(korvex.designer.inputs(),"
+                " {model})).then(done);", model)
         # A change typed into the winding length, to the summary, each step's
         # figures and the drawing in place and drawn (the next animation frame).
         times = driver.execute_async_script("""
@@ -162,10 +172,11 @@ def designer_times():
         inner = float(driver.find_element("id", "designer-form").get_attribute("data-design-ms"))
         result = driver.execute_script("return korvex.designer.result();")
         assert result["verdict"] == "accepted", result["verdict"]
+        assert (result["inputs"].get("model") or "formula") == model, result["inputs"]
     times = times[5:]
-    print(f"a designer change to its results and drawing drawn, ms: median {statistics.median(times):.1f}, "
-          f"most {max(times):.1f} over {len(times)} changes (the two command runs and the redraw alone: {inner:.1f})")
-    verdict("designer change to its redrawn results (median)", statistics.median(times), 16.7, "ms")
+    print(f"a designer change ({model} model) to its results and drawing drawn, ms: median {statistics.median(times):.1f}, "
+          f"most {max(times):.1f} over {len(times)} changes (the command runs and the redraw alone: {inner:.1f})")
+    verdict(f"designer change, {model} model, to its redrawn results (median)", statistics.median(times), aim, "ms")
 
 
 def sweep_times():

@@ -49,9 +49,10 @@ class Designer {
   }
 
   async start() {
-    const commands = await this.commandLine.describe();
-    this.command = commands.find(command => command.name === 'coil');
-    learnOptionUnits(commands);
+    // The coil's options alone first; the whole table (for the units of what
+    // one step hands the next) once the first design is on display.
+    this.command = await this.commandLine.describeWith('coil', '');
+    learnOptionUnits([this.command]);
     const built = buildDesignerForm(this.form, await this.withModels(this.command.options));
     this.fields = built.fields;
     this.groups = built.groups;
@@ -59,7 +60,10 @@ class Designer {
     this.wire();
     const shared = this.fromFragment();
     this.setFields(shared || DESIGNER_START);
-    return this.recompute();
+    const first = await this.recompute();
+    learnOptionUnits(await this.commandLine.describe());
+    if (this.current) this.results.draw();
+    return first;
   }
 
   /**

@@ -126,10 +126,28 @@ class DesignerResults {
     } else if (stderr.trim() !== '') {
       this.summary.appendChild(element('pre', 'message', stderr.trim()));
     }
+    const cards = [];
     for (const [key, step] of Object.entries(json)) {
       if (NOT_STEPS.has(key) || step === null || typeof step !== 'object') continue;
-      this.steps.appendChild(this.card(key, step, json.inputs || {}));
+      cards.push(this.card(key, step, json.inputs || {}));
     }
+    this.placeCards(cards);
+  }
+
+  /**
+   * Puts the step cards in place. A card whose elements are those of the one
+   * on display (the same figures, a new value) only has its texts changed,
+   * so that a change redraws as little of the page as it can.
+   */
+  placeCards(cards) {
+    const shown = [...this.steps.children];
+    cards.forEach((card, i) => {
+      const old = shown[i];
+      if (old && sameShape(old, card)) copyTexts(old, card);
+      else if (old) old.replaceWith(card);
+      else this.steps.appendChild(card);
+    });
+    for (const extra of shown.slice(cards.length)) extra.remove();
   }
 
   card(key, step, coilInputs) {
@@ -205,6 +223,26 @@ class DesignerResults {
     holder.appendChild(table);
     return holder;
   }
+}
+
+/** Whether two element trees have the same elements, classes and data keys, in the same order. */
+function sameShape(a, b) {
+  if (a.tagName !== b.tagName || a.className !== b.className || a.dataset.key !== b.dataset.key
+      || a.dataset.step !== b.dataset.step || a.childElementCount !== b.childElementCount) return false;
+  for (let i = 0; i < a.children.length; ++i) {
+    if (!sameShape(a.children[i], b.children[i])) return false;
+  }
+  return true;
+}
+
+/** The texts and tooltips of `from` into `to`, a tree of the same shape. */
+function copyTexts(to, from) {
+  if (to.childElementCount === 0) {
+    if (to.textContent !== from.textContent) to.textContent = from.textContent;
+    if (to.title !== from.title) to.title = from.title;
+    return;
+  }
+  for (let i = 0; i < to.children.length; ++i) copyTexts(to.children[i], from.children[i]);
 }
 
 /** The lines under the text report's SUMMARY heading. */

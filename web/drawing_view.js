@@ -71,6 +71,9 @@ class DrawingView {
       this.image = document.createElement('img');
       this.image.alt = '';
       this.image.draggable = false;
+      // The new drawing is decoded beside the page's work; the last one
+      // stays on display until it is ready, so nothing flickers.
+      this.image.decoding = 'async';
       this.viewport.appendChild(this.image);
     }
     this.url = URL.createObjectURL(new Blob([text], {type: 'image/svg+xml'}));

@@ -952,10 +952,11 @@
   });
   const designer = new Designer(commandLine, {saveFile, showFailure});
   // The designer first, since it is the first view: the command line's
-  // module, the coil's options and the first design; the console's module
-  // is unpacked meanwhile and its menu drawn, then the forms are built.
+  // module, the coil's options and the first design; then the console's
+  // module is unpacked and its menu drawn, then the forms are built.
   const designed = designer.start();
   const ready = (async () => {
+    await designed.catch(() => {});
     await program('dialogue');
     dialogue.start();
     await dialogue.keyboard.settled();
