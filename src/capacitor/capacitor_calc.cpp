@@ -162,8 +162,8 @@ VerdictMessage flat_plate_message(FlatPlateVerdict verdict) {
 std::span<const ResultField<FlatPlateDesign>> flat_plate_fields() {
   using F = ResultField<FlatPlateDesign>;
   static constexpr std::array kFields{
-      F{"capacitance_uf", "uF", [](const FlatPlateDesign& d) { return d.results.capacitance; }},
-      F{"rated_voltage_volts", "V", [](const FlatPlateDesign& d) { return d.results.rated_voltage; }},
+      F{"capacitance_uf", [](const FlatPlateDesign& d) { return d.results.capacitance; }},
+      F{"rated_voltage_volts", [](const FlatPlateDesign& d) { return d.results.rated_voltage; }},
   };
   return kFields;
 }
@@ -235,8 +235,8 @@ VerdictMessage rolled_plate_message(RolledPlateVerdict verdict) {
 std::span<const ResultField<RolledPlateDesign>> rolled_plate_fields() {
   using F = ResultField<RolledPlateDesign>;
   static constexpr std::array kFields{
-      F{"capacitance_uf", "uF", [](const RolledPlateDesign& d) { return d.results.capacitance; }},
-      F{"rated_voltage_volts", "V", [](const RolledPlateDesign& d) { return d.results.rated_voltage; }},
+      F{"capacitance_uf", [](const RolledPlateDesign& d) { return d.results.capacitance; }},
+      F{"rated_voltage_volts", [](const RolledPlateDesign& d) { return d.results.rated_voltage; }},
   };
   return kFields;
 }

@@ -77,12 +77,20 @@ void put_input_csv(RowText& row, const OptionShape& option, float value);
 void put_message_csv(RowText& row, const VerdictMessage& message);
 void append_messages_json(std::string& out, const VerdictMessage& message);
 void write_message(const VerdictMessage& message);
-/// Ends the command after standard output failed: quietly for a closed pipe,
-/// as a filter ends; otherwise "korvex: write error: REASON" and status 74.
-int write_failed(const WriteFailure& failure);
+using korvex::write_failed;
 /// Prints `sheet` on the printer channel; 0, or 1 after a printer failure's
 /// report on standard error.
 int print_hard_copy(const std::function<void(LineOutput&)>& sheet);
+
+/// When the progress line shows and how often it is redrawn.
+struct ProgressPace {
+  std::uint64_t from = 100'000;  ///< shown for sweeps of more combinations than this
+  double interval = 0.1;         ///< seconds between two redraws, at least
+};
+
+/// The usual pace, with the interval from KORVEX_PROGRESS_INTERVAL (seconds,
+/// 0 for a redraw at every check) when that holds a number of at least 0.
+ProgressPace progress_pace_from_environment();
 
 /// The progress line of a long sweep (more than 100,000 combinations) on
 /// standard error when it is a terminal the rows do not go to: designs done
@@ -90,8 +98,14 @@ int print_hard_copy(const std::function<void(LineOutput&)>& sheet);
 /// times a second, erased at the end.
 class Progress {
  public:
+  /// Seconds from any fixed start.
+  using Clock = double (*)();
   explicit Progress(std::uint64_t total);
+  /// A line on `out` when `on_terminal` and the sweep is long enough for
+  /// `pace`, timed by `clock`.
+  Progress(std::uint64_t total, bool on_terminal, ProgressPace pace, std::FILE* out, Clock clock);
   ~Progress();
+  /// Checks the clock every 4096 designs, which keeps it out of the sweep's cost.
   void tick(std::uint64_t done) {
     if (shown_ && (done & 4095) == 0) draw(done, false);
   }
@@ -100,8 +114,12 @@ class Progress {
   void draw(std::uint64_t done, bool force);
   std::uint64_t total_;
   bool shown_;
+  double interval_;
+  std::FILE* out_;
+  Clock clock_;
   double start_ = 0;
   double last_ = 0;
+  bool drawn_ = false;
 };
 
 /// True when a signal asks the sweep to stop after its current row; the
@@ -219,10 +237,7 @@ int run_design_command(const DesignCommand<Design>& command, std::span<const std
                                         .help_end = limits})) {
     return *status;
   }
-  if (parsed.schema) {
-    std::fputs(schema_document(command.name, design_command_object_schema(command)).c_str(), stdout);
-    return 0;
-  }
+  if (parsed.schema) return write_standard_output(schema_document(command.name, design_command_object_schema(command)));
   CommandValues values;
   if (auto status = check_command_values(command.name, command.options, parsed, values)) return *status;
   if (auto status = check_drawing_options(command.name, parsed, values)) return *status;

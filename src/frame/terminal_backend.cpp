@@ -12,13 +12,15 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
-#include "frame/key_decoder.h"
 #include "frame/input_line_echo.h"
+#include "frame/key_decoder.h"
 #include "frame/line_editor.h"
 #include "frame/program_stop.h"
 #include "frame/signals.h"
 #include "frame/stream_backend.h"
+#include "frame/word_wrap.h"
 
 // Last, and without the pseudo-function macros (clear, move, erase, ...) that
 // would rewrite member calls of the screen model.
@@ -248,8 +250,12 @@ void TerminalBackend::paint_too_small() {
   // Repeating this costs nothing: curses sends only what differs.
   werase(stdscr);
   wattrset(stdscr, A_NORMAL);
-  // A narrower terminal wraps the notice onto the next rows.
-  mvwaddstr(stdscr, 0, 0, kTooSmallMessage);
+  // A narrower terminal has the notice on as many rows as it needs, broken
+  // between words.
+  const std::vector<std::string> rows = wrap_words(kTooSmallMessage, getmaxx(stdscr));
+  for (int row = 0; row < std::min(static_cast<int>(rows.size()), getmaxy(stdscr)); ++row) {
+    mvwaddstr(stdscr, row, 0, rows[static_cast<std::size_t>(row)].c_str());
+  }
   curs_set(0);
   wrefresh(stdscr);
   shadow_valid_ = false;

@@ -117,7 +117,7 @@ VerdictMessage rotary_gap_message(RotaryGapVerdict verdict) {
 std::span<const ResultField<BreakRateDesign>> break_rate_fields() {
   using F = ResultField<BreakRateDesign>;
   static constexpr std::array kFields{
-      F{"break_rate_bps", "1/s", [](const BreakRateDesign& d) { return d.results.breaks_per_second; }},
+      F{"break_rate_bps", [](const BreakRateDesign& d) { return d.results.breaks_per_second; }},
   };
   return kFields;
 }
@@ -125,8 +125,8 @@ std::span<const ResultField<BreakRateDesign>> break_rate_fields() {
 std::span<const ResultField<ElectrodeSpeedDesign>> electrode_speed_fields() {
   using F = ResultField<ElectrodeSpeedDesign>;
   static constexpr std::array kFields{
-      F{"electrode_speed_fps", "ft/s", [](const ElectrodeSpeedDesign& d) { return d.results.feet_per_second; }},
-      F{"electrode_speed_mph", "mph", [](const ElectrodeSpeedDesign& d) { return d.results.miles_per_hour; }},
+      F{"electrode_speed_fps", [](const ElectrodeSpeedDesign& d) { return d.results.feet_per_second; }},
+      F{"electrode_speed_mph", [](const ElectrodeSpeedDesign& d) { return d.results.miles_per_hour; }},
   };
   return kFields;
 }

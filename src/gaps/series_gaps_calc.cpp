@@ -62,7 +62,7 @@ VerdictMessage series_gap_stack_message(SeriesGapStackVerdict verdict) {
 std::span<const ResultField<SeriesGapStack>> series_gap_stack_fields() {
   using F = ResultField<SeriesGapStack>;
   static constexpr std::array kFields{
-      F{"gap_count", "", [](const SeriesGapStack& g) { return g.results.gap_count; }},
+      F{"gap_count", [](const SeriesGapStack& g) { return g.results.gap_count; }},
   };
   return kFields;
 }

@@ -114,10 +114,10 @@ VerdictMessage transformer_match_message(TransformerMatchVerdict verdict) {
 std::span<const ResultField<TransformerMatch>> transformer_match_fields() {
   using F = ResultField<TransformerMatch>;
   static constexpr std::array kFields{
-      F{"peak_volts", "V", [](const TransformerMatch& m) { return m.results.peak_volts; }},
-      F{"short_period_watts", "W", [](const TransformerMatch& m) { return m.results.short_period_watts; }},
-      F{"capacitance_uf", "uF", [](const TransformerMatch& m) { return m.results.capacitance_uf; }},
-      F{"rating_volts_ac", "V", [](const TransformerMatch& m) { return m.results.rating_volts_ac; }},
+      F{"peak_volts", [](const TransformerMatch& m) { return m.results.peak_volts; }},
+      F{"short_period_watts", [](const TransformerMatch& m) { return m.results.short_period_watts; }},
+      F{"capacitance_uf", [](const TransformerMatch& m) { return m.results.capacitance_uf; }},
+      F{"rating_volts_ac", [](const TransformerMatch& m) { return m.results.rating_volts_ac; }},
   };
   return kFields;
 }

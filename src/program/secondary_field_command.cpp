@@ -110,11 +110,11 @@ std::span<const ResultField<SecondaryField>> fields() {
     static_assert(std::size(kField) == 10);
     for (std::size_t i = 0; i < formula.size() && i < std::size(kFormula); ++i) {
       keys.emplace_back(formula[i].key);
-      all.push_back({{}, formula[i].unit, kFormula[i]});
+      all.push_back({{}, kFormula[i]});
     }
     for (std::size_t i = 0; i < field.size() && i < std::size(kField); ++i) {
       keys.push_back("field." + std::string(field[i].key));
-      all.push_back({{}, field[i].unit, kField[i]});
+      all.push_back({{}, kField[i]});
     }
     for (std::size_t i = 0; i < all.size(); ++i) all[i].key = keys[i];
     return all;

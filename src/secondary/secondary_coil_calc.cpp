@@ -149,17 +149,17 @@ VerdictMessage secondary_coil_message(SecondaryCoilVerdict verdict) {
 std::span<const ResultField<SecondaryCoil>> secondary_coil_fields() {
   using F = ResultField<SecondaryCoil>;
   static constexpr std::array kFields{
-      F{"turns", "", [](const SecondaryCoil& c) { return c.results.turns; }},
-      F{"resonant_frequency_khz", "kHz", [](const SecondaryCoil& c) { return c.results.resonant_frequency; }},
-      F{"wire_length_ft", "ft", [](const SecondaryCoil& c) { return c.results.wire_length; }},
-      F{"aspect_ratio", "", [](const SecondaryCoil& c) { return c.results.aspect_ratio; }},
-      F{"rf_resistance_ohm", "ohm", [](const SecondaryCoil& c) { return c.results.rf_resistance; }},
-      F{"reactance_ohm", "ohm", [](const SecondaryCoil& c) { return c.results.reactance; }},
-      F{"unloaded_q", "", [](const SecondaryCoil& c) { return c.results.unloaded_q; }},
-      F{"inductance_mh", "mH", [](const SecondaryCoil& c) { return c.results.inductance_mh; }},
-      F{"self_capacitance_pf", "pF", [](const SecondaryCoil& c) { return c.results.self_capacitance_pf; }},
-      F{"loaded_q", "", [](const SecondaryCoil& c) { return c.results.loaded_q; }},
-      F{"lowered_frequency_khz", "kHz", [](const SecondaryCoil& c) { return c.results.lowered_frequency; }},
+      F{"turns", [](const SecondaryCoil& c) { return c.results.turns; }},
+      F{"resonant_frequency_khz", [](const SecondaryCoil& c) { return c.results.resonant_frequency; }},
+      F{"wire_length_ft", [](const SecondaryCoil& c) { return c.results.wire_length; }},
+      F{"aspect_ratio", [](const SecondaryCoil& c) { return c.results.aspect_ratio; }},
+      F{"rf_resistance_ohm", [](const SecondaryCoil& c) { return c.results.rf_resistance; }},
+      F{"reactance_ohm", [](const SecondaryCoil& c) { return c.results.reactance; }},
+      F{"unloaded_q", [](const SecondaryCoil& c) { return c.results.unloaded_q; }},
+      F{"inductance_mh", [](const SecondaryCoil& c) { return c.results.inductance_mh; }},
+      F{"self_capacitance_pf", [](const SecondaryCoil& c) { return c.results.self_capacitance_pf; }},
+      F{"loaded_q", [](const SecondaryCoil& c) { return c.results.loaded_q; }},
+      F{"lowered_frequency_khz", [](const SecondaryCoil& c) { return c.results.lowered_frequency; }},
   };
   return kFields;
 }

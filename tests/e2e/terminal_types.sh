@@ -78,7 +78,7 @@ check_vt100_keys() {
   wait_until "Del" 10 row_is 22 "? 2"
   # Keys the input line has no use for change nothing, and leave no text.
   keys F5 M-x PPage Up C-Right
-  sleep 0.3
+  wait_until "the keys to be read" 10 waits_for_a_key
   row_is 22 "? 2" || fail "F5, Alt-x, PgUp, Up or Ctrl-Right left '$(screen_row 22)'"
   cursor_at "3,22" || fail "the cursor moved"
   keys End
@@ -123,12 +123,7 @@ check_24_rows() {
   keys C-c
   wait_until "the stop sequence" 10 row_is 24 "Hit any key to return to system"
   row_is 22 "? *Break*$(printf 'b%.0s' {1..71})" || fail "row 22 is '$(screen_row 22)'"
-  local deadline=$((SECONDS + 10))
-  until [[ -s $RUN/status ]]; do
-    ((SECONDS < deadline)) || fail "no end after keys were hit"
-    keys q
-    sleep 0.2
-  done
+  hit_a_key
   expect_exit 130
 }
 
@@ -160,9 +155,8 @@ check_break_while_small() {
   t resize-window -t "$SESSION" -x 75 -y 20
   wait_until "the size notice" 10 screen_has "KORVEX needs a terminal of at least 80 x 24"
   keys C-c
-  sleep 0.6
   keys q
-  sleep 0.3
+  wait_until "the keys to be read" 10 waits_for_a_key
   [[ ! -e $RUN/status ]] || fail "ended on a key while the prompt could not be seen"
   screen_has "KORVEX needs a terminal" || fail "the notice went away"
   if [[ $second == twice ]]; then
@@ -173,12 +167,7 @@ check_break_while_small() {
     wait_until "the stop sequence" 10 screen_has "Hit any key to return to system"
     row_is 22 "? 34*Break*" || fail "row 22 is '$(screen_row 22)'"
     [[ ! -e $RUN/status ]] || fail "ended before a key was hit on the grown terminal"
-    local deadline=$((SECONDS + 10))
-    until [[ -s $RUN/status ]]; do
-      ((SECONDS < deadline)) || fail "no end after keys were hit"
-      keys q
-      sleep 0.2
-    done
+    hit_a_key
     expect_exit 130
   fi
   [[ $(cat "$RUN/stderr") == "*Break*" ]] || fail "standard error: $(cat "$RUN/stderr")"
@@ -194,12 +183,7 @@ check_report_outlasts_the_screen() {
   local report="Device unavailable in line 1 of module KORVEX   at address 0000:0000"
   wait_until "the stop report" 10 screen_has "Hit any key to return to system"
   screen_has "$report" || fail "no report on the console"
-  local deadline=$((SECONDS + 10))
-  until [[ -s $RUN/status ]]; do
-    ((SECONDS < deadline)) || fail "no end after keys were hit"
-    keys q
-    sleep 0.2
-  done
+  hit_a_key
   expect_exit 1
   screen_has "Hit any key to return to system" && fail "the console is still shown"
   row_is 2 "$report" || fail "row 2 after the program is '$(screen_row 2)'"
