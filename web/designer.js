@@ -36,6 +36,10 @@ class Designer {
       shortVerdict.textContent = text;
       shortVerdict.className = `verdict ${accepted ? 'accepted' : 'refused'}`;
     };
+    this.results.suggestion = suggestion => {
+      const key = String(suggestion.option || '').replace(/^-+/, '').replace(/-/g, '_');
+      return this.fields.has(key) ? this.suggestionButton(key, suggestion) : null;
+    };
     this.drawing = new DrawingView(document.getElementById('drawing-viewport'),
                                    document.getElementById('designer-drawing'));
     this.fields = new Map();
@@ -323,7 +327,7 @@ class Designer {
     let shown = String(suggestion.value);
     if (typeof suggestion.value === 'number' && field.metric) shown = `${millimetreText(suggestion.value)} mm`;
     else if (field.unit.textContent) shown += ` ${field.unit.textContent}`;
-    button.textContent = `Use ${shown}`;
+    button.textContent = `Use ${field.label.textContent.toLowerCase()} ${shown}`;
     button.dataset.value = String(suggestion.value);
     if (suggestion.reason) button.title = suggestion.reason;
     const holder = document.createElement('span');

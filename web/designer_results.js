@@ -160,6 +160,14 @@ class DesignerResults {
       card.appendChild(element('p', 'verdict refused', `Refused: ${step.verdict}`));
     }
     for (const message of step.messages || []) card.appendChild(element('p', 'message', message));
+    // What the step suggests for an accepted design (a tuning range the
+    // primary cannot hold whole, say), each as a button that applies it.
+    if (step.verdict === undefined || step.verdict === 'accepted') {
+      for (const suggestion of step.suggestions || []) {
+        const button = this.suggestion && this.suggestion(suggestion);
+        if (button) card.appendChild(button);
+      }
+    }
     const figures = element('dl', 'figures');
     const tables = [];
     const add = (name, value) => {
@@ -228,7 +236,8 @@ class DesignerResults {
 /** Whether two element trees have the same elements, classes and data keys, in the same order. */
 function sameShape(a, b) {
   if (a.tagName !== b.tagName || a.className !== b.className || a.dataset.key !== b.dataset.key
-      || a.dataset.step !== b.dataset.step || a.childElementCount !== b.childElementCount) return false;
+      || a.dataset.step !== b.dataset.step || a.dataset.value !== b.dataset.value  // a button's value
+      || a.childElementCount !== b.childElementCount) return false;
   for (let i = 0; i < a.children.length; ++i) {
     if (!sameShape(a.children[i], b.children[i])) return false;
   }
