@@ -1,6 +1,7 @@
 #include "program/secondary_field_command.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "command/command_line.h"
 #include "command/data_format.h"
+#include "command/inputs_file.h"
 #include "command/json_schema.h"
 #include "field/field_options.h"
 #include "field/field_report.h"
@@ -199,12 +201,19 @@ namespace {
 // The model an --inputs file was designed with: the "model" of its inputs
 // (the field model's --json output holds "model":"field"), so that a design
 // kept with the field model reads back with it. Nothing when the command
-// line has no --inputs or the file says no model; a file that cannot be read
-// is left for the command's own reading to report.
+// line has no --inputs or the file says no model. Only a regular file of at
+// most kMostInputsBytes is looked into: a pipe's text can be read but once,
+// by the command's own reading, which also reports every file it refuses.
 std::optional<std::string> model_of_inputs_file(std::span<const std::string> args) {
   for (std::size_t i = 0; i + 1 < args.size(); ++i) {
     if (args[i] != "--inputs") continue;
-    std::ifstream in(args[i + 1], std::ios::binary);
+    std::error_code error;
+    const std::filesystem::path path(args[i + 1]);
+    if (!std::filesystem::is_regular_file(path, error) || std::filesystem::file_size(path, error) > kMostInputsBytes ||
+        error) {
+      return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::stringstream text;
     text << in.rdbuf();
