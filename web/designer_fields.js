@@ -10,7 +10,8 @@ const DESIGNER_GROUPS = [
   {id: 'secondary', title: 'Secondary', keys: ['diameter', 'length', 'gauge']},
   {id: 'topload', title: 'Top-load', keys: ['toroid_major', 'toroid_minor', 'sphere', 'topload_height']},
   {id: 'supply', title: 'Supply', keys: ['transformer', 'voltage', 'current', 'va', 'gap', 'fast_breaks']},
-  {id: 'tank', title: 'Tank capacitor', keys: ['capacitance', 'mmc']},
+  {id: 'tank', title: 'Tank capacitor', keys: ['capacitance', 'unit_capacitance', 'unit_voltage', 'unit_peak_current',
+                                              'unit_rms_current', 'unit_dvdt', 'safety', 'unit_length', 'unit_width']},
   {id: 'primary', title: 'Primary', keys: ['conductor_diameter', 'spacing', 'clearance', 'height', 'primary_height',
                                           'tuning_margin', 'measured_frequency', 'streamers', 'spark_length']},
   {id: 'model', title: 'Model', keys: ['model', 'base_height', 'ceiling', 'turns', 'wire_diameter', 'resolution']},
@@ -25,7 +26,9 @@ const DESIGNER_LABELS = {
   wire_diameter: 'Wire diameter over insulation', resolution: 'Bands on the winding', primary_height: 'Primary height',
   transformer: 'Transformer', voltage: 'Transformer voltage', current: 'Transformer current',
   va: 'Transformer rating', gap: 'Spark gap', fast_breaks: 'Rotary gap above 360 breaks a second',
-  capacitance: 'Capacitance of your own', mmc: 'MMC bank (unit µF, unit V DC)',
+  capacitance: 'Capacitance of your own', unit_capacitance: 'MMC unit capacitance', unit_voltage: 'MMC unit DC rating',
+  unit_peak_current: 'MMC unit peak current', unit_rms_current: 'MMC unit RMS current', unit_dvdt: 'MMC unit dv/dt',
+  safety: 'MMC safety factor', unit_length: 'MMC unit body length', unit_width: 'MMC unit body width',
   conductor_diameter: 'Conductor diameter', spacing: 'Turn spacing', clearance: 'Clearance to the secondary',
   tuning_margin: 'Tuning margin', measured_frequency: 'Measured frequency', streamers: 'Tune for streamers',
   spark_length: 'Spark length', model: 'Model', base_height: 'Base height',
@@ -40,7 +43,8 @@ const DESIGNER_WORDS = {
 
 // The options' units as builders write them.
 const DESIGNER_UNITS = {IN: 'in', MA: 'mA', UF: 'µF', NF: 'nF', PF: 'pF', KHZ: 'kHz', HZ: 'Hz', V: 'V', KV: 'kV',
-                        VA: 'V·A', W: 'W', GAUGE: 'AWG', PCT: '%', FT: 'ft', MM: 'mm', OHM: 'Ω'};
+                        VA: 'V·A', W: 'W', GAUGE: 'AWG', PCT: '%', FT: 'ft', MM: 'mm', OHM: 'Ω', A: 'A',
+                        'V/US': 'V/µs'};
 const MM_PER_INCH = 25.4;
 
 /** The shortest decimal text that reads back as the same single-precision value. */

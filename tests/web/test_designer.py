@@ -35,6 +35,7 @@ COILS = [
     dict(START, model="field"),                      # the field model, with the chart's toroid
     dict(START, model="field", toroid_major=24, toroid_minor=6, base_height=30, primary_height=2),
     dict(START, model="field", sphere=10, topload_height=3, streamers=True),
+    dict(START, unit_capacitance=0.15, unit_voltage=2000),  # a bank of film capacitors
 ]
 
 
