@@ -25,15 +25,12 @@ VerdictMessage filled(VerdictMessage message, float capacitance) {
 
 // ---- The flat plate stack -------------------------------------------------
 
-// The dielectric menu's rows by material, in the menu's order.
-constexpr std::array<std::string_view, 6> kDielectricWords{"polyethylene", "polypropylene", "glass",
-                                                           "plexiglas",    "mica",          "mylar"};
-
-constexpr std::array kFlatOptions{
+// The dielectric's words are the table's own, so a word's index is its row.
+const std::array kFlatOptions{
     OptionShape{.name = "wanted", .unit = "UF", .help = "wanted capacitance, at least 0.002", .zero_refused = true},
     OptionShape{.name = "length", .unit = "IN", .help = "overlapping length of the plates", .zero_refused = true},
     OptionShape{.name = "width", .unit = "IN", .help = "overlapping width of the plates", .zero_refused = true},
-    OptionShape{.name = "dielectric", .kind = OptionKind::Word, .unit = "", .help = "dielectric", .words = kDielectricWords},
+    OptionShape{.name = "dielectric", .kind = OptionKind::Word, .unit = "", .help = "dielectric", .words = dielectric_words()},
     OptionShape{.name = "thickness", .unit = "IN", .help = "dielectric thickness", .zero_refused = true},
     OptionShape{.name = "plates", .unit = "", .help = "number of plates, at least 2", .zero_refused = true},
 };
