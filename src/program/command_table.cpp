@@ -15,6 +15,7 @@
 #include "gaps/series_gaps_command.h"
 #include "primary/primary_command.h"
 #include "program/coil_command.h"
+#include "program/version.h"
 #include "reference/chart_command.h"
 #include "reference/inductance_command.h"
 #include "reference/lc_resonance_command.h"
@@ -124,7 +125,7 @@ int run_command_line(int argc, char** argv) {
   if (first == "--help" || first == "-h" || first == "--version") {
     if (words.size() > 1) return refuse("unexpected argument '" + words[1] + "'");
     if (first == "--version") {
-      std::fputs("korvex 2.01\n", stdout);
+      std::printf("korvex %.*s\n", int(kVersion.size()), kVersion.data());
     } else {
       print_usage(stdout);
     }
