@@ -7,6 +7,7 @@
 #include "capacitor/capacitor_report.h"
 #include "capacitor/dielectric_table.h"
 #include "command/design_command.h"
+#include "command/design_entry.h"
 #include "rules/number_format.h"
 
 namespace korvex {
@@ -115,18 +116,8 @@ const DesignCommand<RolledPlateDesign>& rolled_command() {
 
 }  // namespace
 
-const CommandEntry& capacitor_flat_command() {
-  static const CommandEntry entry{flat_command().name, flat_command().summary, [](std::span<const std::string> args) {
-                                    return run_design_command(flat_command(), args);
-                                  }};
-  return entry;
-}
+const CommandEntry& capacitor_flat_command() { return design_command_entry<flat_command>(); }
 
-const CommandEntry& capacitor_rolled_command() {
-  static const CommandEntry entry{rolled_command().name, rolled_command().summary, [](std::span<const std::string> args) {
-                                    return run_design_command(rolled_command(), args);
-                                  }};
-  return entry;
-}
+const CommandEntry& capacitor_rolled_command() { return design_command_entry<rolled_command>(); }
 
 }  // namespace korvex

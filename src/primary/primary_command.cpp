@@ -4,6 +4,7 @@
 
 #include "command/data_format.h"
 #include "command/design_command.h"
+#include "command/design_entry.h"
 #include "primary/spiral_primary_calc.h"
 #include "primary/spiral_drawing.h"
 #include "primary/spiral_primary_report.h"
@@ -62,10 +63,6 @@ const DesignCommand<SpiralPrimary>& primary_design_command() {
   return command;
 }
 
-const CommandEntry& primary_command() {
-  static const CommandEntry entry{primary_design_command().name, primary_design_command().summary,
-                                  [](std::span<const std::string> args) { return run_design_command(primary_design_command(), args); }};
-  return entry;
-}
+const CommandEntry& primary_command() { return design_command_entry<primary_design_command>(); }
 
 }  // namespace korvex

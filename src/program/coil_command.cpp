@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "command/design_command.h"
+#include "command/design_entry.h"
 #include "command/json_schema.h"
 #include "drawing/composition.h"
 #include "field/field_options.h"
@@ -700,6 +701,9 @@ const CommandEntry& coil_command() {
         return run_model_command(
             "coil", args, [](std::span<const std::string> rest) { return run_design_command(coil_design_command(), rest); },
             [](std::span<const std::string> rest) { return run_design_command(coil_field_design_command(), rest); });
+      },
+      [] {
+        return CommandDescription{{design_form(coil_design_command()), design_form(coil_field_design_command(), "field")}};
       }};
   return entry;
 }

@@ -15,6 +15,7 @@
 #include "gaps/series_gaps_command.h"
 #include "primary/primary_command.h"
 #include "program/coil_command.h"
+#include "program/program_description.h"
 #include "program/version.h"
 #include "reference/chart_command.h"
 #include "reference/inductance_command.h"
@@ -119,13 +120,22 @@ std::vector<std::string_view> command_names() {
   return names;
 }
 
+std::vector<const CommandEntry*> command_entries() {
+  std::vector<const CommandEntry*> entries;
+  for (const CommandOf command : kCommands) entries.push_back(&command());
+  return entries;
+}
+
 int run_command_line(int argc, char** argv) {
   const std::vector<std::string> words(argv + 1, argv + argc);
   const std::string& first = words.front();
-  if (first == "--help" || first == "-h" || first == "--version") {
+  if (first == "--help" || first == "-h" || first == "--version" || first == "--describe") {
     if (words.size() > 1) return refuse("unexpected argument '" + words[1] + "'");
     if (first == "--version") {
       std::printf("korvex %.*s\n", int(kVersion.size()), kVersion.data());
+    } else if (first == "--describe") {
+      // Hidden from --help: what the build and the page read, not a user's option.
+      std::fputs(program_description().c_str(), stdout);
     } else {
       print_usage(stdout);
     }

@@ -6,6 +6,7 @@
 
 #include "command/command_line.h"
 #include "command/data_format.h"
+#include "command/design_entry.h"
 #include "command/json_schema.h"
 #include "field/field_options.h"
 #include "field/field_report.h"
@@ -204,6 +205,10 @@ const CommandEntry& secondary_models_command() {
   static const CommandEntry entry{secondary_command().name, secondary_command().summary,
                                   [](std::span<const std::string> args) {
                                     return run_model_command("secondary", args, run_formula, run_field);
+                                  },
+                                  [] {
+                                    return CommandDescription{{design_form(secondary_design_command()),
+                                                               design_form(secondary_field_design_command(), "field")}};
                                   }};
   return entry;
 }

@@ -1,0 +1,21 @@
+#include "program/program_description.h"
+
+#include <nlohmann/json.hpp>
+
+#include "command/command_description.h"
+#include "program/command_table.h"
+#include "program/version.h"
+
+namespace korvex {
+
+std::string program_description() {
+  using Json = nlohmann::ordered_json;
+  Json description{{"program", "korvex"}, {"version", kVersion}};
+  Json& commands = description["commands"] = Json::array();
+  for (const CommandEntry* entry : command_entries()) {
+    commands.push_back(command_description_json(entry->name, entry->describe()));
+  }
+  return description.dump() + '\n';
+}
+
+}  // namespace korvex
