@@ -60,8 +60,10 @@ def value_name(option):
     return option["unit"] or "N"
 
 
-def need(option, code):
+def need(option, code, form=None):
     """When the option must or may be given, in a few words."""
+    if form is not None and form.get("model") and option["name"] == "model":
+        return "yes, it selects this model"
     if option["only_with"]:
         owner = code(f"--{option['only_with']['option']} {option['only_with']['word']}")
         return f"with {owner}" if option["kind"] != "flag" else f"allowed with {owner}"
@@ -97,7 +99,7 @@ def md_options(form):
     rows = ["| Option | Takes | Required | What it is |", "|---|---|---|---|"]
     for option in form["options"]:
         shown = f"--{option['name']} {value_name(option)}".strip()
-        rows.append(f"| {md_code(shown)} | {md_cell(takes(option, md_code))} | {need(option, md_code)} | "
+        rows.append(f"| {md_code(shown)} | {md_cell(takes(option, md_code))} | {need(option, md_code, form)} | "
                     f"{md_cell(option['help'])} |")
     for option in form["common_options"]:
         shown = f"--{option['name']} {option['value']}".strip()
@@ -125,9 +127,15 @@ def roff_escape(text):
     return text
 
 
-def roff_line(text):
-    """A text line that roff does not read as a request."""
-    return "\\&" + text if text[:1] in (".", "'") else text
+def roff_lines(text, width=78):
+    """Text lines of at most `width` bytes, none of which roff reads as a request."""
+    lines = []
+    for word in text.split(" "):
+        if lines and len(lines[-1]) + 1 + len(word) <= width:
+            lines[-1] += " " + word
+        else:
+            lines.append(word)
+    return ["\\&" + line if line[:1] in (".", "'") else line for line in lines]
 
 
 def markup_roff(text):
@@ -151,19 +159,20 @@ def roff_options(form):
             lines.append(f".B {name}")
         else:
             lines.append(f".BI {name} \" {roff_escape(value_name(option))}\"")
-        when = need(option, lambda text: f"`{text}`")
-        when = {"yes": "required", "no": "optional"}.get(when, when.replace("no, default", "default"))
+        when = need(option, lambda text: f"`{text}`", form)
+        when = {"yes": "required", "no": "optional", "yes, it selects this model": "it selects this model"}.get(
+            when, when.replace("no, default", "default"))
         wants = "" if option["kind"] != "number" else f"; {option['wants']}"
-        lines.append(roff_line(markup_roff(f"{option['help'][:1].upper()}{option['help'][1:]}{wants}; {when}.")))
+        lines += roff_lines(markup_roff(f"{option['help'][:1].upper()}{option['help'][1:]}{wants}; {when}."))
     common = ", ".join(f"`--{option['name']}`" for option in form["common_options"])
-    lines += [".TP", ".B Common options", roff_line(markup_roff(f"{common}."))]
+    lines += [".TP", ".B Common options"] + roff_lines(markup_roff(f"{common}."))
     return lines
 
 
 def roff_exit_statuses(description):
     lines = []
     for status in description["exit_statuses"]:
-        lines += [".TP", f".B {status['status']}", roff_line(markup_roff(status["detail"]))]
+        lines += [".TP", f".B {status['status']}"] + roff_lines(markup_roff(status["detail"]))
     return lines
 
 
