@@ -22,8 +22,9 @@
 # Benchmark and GNU time. With --plot it adds gnuplot (gnuplot-nox, no X),
 # for scripts/plot-sweep.sh only. With --ci it adds what CI's stages beyond
 # `make test` need: clang with libFuzzer and its sanitizer runtimes
-# (libclang-rt-14-dev), llvm for readable sanitizer reports, clang-tidy and
-# cppcheck (GCC's sanitizer runtimes come with g++). With --web it adds what
+# (libclang-rt-14-dev), llvm for readable sanitizer reports, clang-tidy,
+# cppcheck and clang-format (scripts/check-format.sh; GCC's sanitizer
+# runtimes come with g++). With --web it adds what
 # `make web` and the page's tests need: emscripten (em++, with its clang, lld,
 # binaryen and node), Debian's python3 (it puts the page together), and
 # chromium, chromium-driver and python3-selenium (headless browser tests).
@@ -35,7 +36,7 @@ packages=(g++ cmake make pkg-config libncurses-dev libcli11-dev nlohmann-json3-d
 case "${1:-}" in
   --bench) packages+=(libbenchmark-dev time) ;;
   --plot) packages+=(gnuplot-nox) ;;
-  --ci) packages+=(clang libclang-rt-14-dev llvm clang-tidy cppcheck) ;;
+  --ci) packages+=(clang libclang-rt-14-dev llvm clang-tidy cppcheck clang-format) ;;
   --web) packages+=(emscripten python3 chromium chromium-driver python3-selenium) ;;
   "") ;;
   *) echo "usage: $0 [--bench | --plot | --ci | --web]" >&2; exit 64 ;;

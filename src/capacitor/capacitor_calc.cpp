@@ -8,10 +8,20 @@ namespace {
 // The limits of both designs. The least wanted capacitance is compared at its
 // written decimal value: an entered 0.002 is a single a little above it, so it
 // is accepted.
-constexpr double kLeastWantedCapacitance = 0.002;  // uF
-constexpr float kLeastPlateCount = 2.f;            // one gap between two plates
-constexpr double kLowerTolerance = 0.9;
-constexpr double kUpperTolerance = 1.1;
+constexpr DesignLimit kLeastWantedCapacitance{"wanted-capacitance-too-low", "wanted capacitance",
+                                              LimitSide::AtLeast, 0.002, "uF"};
+constexpr DesignLimit kDielectricOfTable{"dielectric-not-in-table", "dielectric", LimitSide::Rule, 0, {},
+                                         "a dielectric of the table"};
+// One gap between two plates.
+constexpr DesignLimit kLeastPlateCount{"too-few-plates", "plates", LimitSide::AtLeast, 2};
+// The band around the wanted capacitance, as factors of it.
+constexpr std::string_view kBand = "capacitance";
+constexpr std::string_view kOfWanted = "x the wanted capacitance";
+constexpr DesignLimit kLowerTolerance{"capacitance-too-low", kBand, LimitSide::AtLeast, 0.9, kOfWanted};
+constexpr DesignLimit kUpperTolerance{"capacitance-too-high", kBand, LimitSide::AtMost, 1.1, kOfWanted};
+constexpr std::array kFlatLimits{kLeastWantedCapacitance, kDielectricOfTable, kLeastPlateCount, kLowerTolerance,
+                                 kUpperTolerance};
+constexpr std::array kRolledLimits{kLeastWantedCapacitance, kUpperTolerance, kLowerTolerance};
 
 // The constants are written into the formulas, not stored working values, so
 // they enter at their decimal value (double), not rounded to single first: the
@@ -26,12 +36,12 @@ constexpr double kMilsPerInch = 1000;
 // takes the place of a dielectric table rating (a single; 200 is exact).
 constexpr float kRolledRatingPerMil = 200.f;
 
-bool is_below_least_capacitance(float wanted) { return wanted < kLeastWantedCapacitance; }
+bool is_below_least_capacitance(float wanted) { return wanted < kLeastWantedCapacitance.bound; }
 
 // The products with the tolerance factors are compared as computed, without
 // rounding them to single.
-bool below_band(float capacitance, float wanted) { return kLowerTolerance * wanted > capacitance; }
-bool above_band(float capacitance, float wanted) { return kUpperTolerance * wanted < capacitance; }
+bool below_band(float capacitance, float wanted) { return kLowerTolerance.bound * wanted > capacitance; }
+bool above_band(float capacitance, float wanted) { return kUpperTolerance.bound * wanted < capacitance; }
 
 float plate_area(Steps& s, float overlap_length, float overlap_width) {
   return s.store(double(overlap_length) * overlap_width);
@@ -84,7 +94,7 @@ FlatPlateVerdict check_dielectric(const FlatPlateInputs& inputs) {
 }
 
 FlatPlateVerdict check_plate_count(const FlatPlateInputs& inputs) {
-  if (inputs.plate_count < kLeastPlateCount) return FlatPlateVerdict::TooFewPlates;
+  if (inputs.plate_count < kLeastPlateCount.bound) return FlatPlateVerdict::TooFewPlates;
   return FlatPlateVerdict::Accepted;
 }
 
@@ -152,8 +162,8 @@ VerdictMessage flat_plate_message(FlatPlateVerdict verdict) {
 std::span<const ResultField<FlatPlateDesign>> flat_plate_fields() {
   using F = ResultField<FlatPlateDesign>;
   static constexpr std::array kFields{
-      F{"capacitance_uf", "uF", [](const FlatPlateDesign& d) { return d.results.capacitance; }},
-      F{"rated_voltage_volts", "V", [](const FlatPlateDesign& d) { return d.results.rated_voltage; }},
+      F{"capacitance_uf", [](const FlatPlateDesign& d) { return d.results.capacitance; }},
+      F{"rated_voltage_volts", [](const FlatPlateDesign& d) { return d.results.rated_voltage; }},
   };
   return kFields;
 }
@@ -194,6 +204,9 @@ RolledPlateDesign design_rolled_plate_capacitor(const RolledPlateInputs& inputs)
   return design;
 }
 
+std::span<const DesignLimit> flat_plate_limits() { return kFlatLimits; }
+std::span<const DesignLimit> rolled_plate_limits() { return kRolledLimits; }
+
 std::string_view rolled_plate_verdict_key(RolledPlateVerdict verdict) {
   switch (verdict) {
     case RolledPlateVerdict::Accepted: return "accepted";
@@ -222,8 +235,8 @@ VerdictMessage rolled_plate_message(RolledPlateVerdict verdict) {
 std::span<const ResultField<RolledPlateDesign>> rolled_plate_fields() {
   using F = ResultField<RolledPlateDesign>;
   static constexpr std::array kFields{
-      F{"capacitance_uf", "uF", [](const RolledPlateDesign& d) { return d.results.capacitance; }},
-      F{"rated_voltage_volts", "V", [](const RolledPlateDesign& d) { return d.results.rated_voltage; }},
+      F{"capacitance_uf", [](const RolledPlateDesign& d) { return d.results.capacitance; }},
+      F{"rated_voltage_volts", [](const RolledPlateDesign& d) { return d.results.rated_voltage; }},
   };
   return kFields;
 }

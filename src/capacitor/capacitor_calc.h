@@ -11,6 +11,7 @@
 #include "capacitor/dielectric_table.h"
 #include "rules/arithmetic.h"
 #include "rules/design_fields.h"
+#include "rules/design_limits.h"
 
 namespace korvex::capacitor {
 
@@ -84,6 +85,10 @@ FlatPlateDesign design_flat_plate_capacitor(const FlatPlateInputs& inputs);
 
 /// "accepted", "too-few-plates", ... for data output.
 std::string_view flat_plate_verdict_key(FlatPlateVerdict verdict);
+
+/// The limits each design tests, in its order.
+std::span<const DesignLimit> flat_plate_limits();
+std::span<const DesignLimit> rolled_plate_limits();
 
 /// The calculation's own words for a refusal (empty text for Accepted and
 /// Fault). For a capacitance out of the band the text is a mask

@@ -36,6 +36,14 @@ const std::array kFlatOptions{
     OptionShape{.name = "plates", .unit = "", .help = "number of plates, at least 2", .zero_refused = true},
 };
 
+constexpr std::array kSearches{
+    OptionSearch{.name = "wanted", .lower = "least", .higher = "most"},
+    OptionSearch{.name = "length", .lower = "shortest", .higher = "longest"},
+    OptionSearch{.name = "width", .lower = "narrowest", .higher = "widest"},
+    OptionSearch{.name = "thickness", .lower = "thinnest", .higher = "thickest"},
+    OptionSearch{.name = "plates", .lower = "fewest", .higher = "most", .whole = true},
+};
+
 bool out_of_band(FlatPlateVerdict verdict) {
   return verdict == FlatPlateVerdict::CapacitanceTooLow || verdict == FlatPlateVerdict::CapacitanceTooHigh;
 }
@@ -59,6 +67,7 @@ void write_flat_report(LineOutput& out, const FlatPlateDesign& d) {
 
 // Made at its first use, not before main: building it could throw.
 const DesignCommand<FlatPlateDesign>& flat_command() {
+  static const DesignSuggestions<FlatPlateDesign> suggestions{.limits = flat_plate_limits(), .options = kSearches};
   static const DesignCommand<FlatPlateDesign> command{
       .name = "capacitor flat",
       .summary = "oil-filled flat plate capacitor: capacitance and voltage rating",
@@ -70,6 +79,7 @@ const DesignCommand<FlatPlateDesign>& flat_command() {
       .message = flat_message,
       .write_report = write_flat_report,
       .print_sheet = print_flat_plate_sheet,
+      .suggestions = &suggestions,
   };
   return command;
 }
@@ -99,6 +109,7 @@ void write_rolled_report(LineOutput& out, const RolledPlateDesign& d) {
 
 // Made at its first use, not before main: building it could throw.
 const DesignCommand<RolledPlateDesign>& rolled_command() {
+  static const DesignSuggestions<RolledPlateDesign> suggestions{.limits = rolled_plate_limits(), .options = kSearches};
   static const DesignCommand<RolledPlateDesign> command{
       .name = "capacitor rolled",
       .summary = "oil-filled rolled capacitor: capacitance and voltage rating",
@@ -110,6 +121,7 @@ const DesignCommand<RolledPlateDesign>& rolled_command() {
       .message = rolled_message,
       .write_report = write_rolled_report,
       .print_sheet = print_rolled_plate_sheet,
+      .suggestions = &suggestions,
   };
   return command;
 }

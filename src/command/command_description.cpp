@@ -15,6 +15,15 @@ Json words_json(std::span<const std::string_view> words) {
   return list;
 }
 
+std::string_view limit_side_name(LimitSide side) {
+  switch (side) {
+    case LimitSide::AtLeast: return "at_least";
+    case LimitSide::AtMost: return "at_most";
+    case LimitSide::Rule: return "rule";
+  }
+  return "rule";
+}
+
 // A number or a word the command cannot run without; a flag never is, and an
 // option that belongs to an answer of a word option is needed with it alone.
 bool required(const OptionShape& option) {
@@ -71,8 +80,21 @@ void add_form(Json& json, const CommandForm& form) {
   Json& common = json["common_options"] = Json::array();
   for (const CommonOptionShape& shape : common_option_shapes(form.common)) common.push_back(common_option_json(shape));
   Json& results = json["results"] = Json::array();
-  for (const ResultKey& result : form.results) results.push_back(Json{{"key", result.key}, {"unit", result.unit}});
+  for (const ResultKey& result : form.results) {
+    Json key{{"key", result.key}};
+    if (!result.unit.empty()) key["unit"] = result.unit;
+    results.push_back(std::move(key));
+  }
   json["more_results"] = form.more_results;
+  Json& limits = json["limits"] = Json::array();
+  for (const DesignLimit& limit : form.limits) {
+    limits.push_back(Json{{"key", limit.key},
+                          {"quantity", limit.quantity},
+                          {"side", limit_side_name(limit.side)},
+                          {"bound", limit.side == LimitSide::Rule ? Json(nullptr) : Json(limit.bound)},
+                          {"unit", limit.unit},
+                          {"phrase", limit_phrase(limit)}});
+  }
 }
 
 }  // namespace

@@ -13,13 +13,14 @@
 
 #include "command/command_line.h"
 #include "command/option.h"
+#include "rules/design_limits.h"
 
 namespace korvex {
 
 /// One result value as JSON and CSV name it.
 struct ResultKey {
-  std::string_view key;
-  std::string_view unit;  ///< "kHz", "ft", ...; empty for a pure number
+  std::string_view key;   ///< a design's ends in its unit: "resonant_frequency_khz"
+  std::string_view unit;  ///< a chart column's, as its JSON gives it ("pF"); empty for none
 };
 
 /// One form of a command: its own, or the one a word of --model selects,
@@ -30,6 +31,8 @@ struct CommandForm {
   std::span<const OptionShape> options;
   CommonOptions common;
   std::vector<ResultKey> results;
+  /// The limits the design checks, as --help ends with them; empty for none.
+  std::span<const DesignLimit> limits = {};
   /// JSON's "results" (or the object itself) holds more than these keys: a
   /// list, or the objects of a whole coil's steps.
   bool more_results = false;

@@ -148,6 +148,7 @@ std::optional<int> parse_command_line(std::string_view command, std::string_view
     app.parse(reversed);
   } catch (const CLI::CallForHelp&) {
     std::fputs(app.help().c_str(), stdout);
+    std::fwrite(common.help_end.data(), 1, common.help_end.size(), stdout);
     return 0;
   } catch (const CLI::ExtrasError& error) {
     const std::string word = first_unexpected_word(error, args);

@@ -56,6 +56,8 @@ struct CommonOptions {
   bool print = true;
   bool sweep = true;
   bool drawing = false;  ///< --drawing and --tiles
+  /// Text that ends --help after the options (a command's limits).
+  std::string_view help_end = {};
 };
 
 /// Told of a command's options each time its command line is parsed, before

@@ -18,6 +18,7 @@
 #include "command/command_line.h"
 #include "command/command_output.h"
 #include "command/data_format.h"
+#include "command/design_suggestions.h"
 #include "command/json_schema.h"
 #include "command/drawing_output.h"
 #include "command/option.h"
@@ -58,6 +59,9 @@ struct DesignCommand {
   /// The full-size SVG drawing of an accepted design; nullptr when the section
   /// draws none, and the command then has no --drawing and --tiles.
   std::string (*drawing)(const Design&) = nullptr;
+  /// The section's limits and how its options are searched for a refused
+  /// design's suggestions; nullptr for a command that refuses nothing.
+  const DesignSuggestions<Design>* suggestions = nullptr;
 };
 
 namespace command_detail {
@@ -80,14 +84,30 @@ int write_failed(const WriteFailure& failure);
 /// report on standard error.
 int print_hard_copy(const std::function<void(LineOutput&)>& sheet);
 
+/// When the progress line shows and how often it is redrawn.
+struct ProgressPace {
+  std::uint64_t from = 100'000;  ///< shown for sweeps of more combinations than this
+  double interval = 0.1;         ///< seconds between two redraws, at least
+};
+
+/// The usual pace, with the interval from KORVEX_PROGRESS_INTERVAL (seconds,
+/// 0 for a redraw at every check) when that holds a number of at least 0.
+ProgressPace progress_pace_from_environment();
+
 /// The progress line of a long sweep (more than 100,000 combinations) on
 /// standard error when it is a terminal the rows do not go to: designs done
 /// and total, percent, designs per second and time left, redrawn at most ten
 /// times a second, erased at the end.
 class Progress {
  public:
+  /// Seconds from any fixed start.
+  using Clock = double (*)();
   explicit Progress(std::uint64_t total);
+  /// A line on `out` when `on_terminal` and the sweep is long enough for
+  /// `pace`, timed by `clock`.
+  Progress(std::uint64_t total, bool on_terminal, ProgressPace pace, std::FILE* out, Clock clock);
   ~Progress();
+  /// Checks the clock every 4096 designs, which keeps it out of the sweep's cost.
   void tick(std::uint64_t done) {
     if (shown_ && (done & 4095) == 0) draw(done, false);
   }
@@ -96,8 +116,12 @@ class Progress {
   void draw(std::uint64_t done, bool force);
   std::uint64_t total_;
   bool shown_;
+  double interval_;
+  std::FILE* out_;
+  Clock clock_;
   double start_ = 0;
   double last_ = 0;
+  bool drawn_ = false;
 };
 
 /// True when a signal asks the sweep to stop after its current row; the
@@ -209,8 +233,10 @@ void append_json_line(std::string& out, const DesignCommand<Design>& command,
 template <class Design>
 int run_design_command(const DesignCommand<Design>& command, std::span<const std::string> args) {
   CommandArguments parsed;
+  const std::string limits = command.suggestions != nullptr ? limits_help(command.suggestions->limits) : std::string();
   if (auto status = parse_command_line(command.name, command.summary, command.options, args, parsed,
-                                       {.print = command.print_sheet != nullptr, .drawing = command.drawing != nullptr})) {
+                                       {.print = command.print_sheet != nullptr, .drawing = command.drawing != nullptr,
+                                        .help_end = limits})) {
     return *status;
   }
   if (parsed.schema) {
@@ -228,8 +254,16 @@ int run_design_command(const DesignCommand<Design>& command, std::span<const std
     if (!values.sweep) {
       combination_values(values, 0, inputs);
       const Design design = command.design(inputs);
+      // A refused design is told what would pass (a sweep's rows are not).
+      const bool suggest = command.suggestions != nullptr && !command.accepted(design);
+      std::vector<Suggestion> suggestions;
+      if (suggest) {
+        suggestions = find_suggestions(command.options, command.design, command.accepted, command.verdict_key,
+                                       *command.suggestions, inputs, design);
+      }
       if (parsed.json) {
         append_json_line(out.buffer(), command, keys, inputs, design);
+        if (suggest) insert_suggestions_json(out.buffer(), suggestions);
       } else if (parsed.csv) {
         append_csv_header(out.buffer(), command, keys);
         append_csv_row(out.buffer(), command, inputs, design);
@@ -240,6 +274,7 @@ int run_design_command(const DesignCommand<Design>& command, std::span<const std
       }
       out.flush();
       command_detail::write_message(command.message(design));
+      if (suggest) write_suggestions(stderr, suggestions);
       if (!command.accepted(design)) return kDataStatus;
       if (parsed.drawing) {
         if (const int status = write_drawing(parsed, command.drawing(design))) return status;

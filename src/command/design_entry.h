@@ -17,10 +17,14 @@ namespace korvex {
 /// `model` names the --model word that selects it, empty for none.
 template <class Design>
 CommandForm design_form(const DesignCommand<Design>& command, std::string_view model = {}) {
-  CommandForm form{model, command.summary, command.options,
-                   {.print = command.print_sheet != nullptr, .drawing = command.drawing != nullptr}, {}, false};
-  for (const ResultField<Design>& field : command.fields) form.results.push_back({field.key, field.unit});
+  CommandForm form{.model = model,
+                   .summary = command.summary,
+                   .options = command.options,
+                   .common = {.print = command.print_sheet != nullptr, .drawing = command.drawing != nullptr}};
+  // A field's key ends in its unit ("resonant_frequency_khz").
+  for (const ResultField<Design>& field : command.fields) form.results.push_back({field.key, {}});
   form.more_results = command.append_json_results != nullptr || command.append_json != nullptr;
+  if (command.suggestions != nullptr) form.limits = command.suggestions->limits;
   return form;
 }
 

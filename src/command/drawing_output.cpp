@@ -1,6 +1,5 @@
 #include "command/drawing_output.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,10 +7,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <vector>
 
 #include "command/command.h"
 #include "drawing/tiles.h"
+#include "frame/signals.h"
 
 namespace korvex {
 namespace {
@@ -25,37 +26,27 @@ std::optional<Paper> paper_named(std::string_view name) {
   return std::nullopt;
 }
 
-// The temporary file's name: hidden, beside the file it becomes, so that the
-// rename stays within one file system.
-std::string temporary_template(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  const std::size_t name_at = slash == std::string::npos ? 0 : slash + 1;
-  return path.substr(0, name_at) + "." + path.substr(name_at) + ".XXXXXX";
-}
-
-// 0, or the errno of the first call that failed.
-int write_whole(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t written = ::write(fd, text.data(), text.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return errno;
+// Removes the pages of an earlier, larger drawing from page `from` on: each
+// a page this program wrote, one after another, so that a file of another
+// kind that happens to have a page's name is left alone. Returns 0, or 74
+// after its message when one cannot be removed.
+int remove_older_pages(std::string_view path, long long from) {
+  for (long long number = from; number <= kMostDrawingPages; ++number) {
+    const std::string page = page_path(path, number);
+    struct stat info {};
+    if (::lstat(page.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return 0;
+    std::ifstream in(page, std::ios::binary);
+    std::string start(4096, '\0');
+    in.read(start.data(), static_cast<std::streamsize>(start.size()));
+    start.resize(static_cast<std::size_t>(in.gcount()));
+    if (!is_tile_page(start)) return 0;
+    if (::unlink(page.c_str()) != 0) {
+      std::fprintf(stderr, "korvex: cannot remove %s, a page of an older drawing: %s\n", page.c_str(),
+                   std::strerror(errno));
+      return kIoStatus;
     }
-    text.remove_prefix(static_cast<std::size_t>(written));
   }
-  return ::fsync(fd) == 0 ? 0 : errno;
-}
-
-// The permissions of a file the program creates: everyone's read and write,
-// less the umask, as an ordinary open() would give (mkstemp gives 0600).
-mode_t new_file_mode() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return static_cast<mode_t>(0666 & ~mask);
-}
-
-void remove_all(const std::vector<std::string>& paths, std::size_t from) {
-  for (std::size_t i = from; i < paths.size(); ++i) ::unlink(paths[i].c_str());
+  return 0;
 }
 
 }  // namespace
@@ -98,46 +89,24 @@ int write_drawing(const CommandArguments& parsed, const std::string& svg) {
     }
     for (long long row = 0; row < grid.rows; ++row) {
       for (long long column = 0; column < grid.columns; ++column) {
+        // Hundreds of pages take a while: a break ends them with nothing written.
+        if (const int signal_number = peek_pending_signal()) return 128 + signal_number;
         files.push_back({page_path(path, row * grid.columns + column + 1), tile_page(svg, grid, row, column)});
       }
     }
   }
   if (const std::optional<FileFailure> failure = write_files_whole(files)) {
-    std::fprintf(stderr, "korvex: cannot write %s: %s\n", failure->path.c_str(), std::strerror(failure->error));
+    if (failure->signal != 0) return 128 + failure->signal;
+    if (!failure->directory.empty()) {
+      std::fprintf(stderr, "korvex: cannot write %s: no file can be created in directory %s: %s\n",
+                   failure->path.c_str(), failure->directory.c_str(), std::strerror(failure->error));
+    } else {
+      std::fprintf(stderr, "korvex: cannot write %s: %s\n", failure->path.c_str(), std::strerror(failure->error));
+    }
     return kIoStatus;
   }
+  if (parsed.tiles) return remove_older_pages(path, static_cast<long long>(files.size()));
   return 0;
-}
-
-std::optional<FileFailure> write_files_whole(std::span<const OutputFile> files) {
-  std::vector<std::string> temporaries;
-  temporaries.reserve(files.size());
-  const mode_t mode = new_file_mode();
-  for (const OutputFile& file : files) {
-    std::string name = temporary_template(file.path);
-    const int fd = ::mkstemp(name.data());
-    if (fd < 0) {
-      const int error = errno;
-      remove_all(temporaries, 0);
-      return FileFailure{file.path, error};
-    }
-    temporaries.push_back(name);
-    int error = ::fchmod(fd, mode) == 0 ? 0 : errno;
-    if (error == 0) error = write_whole(fd, file.text);
-    if (::close(fd) != 0 && error == 0) error = errno;
-    if (error != 0) {
-      remove_all(temporaries, 0);
-      return FileFailure{file.path, error};
-    }
-  }
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    if (::rename(temporaries[i].c_str(), files[i].path.c_str()) != 0) {
-      const int error = errno;
-      remove_all(temporaries, i);
-      return FileFailure{files[i].path, error};
-    }
-  }
-  return std::nullopt;
 }
 
 }  // namespace korvex

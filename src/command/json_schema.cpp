@@ -1,6 +1,7 @@
 #include "command/json_schema.h"
 
 #include "command/data_format.h"
+#include "command/design_suggestions.h"
 
 namespace korvex {
 namespace {
@@ -59,7 +60,7 @@ std::string design_object_schema(std::span<const OptionShape> options, std::span
   out += R"(],"additionalProperties":)";
   out += more_results ? "true" : "false";
   out += R"(},"verdict":{"type":"string","pattern":"^[a-z0-9_:-]+$"},)";
-  out += R"("messages":{"type":"array","items":{"type":"string"}}},)";
+  out += R"("messages":{"type":"array","items":{"type":"string"}},"suggestions":)" + suggestions_schema() + "},";
   out += R"("required":["inputs","results","verdict","messages"],"additionalProperties":false})";
   return out;
 }

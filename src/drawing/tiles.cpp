@@ -17,6 +17,9 @@ constexpr double kSlack = 1e-4;
 constexpr double kCutMarkGap = 0.06;  // between the window's corner and its cut marks
 constexpr double kCutMarkEnd = 0.08;  // from the sheet's edge
 
+// What only a page's window element starts with.
+constexpr std::string_view kWindowStart = "<svg id=\"tile-window\"";
+
 std::optional<double> parse_number(std::string_view& text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   double value = 0;
@@ -145,7 +148,7 @@ std::string tile_page(std::string_view svg, const TileGrid& grid, long long row,
 
   // The window: a viewport on the sheet whose viewBox is the drawing's part
   // at the same size, so one inch of the drawing stays one inch of paper.
-  out += "<svg id=\"tile-window\" x=\"" + svg_number(left) + "\" y=\"" + svg_number(top) + "\" width=\"" +
+  out += std::string(kWindowStart) + " x=\"" + svg_number(left) + "\" y=\"" + svg_number(top) + "\" width=\"" +
          svg_number(grid.window_width) + "\" height=\"" + svg_number(grid.window_height) + "\" viewBox=\"" +
          svg_number(static_cast<double>(column) * grid.step_x) + ' ' +
          svg_number(static_cast<double>(row) * grid.step_y) + ' ' + svg_number(grid.window_width) + ' ' +
@@ -167,6 +170,16 @@ std::string tile_page(std::string_view svg, const TileGrid& grid, long long row,
   if (row + 1 < grid.rows) append_line(out, left, top + grid.step_y, right, top + grid.step_y);
   out += "</g>\n";
 
+  // The page's scale square, whole on every page: in the top margin, left of
+  // the top-right cut mark, which runs up from the window's corner.
+  const double square_right = right - 2 * kCutMarkGap;
+  const double square_bottom = top - kCutMarkGap;
+  out += "<rect id=\"page-scale-square\" x=\"" + svg_number(square_right - kPageScaleSquareSide) + "\" y=\"" +
+         svg_number(square_bottom - kPageScaleSquareSide) + "\" width=\"" + svg_number(kPageScaleSquareSide) +
+         "\" height=\"" + svg_number(kPageScaleSquareSide) + "\" fill=\"#000\"/>\n";
+  append_svg_text(out, {square_right - kPageScaleSquareSide - 0.08, square_bottom - 0.08},
+                  "scale check: this square is 1/4 inch (6.35 mm) on a side", {.size = 0.09, .anchor = TextAnchor::End});
+
   out += "<g id=\"tile-place\">\n";
   append_svg_text(out, {left + 0.12, top - 0.12}, place, {.size = 0.13, .bold = true});
   out += "</g>\n";
@@ -178,6 +191,10 @@ std::string tile_page(std::string_view svg, const TileGrid& grid, long long row,
                   {.size = 0.09});
   out += "</svg>\n";
   return out;
+}
+
+bool is_tile_page(std::string_view text) {
+  return text.starts_with("<?xml") && text.find(kWindowStart) != std::string_view::npos;
 }
 
 }  // namespace korvex

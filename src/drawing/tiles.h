@@ -2,8 +2,10 @@
 // A full-size drawing split into sheets of paper a home printer takes: each
 // page is one sheet at 1:1 that shows a window of the drawing inside a
 // margin the printer can reach, neighbouring windows overlap by 10 mm, and
-// every page carries cut marks, the lines where its neighbours lie, and its
-// row and column. Pure; no I/O.
+// every page carries cut marks, the lines where its neighbours lie, its row
+// and column, and a scale square of its own (the drawing's 1-inch square may
+// fall across pages), so that each printed page can be checked at 1:1.
+// Pure; no I/O.
 
 #include <optional>
 #include <string>
@@ -27,6 +29,8 @@ std::string_view paper_name(Paper paper);
 inline constexpr double kTileMargin = 10 / 25.4;
 /// How far the windows of neighbouring pages overlap.
 inline constexpr double kTileOverlap = 10 / 25.4;
+/// The side of the solid square in each page's top margin.
+inline constexpr double kPageScaleSquareSide = 0.25;
 
 struct DrawingSize {
   double width = 0;   ///< inch
@@ -58,7 +62,11 @@ TileGrid plan_tiles(DrawingSize size, Paper paper);
 /// Page `row`, `column` (from 0) of `svg`, a drawing written by SvgDocument:
 /// the sheet with the drawing's window at 1:1, cut marks at the window's
 /// corners, dashed lines where the next pages' cut edges go, and the page's
-/// number, row and column in its top-left corner.
+/// number, row and column in its top-left corner, and the page's scale square
+/// (id "page-scale-square") at the right of its top margin.
 std::string tile_page(std::string_view svg, const TileGrid& grid, long long row, long long column);
+
+/// True when `text`, the start of a file, is a page that tile_page wrote.
+bool is_tile_page(std::string_view text);
 
 }  // namespace korvex

@@ -106,16 +106,16 @@ std::string field_object_schema() {
 std::span<const ResultField<FieldModel>> field_model_fields() {
   using F = ResultField<FieldModel>;
   static constexpr std::array kFields{
-      F{"bare_frequency_khz", "kHz", [](const FieldModel& m) { return m.results.bare_frequency_khz; }},
-      F{"loaded_frequency_khz", "kHz", [](const FieldModel& m) { return m.results.loaded_frequency_khz; }},
-      F{"overtone_1_khz", "kHz", [](const FieldModel& m) { return m.results.overtones_khz[0]; }},
-      F{"overtone_2_khz", "kHz", [](const FieldModel& m) { return m.results.overtones_khz[1]; }},
-      F{"equivalent_inductance_mh", "mH", [](const FieldModel& m) { return m.results.equivalent_inductance_mh; }},
-      F{"equivalent_capacitance_pf", "pF", [](const FieldModel& m) { return m.results.equivalent_capacitance_pf; }},
-      F{"topload_isolated_pf", "pF", [](const FieldModel& m) { return m.results.topload_isolated_pf; }},
-      F{"topload_in_place_pf", "pF", [](const FieldModel& m) { return m.results.topload_in_place_pf; }},
-      F{"resolution", "", [](const FieldModel& m) { return m.results.resolution; }},
-      F{"convergence_pct", "%", [](const FieldModel& m) { return m.results.convergence_pct; }},
+      F{"bare_frequency_khz", [](const FieldModel& m) { return m.results.bare_frequency_khz; }},
+      F{"loaded_frequency_khz", [](const FieldModel& m) { return m.results.loaded_frequency_khz; }},
+      F{"overtone_1_khz", [](const FieldModel& m) { return m.results.overtones_khz[0]; }},
+      F{"overtone_2_khz", [](const FieldModel& m) { return m.results.overtones_khz[1]; }},
+      F{"equivalent_inductance_mh", [](const FieldModel& m) { return m.results.equivalent_inductance_mh; }},
+      F{"equivalent_capacitance_pf", [](const FieldModel& m) { return m.results.equivalent_capacitance_pf; }},
+      F{"topload_isolated_pf", [](const FieldModel& m) { return m.results.topload_isolated_pf; }},
+      F{"topload_in_place_pf", [](const FieldModel& m) { return m.results.topload_in_place_pf; }},
+      F{"resolution", [](const FieldModel& m) { return m.results.resolution; }},
+      F{"convergence_pct", [](const FieldModel& m) { return m.results.convergence_pct; }},
   };
   return kFields;
 }

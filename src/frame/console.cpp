@@ -46,9 +46,4 @@ void show_section_title(Console& con, int column, std::string_view title) {
   con.set_foreground(kLightCyan);
 }
 
-void report_invalid_input(Console& con) {
-  con.line("INVALID INPUT");
-  con.warning_beep();
-}
-
 }  // namespace korvex

@@ -89,7 +89,4 @@ void setup_screen(Console& con);
 /// at `column`, and light cyan again for what follows.
 void show_section_title(Console& con, int column, std::string_view title);
 
-/// "INVALID INPUT" on a line of its own, then the warning beep.
-void report_invalid_input(Console& con);
-
 }  // namespace korvex

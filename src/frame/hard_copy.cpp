@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 
@@ -20,8 +21,16 @@
 namespace korvex {
 namespace {
 
-// A printer that accepts nothing for this long is not ready.
-constexpr std::chrono::milliseconds kPrinterTimeout{10000};
+// The longest printer timeout: a day.
+constexpr double kMostTimeoutSeconds = 86400;
+
+// How long an ended job's processes get to go after SIGTERM before they are
+// left to end on their own.
+constexpr std::chrono::milliseconds kJobEndGrace{1000};
+
+std::chrono::milliseconds until(std::chrono::steady_clock::time_point deadline) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+}
 
 // How often a wait for a spooler looks whether it has ended, and whether a
 // signal asks the program to stop.
@@ -29,7 +38,7 @@ constexpr int kSpoolerPollMilliseconds = 10;
 
 class FilePrinter : public PrinterDevice {
  public:
-  explicit FilePrinter(std::string path) : path_(std::move(path)) {}
+  FilePrinter(std::string path, std::chrono::milliseconds timeout) : path_(std::move(path)), timeout_(timeout) {}
   ~FilePrinter() override {
     if (fd_ >= 0) ::close(fd_);
   }
@@ -49,7 +58,8 @@ class FilePrinter : public PrinterDevice {
   }
 
   void write(std::string_view bytes) override {
-    const auto deadline = std::chrono::steady_clock::now() + kPrinterTimeout;
+    const auto deadline = std::chrono::steady_clock::now() + timeout_;
+    bool noticed = false;
     while (!bytes.empty()) {
       const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
       if (n > 0) {
@@ -58,11 +68,15 @@ class FilePrinter : public PrinterDevice {
       }
       if (n < 0 && errno == EINTR) continue;
       if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
+        if (!noticed) notify_wait();
+        noticed = true;
+        // A termination while the printer is not ready stops the program as
+        // at any other wait.
+        stop_on_pending_signal();
+        const auto left = until(deadline);
         if (left.count() <= 0) throw PrinterFault{"Device timeout"};
         pollfd wait{fd_, POLLOUT, 0};
-        ::poll(&wait, 1, static_cast<int>(left.count()));
+        ::poll(&wait, 1, static_cast<int>(std::min<long long>(left.count(), kSpoolerPollMilliseconds)));
         continue;
       }
       throw PrinterFault{n == 0 ? "Device fault" : printer_message_for_errno(errno)};
@@ -71,6 +85,7 @@ class FilePrinter : public PrinterDevice {
 
  private:
   std::string path_;
+  std::chrono::milliseconds timeout_;
   int fd_ = -1;
 };
 
@@ -82,7 +97,8 @@ bool could_not_run(int status) {
 
 class SpoolerPrinter : public PrinterDevice {
  public:
-  explicit SpoolerPrinter(std::string command) : command_(std::move(command)) {}
+  SpoolerPrinter(std::string command, std::chrono::milliseconds timeout)
+      : command_(std::move(command)), timeout_(timeout) {}
   ~SpoolerPrinter() override;
 
   void open() override {}
@@ -97,12 +113,16 @@ class SpoolerPrinter : public PrinterDevice {
   /// not ended yet is left to end on its own (and reaped, if it has, when the
   /// printer goes).
   void give_up_job();
+  /// Ends a job that ran out of time: its process group is terminated (and
+  /// continued, should it be stopped), then given up.
+  void end_job();
   /// The failure of a job that ran: a break or termination that came while
   /// it ran is taken as its cause, and stops the program as that signal does.
   [[noreturn]] void job_failed(const char* message);
 
   std::string command_;
-  pid_t child_ = -1;       ///< the running job's shell, until it is reaped
+  std::chrono::milliseconds timeout_;
+  pid_t child_ = -1;       ///< the running job's shell and process group, until it is reaped
   int to_spooler_ = -1;    ///< the write end of the job's standard input
   // Our own copy of the read end: with it open a write never fails with
   // EPIPE (nor raises SIGPIPE) when the command goes, and after the command
@@ -118,8 +138,13 @@ SpoolerPrinter::~SpoolerPrinter() {
   if (child_ > 0) {
     // The program ends in the middle of a sheet: the command's input is
     // closed now, so it prints what it was given; wait for it unless a
-    // signal asks the program to end.
+    // signal asks the program to end, and as long as a job may take.
+    const auto deadline = std::chrono::steady_clock::now() + timeout_;
     while (::waitpid(child_, &status, WNOHANG) == 0 && peek_pending_signal() == 0) {
+      if (until(deadline).count() <= 0) {
+        end_job();
+        break;
+      }
       ::poll(nullptr, 0, kSpoolerPollMilliseconds);
     }
   }
@@ -158,7 +183,11 @@ void SpoolerPrinter::start_job() {
   sigset_t none;
   sigemptyset(&none);
   posix_spawnattr_setsigmask(&attributes, &none);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+  // A process group of its own, so that a job out of time is ended whole
+  // (the shell and what it started); it also keeps a Ctrl-C typed on the
+  // terminal from killing a job that has its sheet.
+  posix_spawnattr_setpgroup(&attributes, 0);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
   char shell[] = "sh";
   char option[] = "-c";
   char* arguments[] = {shell, option, command_.data(), nullptr};
@@ -193,6 +222,17 @@ void SpoolerPrinter::give_up_job() {
   }
 }
 
+void SpoolerPrinter::end_job() {
+  if (child_ > 0) {
+    ::kill(-child_, SIGTERM);
+    ::kill(-child_, SIGCONT);
+    const auto deadline = std::chrono::steady_clock::now() + kJobEndGrace;
+    int status = 0;
+    while (!reap(status) && until(deadline).count() > 0) ::poll(nullptr, 0, kSpoolerPollMilliseconds);
+  }
+  give_up_job();
+}
+
 void SpoolerPrinter::job_failed(const char* message) {
   stop_on_pending_signal();
   throw PrinterFault{message};
@@ -200,7 +240,8 @@ void SpoolerPrinter::job_failed(const char* message) {
 
 void SpoolerPrinter::write(std::string_view bytes) {
   if (child_ < 0) start_job();
-  const auto deadline = std::chrono::steady_clock::now() + kPrinterTimeout;
+  const auto deadline = std::chrono::steady_clock::now() + timeout_;
+  bool noticed = false;
   while (!bytes.empty()) {
     const ssize_t n = ::write(to_spooler_, bytes.data(), bytes.size());
     if (n > 0) {
@@ -215,10 +256,15 @@ void SpoolerPrinter::write(std::string_view bytes) {
         give_up_job();
         job_failed(could_not_run(status) ? "Device unavailable" : "Device fault");
       }
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-          deadline - std::chrono::steady_clock::now());
-      if (left.count() <= 0) {
+      if (!noticed) notify_wait();
+      noticed = true;
+      if (peek_pending_signal() != 0) {
         give_up_job();
+        stop_on_pending_signal();
+      }
+      const auto left = until(deadline);
+      if (left.count() <= 0) {
+        end_job();
         job_failed("Device timeout");
       }
       pollfd wait{to_spooler_, POLLOUT, 0};
@@ -236,14 +282,24 @@ void SpoolerPrinter::end_sheet() {
   // The end of its input ends the job: the spooler takes the sheet whole.
   ::close(to_spooler_);
   to_spooler_ = -1;
+  const auto deadline = std::chrono::steady_clock::now() + timeout_;
   int status = 0;
+  bool noticed = false;
   while (!reap(status)) {
+    if (!noticed) notify_wait();
+    noticed = true;
     if (peek_pending_signal() != 0) {
       // A break or termination while the spooler works: the program stops
       // as it does at any other wait. The spooler has the whole sheet and
       // is left to finish it.
       give_up_job();
       stop_on_pending_signal();
+    }
+    if (until(deadline).count() <= 0) {
+      // A job that hangs or was stopped: it is not ready, as a printer that
+      // takes nothing is not.
+      end_job();
+      job_failed("Device timeout");
     }
     ::poll(nullptr, 0, kSpoolerPollMilliseconds);
   }
@@ -259,22 +315,39 @@ void SpoolerPrinter::end_sheet() {
 
 }  // namespace
 
+void PrinterDevice::notify_wait() const {
+  if (wait_notice_ != nullptr) wait_notice_->printer_waits();
+}
+
 std::string printer_path_from_environment() {
   const char* path = std::getenv("KORVEX_PRINTER");
   return path && *path ? std::string(path) : std::string("KORVEX.PRN");
 }
 
+std::chrono::milliseconds printer_timeout_from(const char* seconds) {
+  if (seconds == nullptr || *seconds == '\0') return kDefaultPrinterTimeout;
+  char* end = nullptr;
+  const double value = std::strtod(seconds, &end);
+  if (end == seconds || *end != '\0' || !(value > 0) || value > kMostTimeoutSeconds) return kDefaultPrinterTimeout;
+  return std::chrono::milliseconds(std::max<long long>(1, std::llround(value * 1000)));
+}
+
+std::chrono::milliseconds printer_timeout_from_environment() {
+  return printer_timeout_from(std::getenv("KORVEX_PRINTER_TIMEOUT"));
+}
+
 std::unique_ptr<PrinterDevice> make_printer(const std::string& name) {
-  if (!name.empty() && name.front() == '|') return make_spooler_printer(name.substr(1));
-  return make_file_printer(name);
+  const std::chrono::milliseconds timeout = printer_timeout_from_environment();
+  if (!name.empty() && name.front() == '|') return make_spooler_printer(name.substr(1), timeout);
+  return make_file_printer(name, timeout);
 }
 
-std::unique_ptr<PrinterDevice> make_file_printer(std::string path) {
-  return std::make_unique<FilePrinter>(std::move(path));
+std::unique_ptr<PrinterDevice> make_file_printer(std::string path, std::chrono::milliseconds timeout) {
+  return std::make_unique<FilePrinter>(std::move(path), timeout);
 }
 
-std::unique_ptr<PrinterDevice> make_spooler_printer(std::string command) {
-  return std::make_unique<SpoolerPrinter>(std::move(command));
+std::unique_ptr<PrinterDevice> make_spooler_printer(std::string command, std::chrono::milliseconds timeout) {
+  return std::make_unique<SpoolerPrinter>(std::move(command), timeout);
 }
 
 std::string printer_message_for_errno(int error_number) {

@@ -42,9 +42,13 @@ void KeyDecoder::feed(unsigned char byte, std::vector<Key>& keys) {
 
     case State::Escape:
       if (byte == '[' || byte == 'O') {
-        state_ = byte == '[' ? State::Csi : State::Ss3;
-        parameter_count_ = 0;
-        intermediates_ = false;
+        start_sequence(byte, false);
+        return;
+      }
+      if (byte == kEsc) {
+        // Either two Escs or an Esc that is the Alt of the sequence it
+        // starts: the byte after it tells.
+        state_ = State::Escape2;
         return;
       }
       if (is_control(byte)) {
@@ -58,6 +62,18 @@ void KeyDecoder::feed(unsigned char byte, std::vector<Key>& keys) {
       // Esc with a character, DEL or an 8-bit byte: an Alt key, of no use here.
       keys.push_back(Key::of(Kind::None));
       state_ = State::Ground;
+      return;
+
+    case State::Escape2:
+      if (byte == '[' || byte == 'O') {
+        start_sequence(byte, true);
+        return;
+      }
+      // No sequence: the first Esc stands alone, and the second goes on as
+      // an Esc of its own with this byte after it.
+      keys.push_back(Key::of(Kind::Escape));
+      state_ = State::Escape;
+      feed(byte, keys);
       return;
 
     case State::Csi:
@@ -94,16 +110,25 @@ void KeyDecoder::feed(unsigned char byte, std::vector<Key>& keys) {
   }
 }
 
+void KeyDecoder::start_sequence(unsigned char introducer, bool alt) {
+  state_ = introducer == '[' ? State::Csi : State::Ss3;
+  parameter_count_ = 0;
+  intermediates_ = false;
+  alt_ = alt;
+}
+
 void KeyDecoder::expire(std::vector<Key>& keys) {
   if (state_ == State::Ground) return;
-  keys.push_back(Key::of(state_ == State::Escape ? Kind::Escape : Kind::None));
+  // Two Escs and nothing after them: two Esc keys.
+  if (state_ == State::Escape2) keys.push_back(Key::of(Kind::Escape));
+  keys.push_back(Key::of(state_ == State::Escape || state_ == State::Escape2 ? Kind::Escape : Kind::None));
   state_ = State::Ground;
 }
 
 Key KeyDecoder::csi_key(unsigned char final_byte) const {
   // Only the plain forms name an editing key: a modifier (ESC [ 1 ; 5 C for
   // Ctrl-Right) or any other parameter makes another key, which is dropped.
-  if (intermediates_ || parameter_count_ > kMaxParameters) return Key::of(Kind::None);
+  if (alt_ || intermediates_ || parameter_count_ > kMaxParameters) return Key::of(Kind::None);
   const std::string_view parameters(parameters_, parameter_count_);
   if (final_byte == '~') {
     if (parameters == "1" || parameters == "7") return Key::of(Kind::Home);
@@ -123,7 +148,7 @@ Key KeyDecoder::csi_key(unsigned char final_byte) const {
 }
 
 Key KeyDecoder::ss3_key(unsigned char final_byte) const {
-  if (parameter_count_ != 0) return Key::of(Kind::None);
+  if (alt_ || parameter_count_ != 0) return Key::of(Kind::None);
   // The number pad in application mode: ESC O p to ESC O y for 0 to 9, and
   // the vt100 keypad's other keys, so that it types what it shows.
   if (final_byte >= 'p' && final_byte <= 'y') return Key::character(static_cast<char>('0' + (final_byte - 'p')));

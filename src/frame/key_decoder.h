@@ -4,7 +4,10 @@
 // send: terminals disagree on Home, End, Ins and Del, and TERM often names
 // another terminal than the one in use. The common forms are all recognised,
 // as line editors do; any other escape sequence is dropped whole, so that it
-// never reaches the line as text. The caller owns the clock: it feeds the
+// never reaches the line as text. An Esc followed at once by a whole sequence
+// is that key with Alt (as PuTTY and others send Alt with an arrow or a
+// function key), dropped like any key the line has no use for; it does not
+// erase the line. The caller owns the clock: it feeds the
 // bytes as they arrive and calls expire() when no byte followed the start of
 // a sequence within the escape delay, which is how a lone Esc is told apart.
 
@@ -35,12 +38,15 @@ class KeyDecoder {
   enum class State {
     Ground,   ///< between keystrokes
     Escape,   ///< after ESC
+    Escape2,  ///< after ESC ESC: an Alt key if a sequence follows at once
     Csi,      ///< after ESC [, reading parameters up to the final byte
     CsiLinux, ///< after ESC [ [: the console's function keys, one byte to go
     Ss3,      ///< after ESC O, up to the final byte
   };
 
   void ground(unsigned char byte, std::vector<Key>& keys);
+  /// After ESC [ or ESC O (`introducer`), with Alt when an Esc came before.
+  void start_sequence(unsigned char introducer, bool alt);
   Key csi_key(unsigned char final_byte) const;
   Key ss3_key(unsigned char final_byte) const;
 
@@ -51,6 +57,8 @@ class KeyDecoder {
   char parameters_[kMaxParameters] = {};
   std::size_t parameter_count_ = 0;
   bool intermediates_ = false;
+  /// The sequence came straight after an Esc: Alt with its key.
+  bool alt_ = false;
 };
 
 }  // namespace korvex

@@ -29,7 +29,12 @@ bool FdLineSource::fill() {
       return true;
     }
     if (n < 0 && errno == EINTR) {
+      // The buffer is back to what was read before the stop is thrown: the
+      // room grown for this read holds no input, and a key read after the
+      // break (the stop sequence's) must wait for a real one.
+      buffer_.resize(old_size);
       stop_on_pending_signal();
+      buffer_.resize(old_size + kReadBlock);
       continue;
     }
     buffer_.resize(old_size);

@@ -12,13 +12,15 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
-#include "frame/key_decoder.h"
 #include "frame/input_line_echo.h"
+#include "frame/key_decoder.h"
 #include "frame/line_editor.h"
 #include "frame/program_stop.h"
 #include "frame/signals.h"
 #include "frame/stream_backend.h"
+#include "frame/word_wrap.h"
 
 // Last, and without the pseudo-function macros (clear, move, erase, ...) that
 // would rewrite member calls of the screen model.
@@ -70,9 +72,14 @@ bool terminal_gone() {
 // a name of another kind does not arise.
 bool has_capability(const char* name) { return tigetstr(name) != nullptr; }
 
-// Sends a capability string of the current terminal, when it has one.
+// Sends a capability string of the current terminal, when it has one, at
+// once: putp writes into standard output's stdio buffer, which curses does
+// not flush (it writes its own output itself), so that a mode sent there
+// would reach the terminal only when the program exits.
 void send_capability(const char* name) {
-  if (has_capability(name)) putp(tigetstr(name));
+  if (!has_capability(name)) return;
+  putp(tigetstr(name));
+  std::fflush(stdout);
 }
 
 class TerminalBackend final : public Backend {
@@ -243,8 +250,12 @@ void TerminalBackend::paint_too_small() {
   // Repeating this costs nothing: curses sends only what differs.
   werase(stdscr);
   wattrset(stdscr, A_NORMAL);
-  // A narrower terminal wraps the notice onto the next rows.
-  mvwaddstr(stdscr, 0, 0, kTooSmallMessage);
+  // A narrower terminal has the notice on as many rows as it needs, broken
+  // between words.
+  const std::vector<std::string> rows = wrap_words(kTooSmallMessage, getmaxx(stdscr));
+  for (int row = 0; row < std::min(static_cast<int>(rows.size()), getmaxy(stdscr)); ++row) {
+    mvwaddstr(stdscr, row, 0, rows[static_cast<std::size_t>(row)].c_str());
+  }
   curs_set(0);
   wrefresh(stdscr);
   shadow_valid_ = false;

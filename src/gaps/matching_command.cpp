@@ -61,10 +61,18 @@ TransformerMatch design_of(std::span<const float> v) {
   return design_transformer_match(inputs);
 }
 
+constexpr std::array kSearches{
+    OptionSearch{.name = "voltage", .lower = "lowest", .higher = "highest"},
+    OptionSearch{.name = "current", .lower = "least", .higher = "most"},
+    OptionSearch{.name = "va", .lower = "least", .higher = "most"},
+};
+
 }  // namespace
 
 // Made at its first use, not before main: building it could throw.
 const DesignCommand<TransformerMatch>& matching_design_command() {
+  static const DesignSuggestions<TransformerMatch> suggestions{.limits = transformer_match_limits(),
+                                                               .options = kSearches};
   static const DesignCommand<TransformerMatch> command{
       .name = "matching",
       .summary = "largest primary capacitor a transformer can charge, and its voltage rating",
@@ -79,6 +87,7 @@ const DesignCommand<TransformerMatch>& matching_design_command() {
       },
       .write_report = write_transformer_match_report,
       .print_sheet = print_transformer_match_sheet,
+      .suggestions = &suggestions,
   };
   return command;
 }

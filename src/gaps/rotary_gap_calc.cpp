@@ -7,12 +7,14 @@ namespace {
 
 // The limits of the designs, each accepted itself.
 /// The fastest safe rotor, revolutions per minute.
-constexpr float kMostRotorRpm = 6000.f;
+constexpr DesignLimit kMostRotorRpm{"rotor-too-fast", "rotor speed", LimitSide::AtMost, 6000, "rpm"};
 /// The break rates a Tesla coil primary can use, per second.
-constexpr float kMostBreaksPerSecond = 2000.f;
-constexpr float kLeastBreaksPerSecond = 120.f;
+constexpr DesignLimit kMostBreaksPerSecond{"break-rate-too-high", "break rate", LimitSide::AtMost, 2000, "bps"};
+constexpr DesignLimit kLeastBreaksPerSecond{"break-rate-too-low", "break rate", LimitSide::AtLeast, 120, "bps"};
 /// The fastest safe electrode, miles per hour.
-constexpr float kMostElectrodeMph = 150.f;
+constexpr DesignLimit kMostElectrodeMph{"electrode-too-fast", "electrode speed", LimitSide::AtMost, 150, "mph"};
+constexpr std::array kBreakRateLimits{kMostRotorRpm, kMostBreaksPerSecond, kLeastBreaksPerSecond};
+constexpr std::array kElectrodeSpeedLimits{kMostRotorRpm, kMostElectrodeMph};
 
 // The constants are written into the formulas, not stored working values, so
 // they enter at their decimal value (double), not rounded to single first:
@@ -34,7 +36,7 @@ Design with_fault(Design design, const Steps& s) {
 }  // namespace
 
 RotaryGapVerdict check_rotor_speed(float rotor_rpm) {
-  if (rotor_rpm > kMostRotorRpm) return RotaryGapVerdict::RotorTooFast;
+  if (rotor_rpm > kMostRotorRpm.bound) return RotaryGapVerdict::RotorTooFast;
   return RotaryGapVerdict::Accepted;
 }
 
@@ -54,9 +56,9 @@ BreakRateDesign design_break_rate(const BreakRateInputs& inputs) {
   const float rate = s.store(double(inputs.rotor_rpm) / kSecondsPerMinute * inputs.electrode_count);
   if (s.faulted()) return with_fault(design, s);
   design.results.breaks_per_second = rate;
-  if (rate > kMostBreaksPerSecond) {
+  if (rate > kMostBreaksPerSecond.bound) {
     design.verdict = RotaryGapVerdict::BreakRateTooHigh;
-  } else if (rate < kLeastBreaksPerSecond) {
+  } else if (rate < kLeastBreaksPerSecond.bound) {
     design.verdict = RotaryGapVerdict::BreakRateTooLow;
   }
   return design;
@@ -76,9 +78,12 @@ ElectrodeSpeedDesign design_electrode_speed(const ElectrodeSpeedInputs& inputs) 
   const float miles_per_hour = s.store(double(feet_per_second) / kFeetPerSecondPerMph);
   if (s.faulted()) return with_fault(design, s);
   design.results = {feet_per_second, miles_per_hour};
-  if (miles_per_hour > kMostElectrodeMph) design.verdict = RotaryGapVerdict::ElectrodeTooFast;
+  if (miles_per_hour > kMostElectrodeMph.bound) design.verdict = RotaryGapVerdict::ElectrodeTooFast;
   return design;
 }
+
+std::span<const DesignLimit> break_rate_limits() { return kBreakRateLimits; }
+std::span<const DesignLimit> electrode_speed_limits() { return kElectrodeSpeedLimits; }
 
 std::string_view rotary_gap_verdict_key(RotaryGapVerdict verdict) {
   switch (verdict) {
@@ -112,7 +117,7 @@ VerdictMessage rotary_gap_message(RotaryGapVerdict verdict) {
 std::span<const ResultField<BreakRateDesign>> break_rate_fields() {
   using F = ResultField<BreakRateDesign>;
   static constexpr std::array kFields{
-      F{"break_rate_bps", "1/s", [](const BreakRateDesign& d) { return d.results.breaks_per_second; }},
+      F{"break_rate_bps", [](const BreakRateDesign& d) { return d.results.breaks_per_second; }},
   };
   return kFields;
 }
@@ -120,8 +125,8 @@ std::span<const ResultField<BreakRateDesign>> break_rate_fields() {
 std::span<const ResultField<ElectrodeSpeedDesign>> electrode_speed_fields() {
   using F = ResultField<ElectrodeSpeedDesign>;
   static constexpr std::array kFields{
-      F{"electrode_speed_fps", "ft/s", [](const ElectrodeSpeedDesign& d) { return d.results.feet_per_second; }},
-      F{"electrode_speed_mph", "mph", [](const ElectrodeSpeedDesign& d) { return d.results.miles_per_hour; }},
+      F{"electrode_speed_fps", [](const ElectrodeSpeedDesign& d) { return d.results.feet_per_second; }},
+      F{"electrode_speed_mph", [](const ElectrodeSpeedDesign& d) { return d.results.miles_per_hour; }},
   };
   return kFields;
 }

@@ -10,6 +10,7 @@
 
 #include "rules/arithmetic.h"
 #include "rules/design_fields.h"
+#include "rules/design_limits.h"
 
 namespace korvex {
 
@@ -74,6 +75,10 @@ BreakRateDesign design_break_rate(const BreakRateInputs& inputs);
 /// per second and in miles per hour (each stored), and at most 150 mph
 /// (accepted). A negative diameter gives a negative speed, which is accepted.
 ElectrodeSpeedDesign design_electrode_speed(const ElectrodeSpeedInputs& inputs);
+
+/// The limits each design tests, in its order.
+std::span<const DesignLimit> break_rate_limits();
+std::span<const DesignLimit> electrode_speed_limits();
 
 /// "accepted", "rotor-too-fast", ... for data output.
 std::string_view rotary_gap_verdict_key(RotaryGapVerdict verdict);

@@ -27,6 +27,12 @@ VerdictMessage message(const Design& d) {
                                               : rotary_gap_message(d.verdict);
 }
 
+constexpr std::array kSearches{
+    OptionSearch{.name = "rpm", .lower = "slowest", .higher = "fastest"},
+    OptionSearch{.name = "electrodes", .lower = "fewest", .higher = "most", .whole = true},
+    OptionSearch{.name = "diameter", .lower = "narrowest", .higher = "widest"},
+};
+
 // The electrode count may be 0: the dialogue takes it, and its break rate is
 // too low.
 constexpr std::array kBreakRateOptions{
@@ -36,6 +42,7 @@ constexpr std::array kBreakRateOptions{
 
 // Made at its first use, not before main: building it could throw.
 const DesignCommand<BreakRateDesign>& break_rate() {
+  static const DesignSuggestions<BreakRateDesign> suggestions{.limits = break_rate_limits(), .options = kSearches};
   static const DesignCommand<BreakRateDesign> command{
       .name = "rotary-gap break-rate",
       .summary = "breaks per second of a rotary gap from its rotor speed and electrodes",
@@ -47,6 +54,7 @@ const DesignCommand<BreakRateDesign>& break_rate() {
       .message = message<BreakRateDesign>,
       .write_report = write_break_rate_report,
       .print_sheet = nullptr,
+      .suggestions = &suggestions,
   };
   return command;
 }
@@ -58,6 +66,8 @@ constexpr std::array kElectrodeSpeedOptions{
 
 // Made at its first use, not before main: building it could throw.
 const DesignCommand<ElectrodeSpeedDesign>& electrode_speed() {
+  static const DesignSuggestions<ElectrodeSpeedDesign> suggestions{.limits = electrode_speed_limits(),
+                                                                   .options = kSearches};
   static const DesignCommand<ElectrodeSpeedDesign> command{
       .name = "rotary-gap electrode-speed",
       .summary = "speed of a rotary gap's electrodes from their pattern diameter and rotor speed",
@@ -69,6 +79,7 @@ const DesignCommand<ElectrodeSpeedDesign>& electrode_speed() {
       .message = message<ElectrodeSpeedDesign>,
       .write_report = write_electrode_speed_report,
       .print_sheet = nullptr,
+      .suggestions = &suggestions,
   };
   return command;
 }

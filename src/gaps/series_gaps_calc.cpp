@@ -7,6 +7,8 @@
 namespace korvex {
 namespace {
 
+constexpr std::array kLimits{kLeastSecondaryVolts, kMostSecondaryVolts};
+
 // Written into the formula at its decimal value (double), like the constants
 // of the other formulas; 1800 is the same number as a single.
 constexpr double kVoltsPerGap = 1800;
@@ -31,6 +33,8 @@ SeriesGapStack design_series_gap_stack(const SeriesGapStackInputs& inputs) {
   }
   return stack;
 }
+
+std::span<const DesignLimit> series_gap_stack_limits() { return kLimits; }
 
 std::string_view series_gap_stack_verdict_key(SeriesGapStackVerdict verdict) {
   switch (verdict) {
@@ -58,7 +62,7 @@ VerdictMessage series_gap_stack_message(SeriesGapStackVerdict verdict) {
 std::span<const ResultField<SeriesGapStack>> series_gap_stack_fields() {
   using F = ResultField<SeriesGapStack>;
   static constexpr std::array kFields{
-      F{"gap_count", "", [](const SeriesGapStack& g) { return g.results.gap_count; }},
+      F{"gap_count", [](const SeriesGapStack& g) { return g.results.gap_count; }},
   };
   return kFields;
 }

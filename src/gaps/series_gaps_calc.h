@@ -8,6 +8,7 @@
 
 #include "rules/arithmetic.h"
 #include "rules/design_fields.h"
+#include "rules/design_limits.h"
 
 namespace korvex {
 
@@ -43,6 +44,9 @@ struct SeriesGapStack {
 /// tests the voltage, so a refused voltage still has its count; only a
 /// voltage that is not a finite number can fault.
 SeriesGapStack design_series_gap_stack(const SeriesGapStackInputs& inputs);
+
+/// The limits the design tests.
+std::span<const DesignLimit> series_gap_stack_limits();
 
 /// "accepted", "voltage-too-low", ... for data output.
 std::string_view series_gap_stack_verdict_key(SeriesGapStackVerdict verdict);

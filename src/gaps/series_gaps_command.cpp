@@ -14,10 +14,16 @@ constexpr std::array kOptions{
     OptionShape{.name = "voltage", .unit = "V", .help = "transformer R.M.S. secondary voltage", .zero_refused = true},
 };
 
+constexpr std::array kSearches{
+    OptionSearch{.name = "voltage", .lower = "lowest", .higher = "highest"},
+};
+
 }  // namespace
 
 // Made at its first use, not before main: building it could throw.
 const DesignCommand<SeriesGapStack>& series_gaps_design_command() {
+  static const DesignSuggestions<SeriesGapStack> suggestions{.limits = series_gap_stack_limits(),
+                                                             .options = kSearches};
   static const DesignCommand<SeriesGapStack> command{
       .name = "series-gaps",
       .summary = "number of series stationary gaps for a transformer secondary voltage",
@@ -32,6 +38,7 @@ const DesignCommand<SeriesGapStack>& series_gaps_design_command() {
       },
       .write_report = write_series_gap_report,
       .print_sheet = print_series_gap_sheet,
+      .suggestions = &suggestions,
   };
   return command;
 }

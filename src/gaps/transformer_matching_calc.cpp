@@ -8,7 +8,8 @@ namespace korvex {
 namespace {
 
 /// The least current of a neon transformer for Tesla coil work, milliamperes.
-constexpr float kLeastNeonMilliamperes = 15.f;
+constexpr DesignLimit kLeastNeonMilliamperes{"current-too-low", "neon current", LimitSide::AtLeast, 15, "mA"};
+constexpr std::array kLimits{kLeastSecondaryVolts, kMostSecondaryVolts, kLeastNeonMilliamperes};
 
 // Unlike the constants of the other formulas, which enter at their decimal
 // value, these are held as single-precision values: the capacitances this
@@ -43,7 +44,7 @@ TransformerMatchVerdict check_secondary_volts(float rms_volts) {
 }
 
 TransformerMatchVerdict check_neon_current(float milliamperes) {
-  if (milliamperes < kLeastNeonMilliamperes) return TransformerMatchVerdict::CurrentTooLow;
+  if (milliamperes < kLeastNeonMilliamperes.bound) return TransformerMatchVerdict::CurrentTooLow;
   return TransformerMatchVerdict::Accepted;
 }
 
@@ -82,6 +83,8 @@ TransformerMatch design_transformer_match(const TransformerMatchInputs& inputs) 
   return match;
 }
 
+std::span<const DesignLimit> transformer_match_limits() { return kLimits; }
+
 std::string_view transformer_match_verdict_key(TransformerMatchVerdict verdict) {
   switch (verdict) {
     case TransformerMatchVerdict::Accepted: return "accepted";
@@ -111,10 +114,10 @@ VerdictMessage transformer_match_message(TransformerMatchVerdict verdict) {
 std::span<const ResultField<TransformerMatch>> transformer_match_fields() {
   using F = ResultField<TransformerMatch>;
   static constexpr std::array kFields{
-      F{"peak_volts", "V", [](const TransformerMatch& m) { return m.results.peak_volts; }},
-      F{"short_period_watts", "W", [](const TransformerMatch& m) { return m.results.short_period_watts; }},
-      F{"capacitance_uf", "uF", [](const TransformerMatch& m) { return m.results.capacitance_uf; }},
-      F{"rating_volts_ac", "V", [](const TransformerMatch& m) { return m.results.rating_volts_ac; }},
+      F{"peak_volts", [](const TransformerMatch& m) { return m.results.peak_volts; }},
+      F{"short_period_watts", [](const TransformerMatch& m) { return m.results.short_period_watts; }},
+      F{"capacitance_uf", [](const TransformerMatch& m) { return m.results.capacitance_uf; }},
+      F{"rating_volts_ac", [](const TransformerMatch& m) { return m.results.rating_volts_ac; }},
   };
   return kFields;
 }

@@ -10,6 +10,7 @@
 
 #include "rules/arithmetic.h"
 #include "rules/design_fields.h"
+#include "rules/design_limits.h"
 
 namespace korvex {
 
@@ -73,6 +74,9 @@ TransformerMatchVerdict check_neon_current(float milliamperes);
 /// pole transformer stay computed when the fault comes after them, as the
 /// dialogue shows them before the capacitor.
 TransformerMatch design_transformer_match(const TransformerMatchInputs& inputs);
+
+/// The limits the chain tests, in its order.
+std::span<const DesignLimit> transformer_match_limits();
 
 /// "accepted", "voltage-too-low", ... for data output.
 std::string_view transformer_match_verdict_key(TransformerMatchVerdict verdict);

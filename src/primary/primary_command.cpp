@@ -24,6 +24,13 @@ constexpr std::array kOptions{
                 .zero_refused = true},
 };
 
+constexpr std::array kSearches{
+    OptionSearch{.name = "frequency", .lower = "lowest", .higher = "highest"},
+    OptionSearch{.name = "secondary-diameter", .lower = "narrowest", .higher = "widest"},
+    OptionSearch{.name = "conductor-diameter", .lower = "thinnest", .higher = "thickest"},
+    OptionSearch{.name = "spacing", .lower = "narrowest", .higher = "widest"},
+};
+
 // The lines of the turn search, as "turn_lines":[{"turns":3,"inductance_uh":3.5},...].
 void append_turn_lines(std::string& out, const SpiralPrimary& primary) {
   out += "\"turn_lines\":[";
@@ -43,6 +50,7 @@ void append_turn_lines(std::string& out, const SpiralPrimary& primary) {
 
 // Made at its first use, not before main: building it could throw.
 const DesignCommand<SpiralPrimary>& primary_design_command() {
+  static const DesignSuggestions<SpiralPrimary> suggestions{.limits = spiral_primary_limits(), .options = kSearches};
   static const DesignCommand<SpiralPrimary> command{
     .name = "primary",
     .summary = "flat spiral primary: its turns, diameters and tap point",
@@ -59,6 +67,7 @@ const DesignCommand<SpiralPrimary>& primary_design_command() {
     .print_sheet = print_spiral_primary_sheet,
     .append_json_results = append_turn_lines,
     .drawing = spiral_primary_drawing,
+    .suggestions = &suggestions,
   };
   return command;
 }

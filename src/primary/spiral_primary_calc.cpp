@@ -6,13 +6,24 @@ namespace {
 // The limits of the design. They are compared at their written decimal value
 // (double), like the constants of the formulas: an entered 0.002 is a single
 // a little above 0.002 and is accepted.
-constexpr double kLowestFrequency = 16;         // kHz
-constexpr double kHighestFrequency = 1500;      // kHz
-constexpr double kLargestCapacitance = 0.5;     // uF
-constexpr double kSmallestCapacitance = 0.002;  // uF
-constexpr double kLargestInductance = 200;      // uH
-constexpr double kNarrowestSpacing = 0.25;      // inch
-constexpr double kWidestSpacing = 1;            // inch
+constexpr DesignLimit kLowestFrequency{"frequency-out-of-range", "frequency", LimitSide::AtLeast, 16, "kHz"};
+constexpr DesignLimit kHighestFrequency{"frequency-out-of-range", "frequency", LimitSide::AtMost, 1500, "kHz"};
+constexpr DesignLimit kLargestCapacitance{"capacitance-too-large", "capacitance", LimitSide::AtMost, 0.5, "uF"};
+constexpr DesignLimit kSmallestCapacitance{"capacitance-too-small", "capacitance", LimitSide::AtLeast, 0.002, "uF"};
+constexpr DesignLimit kLargestInductance{"excessive-inductance-required", "needed inductance", LimitSide::AtMost, 200,
+                                         "uH"};
+constexpr DesignLimit kNarrowestSpacing{"spacing-out-of-range", "turn spacing", LimitSide::AtLeast, 0.25, "in"};
+constexpr DesignLimit kWidestSpacing{"spacing-out-of-range", "turn spacing", LimitSide::AtMost, 1, "in"};
+// The turn search's first and last turn counts, as limits on the turns that
+// reach the needed inductance.
+constexpr std::string_view kTurnsToResonate = "turns to resonate";
+constexpr DesignLimit kFewestTurns{"too-much-inductance-at-3-turns", kTurnsToResonate, LimitSide::AtLeast,
+                                   kFirstSpiralTurns};
+constexpr DesignLimit kMostTurns{"too-little-inductance-at-15-turns", kTurnsToResonate, LimitSide::AtMost,
+                                 kLastSpiralTurns};
+constexpr std::array kLimits{kLowestFrequency,   kHighestFrequency, kLargestCapacitance,
+                             kSmallestCapacitance, kLargestInductance, kNarrowestSpacing,
+                             kWidestSpacing,     kFewestTurns,       kMostTurns};
 
 // The constants are written into the formulas, not stored working values, so
 // they enter at their decimal value (double), not rounded to single first.
@@ -52,22 +63,22 @@ TurnValues spiral_turn(Steps& s, const SpiralGeometry& geometry, int turns) {
 }
 
 SpiralPrimaryVerdict check_inductance(float needed) {
-  if (needed > kLargestInductance) return SpiralPrimaryVerdict::ExcessiveInductanceRequired;
+  if (needed > kLargestInductance.bound) return SpiralPrimaryVerdict::ExcessiveInductanceRequired;
   return SpiralPrimaryVerdict::Accepted;
 }
 
 }  // namespace
 
 SpiralPrimaryVerdict check_frequency(float frequency) {
-  if (frequency >= kLowestFrequency && frequency <= kHighestFrequency) {
+  if (frequency >= kLowestFrequency.bound && frequency <= kHighestFrequency.bound) {
     return SpiralPrimaryVerdict::Accepted;
   }
   return SpiralPrimaryVerdict::FrequencyOutOfRange;
 }
 
 SpiralPrimaryVerdict check_capacitance(float capacitance) {
-  if (capacitance > kLargestCapacitance) return SpiralPrimaryVerdict::CapacitanceTooLarge;
-  if (capacitance < kSmallestCapacitance) return SpiralPrimaryVerdict::CapacitanceTooSmall;
+  if (capacitance > kLargestCapacitance.bound) return SpiralPrimaryVerdict::CapacitanceTooLarge;
+  if (capacitance < kSmallestCapacitance.bound) return SpiralPrimaryVerdict::CapacitanceTooSmall;
   return SpiralPrimaryVerdict::Accepted;
 }
 
@@ -84,7 +95,7 @@ SpiralPrimaryVerdict check_needed_inductance(float frequency, float capacitance)
 }
 
 SpiralPrimaryVerdict check_turn_spacing(float spacing) {
-  if (spacing >= kNarrowestSpacing && spacing <= kWidestSpacing) {
+  if (spacing >= kNarrowestSpacing.bound && spacing <= kWidestSpacing.bound) {
     return SpiralPrimaryVerdict::Accepted;
   }
   return SpiralPrimaryVerdict::SpacingOutOfRange;
@@ -93,7 +104,7 @@ SpiralPrimaryVerdict check_turn_spacing(float spacing) {
 SpiralSearch find_spiral_turns(const SpiralGeometry& geometry, float needed) {
   SpiralSearch search;
   Steps s;
-  for (int n = kFirstSpiralTurns; n <= kLastSpiralTurns; ++n) {
+  for (int n = static_cast<int>(kFewestTurns.bound); n <= static_cast<int>(kMostTurns.bound); ++n) {
     const TurnValues turn = spiral_turn(s, geometry, n);
     if (s.faulted()) {
       search.verdict = SpiralPrimaryVerdict::Fault;
@@ -101,7 +112,7 @@ SpiralSearch find_spiral_turns(const SpiralGeometry& geometry, float needed) {
       return search;
     }
     // The first spiral is tested before its line is shown.
-    if (n == kFirstSpiralTurns && turn.inductance > needed) {
+    if (n == static_cast<int>(kFewestTurns.bound) && turn.inductance > needed) {
       search.verdict = SpiralPrimaryVerdict::TooMuchInductanceAtThreeTurns;
       return search;
     }
@@ -142,6 +153,8 @@ SpiralPrimary design_spiral_primary(const SpiralPrimaryInputs& inputs) {
   primary.coil = search.coil;
   return primary;
 }
+
+std::span<const DesignLimit> spiral_primary_limits() { return kLimits; }
 
 std::string_view spiral_primary_verdict_key(SpiralPrimaryVerdict verdict) {
   switch (verdict) {
@@ -191,12 +204,12 @@ VerdictMessage spiral_primary_message(SpiralPrimaryVerdict verdict) {
 std::span<const ResultField<SpiralPrimary>> spiral_primary_fields() {
   using F = ResultField<SpiralPrimary>;
   static constexpr std::array kFields{
-      F{"needed_inductance_uh", "uH", [](const SpiralPrimary& p) { return p.needed_inductance; }},
-      F{"inductance_uh", "uH", [](const SpiralPrimary& p) { return p.coil.inductance; }},
-      F{"outer_diameter_in", "in", [](const SpiralPrimary& p) { return p.coil.outer_diameter; }},
-      F{"inner_diameter_in", "in", [](const SpiralPrimary& p) { return p.coil.inner_diameter; }},
-      F{"turns", "", [](const SpiralPrimary& p) { return p.coil.turns; }},
-      F{"tap_after_turn", "", [](const SpiralPrimary& p) { return p.coil.tap_after_turn; }},
+      F{"needed_inductance_uh", [](const SpiralPrimary& p) { return p.needed_inductance; }},
+      F{"inductance_uh", [](const SpiralPrimary& p) { return p.coil.inductance; }},
+      F{"outer_diameter_in", [](const SpiralPrimary& p) { return p.coil.outer_diameter; }},
+      F{"inner_diameter_in", [](const SpiralPrimary& p) { return p.coil.inner_diameter; }},
+      F{"turns", [](const SpiralPrimary& p) { return p.coil.turns; }},
+      F{"tap_after_turn", [](const SpiralPrimary& p) { return p.coil.tap_after_turn; }},
   };
   return kFields;
 }

@@ -13,6 +13,7 @@
 
 #include "rules/arithmetic.h"
 #include "rules/design_fields.h"
+#include "rules/design_limits.h"
 
 namespace korvex {
 
@@ -131,6 +132,9 @@ SpiralSearch find_spiral_turns(const SpiralGeometry& geometry, float needed);
 /// diameters and the clearance are not limited: any value, negative ones
 /// included, goes to the search.
 SpiralPrimary design_spiral_primary(const SpiralPrimaryInputs& inputs);
+
+/// The limits the chain tests, in its order.
+std::span<const DesignLimit> spiral_primary_limits();
 
 /// "accepted", "frequency-out-of-range", ... for data output.
 std::string_view spiral_primary_verdict_key(SpiralPrimaryVerdict verdict);

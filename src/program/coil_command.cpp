@@ -1,7 +1,12 @@
 #include "program/coil_command.h"
 
 #include <array>
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <deque>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -138,24 +143,39 @@ struct Coil {
   FieldModel field;
   float frequency = kNotComputed;  ///< kHz, what the primary is tuned to
   Coupling coupling;
-  CoilStep refused = CoilStep::None;  ///< the first step that refused, which ended the chain
+  CoilStep refused = CoilStep::None;  ///< the first step that refused, in the chain's order
   std::string verdict = "accepted";
+  /// The steps designed: after a refusal, those that do not depend on the
+  /// refused one are still designed (the spark needs only the transformer).
+  std::array<bool, 7> designed{};
+  bool has_terminal = false;
+  bool has_spark = false;
 };
 
-constexpr bool reached(const Coil& coil, CoilStep step) {
-  return coil.refused == CoilStep::None || static_cast<int>(coil.refused) >= static_cast<int>(step);
+constexpr bool reached(const Coil& coil, CoilStep step) { return coil.designed[static_cast<std::size_t>(step)]; }
+
+/// The field model couples the primary to the secondary once the primary is accepted.
+bool has_coupling(const Coil& coil) {
+  return coil.field_model && reached(coil, CoilStep::Primary) && coil.primary.verdict == SpiralPrimaryVerdict::Accepted;
 }
 
+/// Whether step `step`'s design `d` refuses; the coil's verdict is the first refusal's.
 template <class Design>
 bool refuses(Coil& coil, CoilStep step, const char* name, const DesignCommand<Design>& command, const Design& d) {
+  coil.designed[static_cast<std::size_t>(step)] = true;
   if (command.accepted(d)) return false;
-  coil.refused = step;
-  coil.verdict = std::string(name) + ":" + std::string(command.verdict_key(d));
+  if (coil.refused == CoilStep::None) {
+    coil.refused = step;
+    coil.verdict = std::string(name) + ":" + std::string(command.verdict_key(d));
+  }
   return true;
 }
 
 // The field model of the coil's secondary with the top-load given, or else
 // the terminal step's first toroid.
+// The model of the last inputs is kept (per thread): a search for what would
+// pass, or a sweep, that varies an option the secondary does not depend on
+// would otherwise solve the same model again for every design.
 FieldModel design_coil_field(std::span<const float> v, const TerminalStep& terminal) {
   FieldInputs in = field_inputs(coil_field_options(), v);
   if (in.top_load == TopLoadKind::None && terminal.toroid_count > 0) {
@@ -163,7 +183,26 @@ FieldModel design_coil_field(std::span<const float> v, const TerminalStep& termi
     in.toroid_major = terminal.toroids[0].major_diameter_in;
     in.toroid_minor = terminal.toroids[0].minor_diameter_in;
   }
-  return design_field_model(in);
+  const auto same = [](const FieldInputs& a, const FieldInputs& b) {
+    const auto bits = [](float x) { return std::bit_cast<std::uint32_t>(x); };
+    const float fa[] = {a.length, a.diameter, a.turns, a.wire_diameter, a.base_height, a.toroid_major,
+                        a.toroid_minor, a.sphere_diameter, a.topload_height, a.ceiling, a.resolution};
+    const float fb[] = {b.length, b.diameter, b.turns, b.wire_diameter, b.base_height, b.toroid_major,
+                        b.toroid_minor, b.sphere_diameter, b.topload_height, b.ceiling, b.resolution};
+    for (std::size_t i = 0; i < std::size(fa); ++i) {
+      if (bits(fa[i]) != bits(fb[i])) return false;
+    }
+    return a.top_load == b.top_load;
+  };
+  thread_local bool kept = false;
+  thread_local FieldInputs kept_inputs;
+  thread_local FieldModel kept_model;
+  if (!kept || !same(in, kept_inputs)) {
+    kept_model = design_field_model(in);
+    kept_inputs = in;
+    kept = true;
+  }
+  return kept_model;
 }
 
 Coil design_coil_as(std::span<const float> v, bool field_model) {
@@ -174,22 +213,30 @@ Coil design_coil_as(std::span<const float> v, bool field_model) {
 
   coil.secondary_values = step_values<3>(secondary_design_command(), v);
   coil.secondary = secondary_design_command().design(coil.secondary_values);
-  if (refuses(coil, CoilStep::Secondary, "secondary", secondary_design_command(), coil.secondary)) return coil;
+  const bool secondary_refused =
+      refuses(coil, CoilStep::Secondary, "secondary", secondary_design_command(), coil.secondary);
   const SecondaryCoilResults& s = coil.secondary.results;
 
-  coil.terminal = choose_terminal(s.self_capacitance_pf, diameter);
-  if (!std::isnan(measured)) {
-    coil.terminal.capacitance_in_place_pf = capacitance_in_place(measured, s.inductance_mh, s.self_capacitance_pf);
+  if (!secondary_refused) {
+    coil.has_terminal = true;
+    coil.terminal = choose_terminal(s.self_capacitance_pf, diameter);
+    if (!std::isnan(measured)) {
+      coil.terminal.capacitance_in_place_pf = capacitance_in_place(measured, s.inductance_mh, s.self_capacitance_pf);
+    }
   }
-  if (field_model) {
+  // The field model is the secondary's, with its terminal.
+  bool field_refused = false;
+  if (field_model && !secondary_refused) {
     coil.field = design_coil_field(v, coil.terminal);
-    if (coil.field.verdict != FieldVerdict::Accepted) {
+    coil.designed[static_cast<std::size_t>(CoilStep::Field)] = true;
+    field_refused = coil.field.verdict != FieldVerdict::Accepted;
+    if (field_refused && coil.refused == CoilStep::None) {
       coil.refused = CoilStep::Field;
       coil.verdict = "field:" + std::string(field_verdict_key(coil.field.verdict));
-      return coil;
     }
   }
 
+  // The transformer and its gaps do not depend on the secondary.
   coil.matching_values = step_values<6>(matching_design_command(), v);
   coil.matching = matching_design_command().design(coil.matching_values);
   if (refuses(coil, CoilStep::Matching, "matching", matching_design_command(), coil.matching)) return coil;
@@ -212,9 +259,13 @@ Coil design_coil_as(std::span<const float> v, bool field_model) {
   coil.primary_values = step_values<6>(primary_design_command(), v,
                                        {{"frequency", frequency}, {"capacitance", capacitance},
                                         {"secondary-diameter", diameter}});
-  coil.primary = primary_design_command().design(coil.primary_values);
-  if (refuses(coil, CoilStep::Primary, "primary", primary_design_command(), coil.primary)) return coil;
-  if (field_model) {
+  // The primary is wound around the secondary and tuned to it.
+  bool primary_refused = true;
+  if (!secondary_refused && !field_refused) {
+    coil.primary = primary_design_command().design(coil.primary_values);
+    primary_refused = refuses(coil, CoilStep::Primary, "primary", primary_design_command(), coil.primary);
+  }
+  if (!primary_refused && field_model) {
     const float height = v[field_option_index("primary-height")];
     const SpiralTurns spiral{coil.primary.coil.turns, coil.primary.coil.inner_diameter,
                              coil.primary.inputs.geometry.conductor_diameter, coil.primary.inputs.geometry.turn_spacing,
@@ -229,6 +280,8 @@ Coil design_coil_as(std::span<const float> v, bool field_model) {
   const float power = neon ? steps.store(double(v[option_index("voltage")]) * v[option_index("current")] / 1000)
                            : coil.matching.results.short_period_watts;
   coil.spark = expect_spark(power);
+  coil.has_spark = true;
+  if (primary_refused) return coil;
 
   coil.streamers = v[option_index("streamers")] != 0;
   if (!coil.streamers) return coil;
@@ -328,34 +381,40 @@ void write_coil_report(LineOutput& out, const Coil& coil) {
   heading(out, "SECONDARY COIL DESIGN");
   secondary_design_command().write_report(out, coil.secondary);
   if (coil.field_model && reached(coil, CoilStep::Field)) write_field_report(out, coil.field);
-  if (!reached(coil, CoilStep::Matching)) return;
-  heading(out, "TERMINAL");
-  write_terminal(out, coil.terminal);
-  if (coil.field_model) write_field_terminal(out, coil);
-  heading(out, "TRANSFORMER/CAPACITOR MATCHING");
-  matching_design_command().write_report(out, coil.matching);
-  if (!reached(coil, CoilStep::SeriesGaps)) return;
-  if (coil.fixed_gap) {
+  if (coil.has_terminal) {
+    heading(out, "TERMINAL");
+    write_terminal(out, coil.terminal);
+    if (coil.field_model && reached(coil, CoilStep::Field) && coil.field.verdict == FieldVerdict::Accepted) {
+      write_field_terminal(out, coil);
+    }
+  }
+  if (reached(coil, CoilStep::Matching)) {
+    heading(out, "TRANSFORMER/CAPACITOR MATCHING");
+    matching_design_command().write_report(out, coil.matching);
+  }
+  if (reached(coil, CoilStep::SeriesGaps)) {
     heading(out, "MULTIPLE SERIES GAP DESIGN");
     series_gaps_design_command().write_report(out, coil.series);
-    if (!reached(coil, CoilStep::Primary)) return;
   }
-  heading(out, "FLAT SPIRAL PRIMARY");
-  primary_design_command().write_report(out, coil.primary);
-  if (!reached(coil, CoilStep::PrimaryRunning)) return;
-  if (coil.field_model) {
+  if (reached(coil, CoilStep::Primary)) {
+    heading(out, "FLAT SPIRAL PRIMARY");
+    primary_design_command().write_report(out, coil.primary);
+  }
+  if (has_coupling(coil)) {
     heading(out, "COUPLING");
     write_coupling(out, coil.coupling);
   }
-  heading(out, "SPARK LENGTH");
-  write_spark(out, coil.spark);
-  if (coil.streamers) {
+  if (coil.has_spark) {
+    heading(out, "SPARK LENGTH");
+    write_spark(out, coil.spark);
+  }
+  if (reached(coil, CoilStep::PrimaryRunning)) {
     heading(out, "FLAT SPIRAL PRIMARY WITH STREAMERS");
     out.line("Streamers of", coil.spark_length_in, "inches add about", static_cast<float>(coil.spark_length_in / 12),
              "p.f. (1 p.f. per foot, a rule of thumb):");
     primary_design_command().write_report(out, coil.primary_running);
-    if (coil.refused == CoilStep::PrimaryRunning) return;
   }
+  if (coil.refused != CoilStep::None) return;
 
   heading(out, "SUMMARY");
   const SecondaryCoilResults& s = coil.secondary.results;
@@ -476,24 +535,20 @@ void append_coil_json(std::string& out, std::span<const float> values, const Coi
     out += ',';
     append_field_json(out, coil.field);
   }
+  if (coil.has_terminal) append_terminal(out, coil.terminal);
   if (reached(coil, CoilStep::Matching)) {
-    append_terminal(out, coil.terminal);
     append_step(out, "matching", matching_design_command(), coil.matching_values, coil.matching);
   }
-  if (reached(coil, CoilStep::SeriesGaps) && coil.fixed_gap) {
+  if (reached(coil, CoilStep::SeriesGaps)) {
     append_step(out, "series_gaps", series_gaps_design_command(), coil.series_values, coil.series);
   }
   if (reached(coil, CoilStep::Primary)) {
     append_step(out, "primary", primary_design_command(), coil.primary_values, coil.primary);
   }
-  if (coil.field_model && reached(coil, CoilStep::PrimaryRunning)) {
-    append_coupling(out, coil.coupling);
-  }
+  if (has_coupling(coil)) append_coupling(out, coil.coupling);
+  if (coil.has_spark) append_spark(out, coil.spark);
   if (reached(coil, CoilStep::PrimaryRunning)) {
-    append_spark(out, coil.spark);
-    if (coil.streamers) {
-      append_step(out, "primary_running", primary_design_command(), coil.running_values, coil.primary_running);
-    }
+    append_step(out, "primary_running", primary_design_command(), coil.running_values, coil.primary_running);
   }
   out += ",\"verdict\":";
   append_json_string(out, coil.verdict);
@@ -515,7 +570,7 @@ void add_step_fields(std::vector<ResultField<Coil>>& fields, std::vector<std::st
   constexpr float (*kValues[])(const Coil&) = {step_field<Design, Step, Fields, I>...};
   for (std::size_t i = 0; i < Fields().size() && i < sizeof...(I); ++i) {
     keys.push_back(std::string(prefix) + "." + std::string(Fields()[i].key));
-    fields.push_back({{}, Fields()[i].unit, kValues[i]});
+    fields.push_back({{}, kValues[i]});
   }
 }
 
@@ -531,22 +586,22 @@ std::span<const ResultField<Coil>> coil_fields() {
     const auto all = std::make_index_sequence<kMostStepFields>();
     add_step_fields<SecondaryCoil, &Coil::secondary, secondary_fields>(made, keys, "secondary", all);
     keys.push_back("terminal.least_capacitance_pf");
-    made.push_back({{}, "pF", [](const Coil& c) { return c.terminal.least_capacitance_pf; }});
+    made.push_back({{}, [](const Coil& c) { return c.terminal.least_capacitance_pf; }});
     keys.push_back("terminal.capacitance_in_place_pf");
-    made.push_back({{}, "pF", [](const Coil& c) { return c.terminal.capacitance_in_place_pf; }});
+    made.push_back({{}, [](const Coil& c) { return c.terminal.capacitance_in_place_pf; }});
     keys.push_back("terminal.toroid_capacitance_pf");
-    made.push_back({{}, "pF", [](const Coil& c) {
+    made.push_back({{}, [](const Coil& c) {
                       return c.terminal.toroid_count > 0 ? c.terminal.toroids[0].capacitance_pf : kNotComputed;
                     }});
     add_step_fields<TransformerMatch, &Coil::matching, matching_fields>(made, keys, "matching", all);
     add_step_fields<SeriesGapStack, &Coil::series, series_fields>(made, keys, "series_gaps", all);
     add_step_fields<SpiralPrimary, &Coil::primary, primary_fields>(made, keys, "primary", all);
     keys.push_back("spark.input_power_watts");
-    made.push_back({{}, "W", [](const Coil& c) { return c.spark.input_power_watts; }});
+    made.push_back({{}, [](const Coil& c) { return c.spark.input_power_watts; }});
     keys.push_back("spark.spark_length_min_in");
-    made.push_back({{}, "in", [](const Coil& c) { return c.spark.spark_length_min_in; }});
+    made.push_back({{}, [](const Coil& c) { return c.spark.spark_length_min_in; }});
     keys.push_back("spark.spark_length_max_in");
-    made.push_back({{}, "in", [](const Coil& c) { return c.spark.spark_length_max_in; }});
+    made.push_back({{}, [](const Coil& c) { return c.spark.spark_length_max_in; }});
     add_step_fields<SpiralPrimary, &Coil::primary_running, primary_fields>(made, keys, "primary_running", all);
     for (std::size_t i = 0; i < made.size(); ++i) made[i].key = keys[i];
     return made;
@@ -588,7 +643,8 @@ std::string coil_schema_of(bool field_model) {
          R"(,"spark_length_max_in":)" + number + R"(,"power_watts":)" + number +
          R"(},"required":["input_power_watts","position"],"additionalProperties":false})";
   out += ",\"primary_running\":" + design_command_object_schema(primary_design_command());
-  out += R"(,"verdict":{"type":"string","pattern":"^(accepted|[a-z_]+:[a-z0-9-]+)$"}},)";
+  out += R"(,"verdict":{"type":"string","pattern":"^(accepted|[a-z_]+:[a-z0-9-]+)$"},"suggestions":)" +
+         suggestions_schema() + "},";
   out += R"("required":["inputs","secondary","verdict"],"additionalProperties":false})";
   return out;
 }
@@ -610,6 +666,83 @@ void print_coil_sheets(LineOutput& out, const Coil& coil) {
   if (coil.fixed_gap) series_gaps_design_command().print_sheet(out, coil.series);
   primary_design_command().print_sheet(out, coil.primary);
   if (coil.streamers) primary_design_command().print_sheet(out, coil.primary_running);
+}
+
+// ---- Suggestions: the refused step's, in the coil's own options -------------------
+
+// The steps' limits under the steps' names, as the coil's verdicts name them:
+// "secondary:too-many-turns".
+std::vector<DesignLimit> named_limits(std::initializer_list<std::pair<const char*, std::span<const DesignLimit>>> steps) {
+  static std::deque<std::string> texts;  // the names, kept where they stay put
+  std::vector<DesignLimit> made;
+  for (const auto& [step, step_limits] : steps) {
+    std::string shown = step == std::string_view("primary_running") ? "primary with streamers" : step;
+    std::replace(shown.begin(), shown.end(), '_', ' ');
+    for (const DesignLimit& limit : step_limits) {
+      DesignLimit named = limit;
+      named.key = texts.emplace_back(std::string(step) + ":" + std::string(limit.key));
+      named.quantity = texts.emplace_back(shown + " " + std::string(limit.quantity));
+      made.push_back(named);
+    }
+  }
+  return made;
+}
+
+std::span<const DesignLimit> coil_limits() {
+  static const std::vector<DesignLimit> limits =
+      named_limits({{"secondary", secondary_design_command().suggestions->limits},
+                    {"matching", matching_design_command().suggestions->limits},
+                    {"series_gaps", series_gaps_design_command().suggestions->limits},
+                    {"primary", primary_design_command().suggestions->limits}});
+  return limits;
+}
+
+// The primary tuned for the streamers: the primary's limits again.
+std::span<const DesignLimit> coil_running_limits() {
+  static const std::vector<DesignLimit> limits =
+      named_limits({{"primary_running", primary_design_command().suggestions->limits}});
+  return limits;
+}
+
+// The steps' own ways of searching their options; the measurement and the
+// spark length are observations, not the builder's choice, named only where
+// nothing else mends the coil (a measurement the primary does not take).
+std::span<const OptionSearch> coil_searches() {
+  static const std::vector<OptionSearch> searches = [] {
+    std::vector<OptionSearch> made;
+    for (const auto step : {secondary_design_command().suggestions->options, matching_design_command().suggestions->options,
+                            primary_design_command().suggestions->options}) {
+      made.insert(made.end(), step.begin(), step.end());
+    }
+    made.push_back({.name = "measured-frequency", .lower = "lowest", .higher = "highest", .last_resort = true});
+    made.push_back({.name = "spark-length", .lower = "shortest", .higher = "longest", .last_resort = true});
+    return made;
+  }();
+  return searches;
+}
+
+// A value passes where the step that refused now passes: the coil's chain
+// gets further, or is accepted.
+bool coil_passes(const Coil& refused, const Coil& candidate) {
+  return candidate.refused == CoilStep::None ||
+         static_cast<int>(candidate.refused) > static_cast<int>(refused.refused);
+}
+
+// A capacitance left out is the largest the transformer can charge.
+float coil_in_effect(const Coil& coil, std::size_t option) {
+  if (option == option_index("capacitance") && reached(coil, CoilStep::Matching)) {
+    return coil.matching.results.capacitance_uf;
+  }
+  return kNotComputed;
+}
+
+const DesignSuggestions<Coil>& coil_suggestions() {
+  static const DesignSuggestions<Coil> suggestions{.limits = coil_limits(),
+                                                   .options = coil_searches(),
+                                                   .repeated_limits = coil_running_limits(),
+                                                   .passes = coil_passes,
+                                                   .in_effect = coil_in_effect};
+  return suggestions;
 }
 
 std::string coil_schema() { return coil_schema_of(false); }
@@ -637,16 +770,16 @@ std::span<const ResultField<Coil>> coil_field_fields() {
     };
     for (std::size_t i = 0; i < model.size() && i < std::size(kField); ++i) {
       keys.push_back("field." + std::string(model[i].key));
-      made.push_back({{}, model[i].unit, kField[i]});
+      made.push_back({{}, kField[i]});
     }
     keys.push_back("coupling.k");
-    made.push_back({{}, "", [](const Coil& c) { return c.coupling.k; }});
+    made.push_back({{}, [](const Coil& c) { return c.coupling.k; }});
     keys.push_back("coupling.lower_frequency_khz");
-    made.push_back({{}, "kHz", [](const Coil& c) { return c.coupling.lower_frequency_khz; }});
+    made.push_back({{}, [](const Coil& c) { return c.coupling.lower_frequency_khz; }});
     keys.push_back("coupling.upper_frequency_khz");
-    made.push_back({{}, "kHz", [](const Coil& c) { return c.coupling.upper_frequency_khz; }});
+    made.push_back({{}, [](const Coil& c) { return c.coupling.upper_frequency_khz; }});
     keys.push_back("coupling.transfer_half_cycles");
-    made.push_back({{}, "", [](const Coil& c) { return c.coupling.transfer_half_cycles; }});
+    made.push_back({{}, [](const Coil& c) { return c.coupling.transfer_half_cycles; }});
     for (std::size_t i = 0; i < made.size(); ++i) made[i].key = keys[i];
     return made;
   }();
@@ -669,6 +802,7 @@ const DesignCommand<Coil>& coil_field_design_command() {
       .append_json = append_coil_json,
       .json_schema = coil_field_schema,
       .drawing = coil_drawing,
+      .suggestions = &coil_suggestions(),
   };
   return command;
 }
@@ -688,6 +822,7 @@ const DesignCommand<Coil>& coil_design_command() {
       .append_json = append_coil_json,
       .json_schema = coil_schema,
       .drawing = coil_drawing,
+      .suggestions = &coil_suggestions(),
   };
   return command;
 }

@@ -5,8 +5,29 @@
 #include "frame/program_stop.h"
 
 namespace korvex {
+namespace {
+
+// What the dialogue has shown is out before a print job is waited for: a
+// stream-mode row is never held back by a slow or stalled job.
+class ShowBeforePrinterWaits : public PrinterWaitNotice {
+ public:
+  ShowBeforePrinterWaits(Backend& backend, PrinterDevice& device) : backend_(backend), device_(device) {
+    device_.set_wait_notice(this);
+  }
+  ~ShowBeforePrinterWaits() override { device_.set_wait_notice(nullptr); }
+  ShowBeforePrinterWaits(const ShowBeforePrinterWaits&) = delete;
+  ShowBeforePrinterWaits& operator=(const ShowBeforePrinterWaits&) = delete;
+  void printer_waits() override { backend_.flush(); }
+
+ private:
+  Backend& backend_;
+  PrinterDevice& device_;
+};
+
+}  // namespace
 
 int run_program(Backend& backend, PrinterDevice& printer_device) {
+  const ShowBeforePrinterWaits notice(backend, printer_device);
   HardCopy printer(printer_device);
   Console con(backend, printer);
   int status = 0;

@@ -107,11 +107,11 @@ std::span<const ResultField<SecondaryField>> fields() {
     static_assert(std::size(kField) == 10);
     for (std::size_t i = 0; i < formula.size() && i < std::size(kFormula); ++i) {
       keys.emplace_back(formula[i].key);
-      all.push_back({{}, formula[i].unit, kFormula[i]});
+      all.push_back({{}, kFormula[i]});
     }
     for (std::size_t i = 0; i < field.size() && i < std::size(kField); ++i) {
       keys.push_back("field." + std::string(field[i].key));
-      all.push_back({{}, field[i].unit, kField[i]});
+      all.push_back({{}, kField[i]});
     }
     for (std::size_t i = 0; i < all.size(); ++i) all[i].key = keys[i];
     return all;
@@ -168,6 +168,11 @@ int run_formula(std::span<const std::string> args) { return secondary_command().
 }  // namespace
 
 const DesignCommand<SecondaryField>& secondary_field_design_command() {
+  // The formula's limits and searches; the field model's own options are
+  // searched as plain numbers.
+  static const DesignSuggestions<SecondaryField> suggestions{
+      .limits = secondary_design_command().suggestions->limits,
+      .options = secondary_design_command().suggestions->options};
   static const DesignCommand<SecondaryField> command{
       .name = "secondary",
       .summary = "secondary coil design, its resonances by the field model (thousands of designs a second in a sweep)",
@@ -181,6 +186,7 @@ const DesignCommand<SecondaryField>& secondary_field_design_command() {
       .print_sheet = print_sheet,
       .append_json = append_json,
       .json_schema = schema,
+      .suggestions = &suggestions,
   };
   return command;
 }

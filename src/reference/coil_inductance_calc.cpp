@@ -43,16 +43,10 @@ std::string_view solenoid_coil_verdict_key(SolenoidCoilVerdict verdict) {
   return "";
 }
 
-std::string_view solenoid_coil_warning_key(const SolenoidCoil& coil) {
-  return coil.too_long ? "coil-too-long" : "";
-}
-
-VerdictMessage solenoid_coil_message(SolenoidCoilVerdict) { return {}; }
-
 std::span<const ResultField<SolenoidCoil>> solenoid_coil_fields() {
   using F = ResultField<SolenoidCoil>;
   static constexpr std::array kFields{
-      F{"inductance_uh", "uH", [](const SolenoidCoil& c) { return c.results.inductance_uh; }},
+      F{"inductance_uh", [](const SolenoidCoil& c) { return c.results.inductance_uh; }},
   };
   return kFields;
 }
@@ -84,7 +78,7 @@ VerdictMessage spiral_coil_message(SpiralCoilVerdict) { return {}; }
 std::span<const ResultField<SpiralCoil>> spiral_coil_fields() {
   using F = ResultField<SpiralCoil>;
   static constexpr std::array kFields{
-      F{"inductance_uh", "uH", [](const SpiralCoil& c) { return c.results.inductance_uh; }},
+      F{"inductance_uh", [](const SpiralCoil& c) { return c.results.inductance_uh; }},
   };
   return kFields;
 }

@@ -51,12 +51,6 @@ SolenoidCoil design_solenoid_coil(const SolenoidCoilInputs& inputs);
 
 /// "accepted" or "numeric-fault", for data output.
 std::string_view solenoid_coil_verdict_key(SolenoidCoilVerdict verdict);
-/// "coil-too-long" for a design with the length warning, otherwise empty.
-std::string_view solenoid_coil_warning_key(const SolenoidCoil& coil);
-
-/// The section's words for a verdict: none, since nothing is refused (empty
-/// text for Accepted and Fault alike).
-VerdictMessage solenoid_coil_message(SolenoidCoilVerdict verdict);
 
 /// The design's values for JSON and CSV, in the report's order.
 std::span<const ResultField<SolenoidCoil>> solenoid_coil_fields();

@@ -25,6 +25,17 @@ constexpr std::array kSpiralOptions{
     OptionShape{.name = "turns", .unit = "", .help = "number of turns", .zero_refused = true},
 };
 
+// The calculators refuse nothing but a numeric fault; its suggestions are
+// the values that keep every step within single precision.
+constexpr std::array kSearches{
+    OptionSearch{.name = "diameter", .lower = "narrowest", .higher = "widest"},
+    OptionSearch{.name = "turns", .lower = "fewest", .higher = "most"},
+    OptionSearch{.name = "length", .lower = "shortest", .higher = "longest"},
+    OptionSearch{.name = "width", .lower = "narrowest", .higher = "widest"},
+};
+constexpr DesignSuggestions<SolenoidCoil> kSolenoidSuggestions{.limits = {}, .options = kSearches};
+constexpr DesignSuggestions<SpiralCoil> kSpiralSuggestions{.limits = {}, .options = kSearches};
+
 // A solenoid longer than four diameters is warned about and still worked out:
 // the warning is the design's message with status 0. A fault after it follows
 // the warning, as on the screen.
@@ -47,6 +58,7 @@ const DesignCommand<SolenoidCoil>& solenoid() {
       .message = solenoid_message,
       .write_report = write_solenoid_coil_report,
       .print_sheet = nullptr,
+      .suggestions = &kSolenoidSuggestions,
   };
   return command;
 }
@@ -66,6 +78,7 @@ const DesignCommand<SpiralCoil>& spiral() {
       },
       .write_report = write_spiral_coil_report,
       .print_sheet = nullptr,
+      .suggestions = &kSpiralSuggestions,
   };
   return command;
 }

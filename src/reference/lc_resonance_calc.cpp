@@ -45,8 +45,7 @@ VerdictMessage lc_circuit_message(LcCircuitVerdict) { return {}; }
 std::span<const ResultField<LcCircuit>> lc_circuit_fields() {
   using F = ResultField<LcCircuit>;
   static constexpr std::array kFields{
-      F{"resonant_frequency_khz", "kHz",
-        [](const LcCircuit& c) { return c.results.resonant_frequency_khz; }},
+      F{"resonant_frequency_khz", [](const LcCircuit& c) { return c.results.resonant_frequency_khz; }},
   };
   return kFields;
 }

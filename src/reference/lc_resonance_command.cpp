@@ -17,6 +17,10 @@ constexpr std::array kOptions{
     OptionShape{.name = "inductance", .unit = "UH", .help = "inductance", .zero_refused = true},
 };
 
+// The calculator refuses nothing but a numeric fault; its suggestions are the
+// values that keep every step within single precision.
+constexpr DesignSuggestions<LcCircuit> kSuggestions{.limits = {}};
+
 // Made on first use, inside main: nothing that could throw runs before it.
 const DesignCommand<LcCircuit>& lc_command() {
   static const DesignCommand<LcCircuit> command{
@@ -33,6 +37,7 @@ const DesignCommand<LcCircuit>& lc_command() {
       },
       .write_report = write_lc_circuit_report,
       .print_sheet = nullptr,
+      .suggestions = &kSuggestions,
   };
   return command;
 }

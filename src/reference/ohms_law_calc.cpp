@@ -48,9 +48,9 @@ VerdictMessage ohms_law_message(OhmsLawVerdict) { return {}; }
 std::span<const ResultField<OhmsLawCircuit>> ohms_law_fields() {
   using F = ResultField<OhmsLawCircuit>;
   static constexpr std::array kFields{
-      F{"voltage_volts", "V", [](const OhmsLawCircuit& c) { return c.results.voltage; }},
-      F{"current_amps", "A", [](const OhmsLawCircuit& c) { return c.results.current; }},
-      F{"resistance_ohms", "ohm", [](const OhmsLawCircuit& c) { return c.results.resistance; }},
+      F{"voltage_volts", [](const OhmsLawCircuit& c) { return c.results.voltage; }},
+      F{"current_amps", [](const OhmsLawCircuit& c) { return c.results.current; }},
+      F{"resistance_ohms", [](const OhmsLawCircuit& c) { return c.results.resistance; }},
   };
   return kFields;
 }

@@ -23,6 +23,10 @@ constexpr std::array kVoltageOptions{kCurrent, kResistance};
 constexpr std::array kCurrentOptions{kVoltage, kResistance};
 constexpr std::array kResistanceOptions{kVoltage, kCurrent};
 
+// Ohm's law refuses nothing but a numeric fault; its suggestions are the
+// values that keep the result within single precision.
+constexpr DesignSuggestions<OhmsLawCircuit> kSuggestions{.limits = {}};
+
 VerdictMessage circuit_message(const OhmsLawCircuit& c) {
   return c.verdict == OhmsLawVerdict::Fault ? VerdictMessage{fault_message(c.fault), {}}
                                             : ohms_law_message(c.verdict);
@@ -43,6 +47,7 @@ DesignCommand<OhmsLawCircuit> ohms_law_case(std::string_view name, std::string_v
       .message = circuit_message,
       .write_report = write_ohms_law_report,
       .print_sheet = nullptr,
+      .suggestions = &kSuggestions,
   };
 }
 

@@ -15,14 +15,4 @@ std::string_view fault_message(Fault fault) {
   return "";
 }
 
-std::string_view fault_key(Fault fault) {
-  switch (fault) {
-    case Fault::None: return "";
-    case Fault::Overflow: return "overflow";
-    case Fault::DivisionByZero: return "division-by-zero";
-    case Fault::IllegalFunctionCall: return "illegal-function-call";
-  }
-  return "";
-}
-
 }  // namespace korvex

@@ -17,8 +17,6 @@ enum class Fault { None, Overflow, DivisionByZero, IllegalFunctionCall };
 
 /// "Overflow", "Division by zero" or "Illegal function call" (empty for None).
 std::string_view fault_message(Fault fault);
-/// The same in kebab case for data output: "overflow", "division-by-zero", ...
-std::string_view fault_key(Fault fault);
 
 /// A result value that the calculation did not reach (its chain stopped at a
 /// refusal or a fault before it). Working values are always finite, so NaN

@@ -9,8 +9,7 @@ namespace korvex {
 /// One result value of a design, as JSON and CSV name it.
 template <class Design>
 struct ResultField {
-  std::string_view key;   ///< snake case with the unit: "resonant_frequency_khz"
-  std::string_view unit;  ///< "kHz", "ft", ...; empty for a pure number
+  std::string_view key;  ///< snake case ending in the unit: "resonant_frequency_khz"
   /// The working value; kNotComputed where the design's chain stopped before it.
   float (*value)(const Design&);
 };

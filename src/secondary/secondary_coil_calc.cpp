@@ -5,14 +5,20 @@
 namespace korvex {
 namespace {
 
-// The limits of the design.
-constexpr double kMostAspectRatio = 4.5;
-constexpr double kLeastAspectRatio = 1.25;
-constexpr float kLeastGauge = 10.f;
-constexpr float kMostGauge = 30.f;
-constexpr float kLeastTurns = 350.f;
-constexpr float kMostTurns = 1000.f;
-constexpr float kLeastInductanceMh = 5.f;
+// The limits of the design, in the order the chain tests them. Each bound is
+// a whole number or a short decimal, so comparing a single with it as a
+// double is the comparison with the single of the same value.
+constexpr std::string_view kAspectRatio = "aspect ratio (length / diameter)";
+constexpr DesignLimit kMostAspectRatio{"aspect-ratio-too-high", kAspectRatio, LimitSide::AtMost, 4.5};
+constexpr DesignLimit kLeastAspectRatio{"aspect-ratio-too-low", kAspectRatio, LimitSide::AtLeast, 1.25};
+constexpr DesignLimit kLeastGauge{"gauge-out-of-range", "wire gauge", LimitSide::AtLeast, 10};
+constexpr DesignLimit kMostGauge{"gauge-out-of-range", "wire gauge", LimitSide::AtMost, 30};
+constexpr DesignLimit kGaugeOfTable{"gauge-not-in-table", "wire gauge", LimitSide::Rule, 0, {}, "an even gauge of the wire table"};
+constexpr DesignLimit kLeastTurns{"too-few-turns", "turns", LimitSide::AtLeast, 350};
+constexpr DesignLimit kMostTurns{"too-many-turns", "turns", LimitSide::AtMost, 1000};
+constexpr DesignLimit kLeastInductance{"not-enough-inductance", "inductance", LimitSide::AtLeast, 5, "mH"};
+constexpr std::array kLimits{kMostAspectRatio, kLeastAspectRatio, kLeastGauge, kMostGauge, kGaugeOfTable,
+                             kLeastTurns,      kMostTurns,        kLeastInductance};
 
 // The constants are written into the formulas, not stored working values, so
 // they enter at their decimal value (double), not rounded to single first; only
@@ -54,13 +60,13 @@ void compute_values(Steps& s, float length, float diameter, float wire_diameter,
 
 SecondaryCoilVerdict check_aspect_ratio(float length, float diameter) {
   const double d = diameter;
-  if (kMostAspectRatio * d < length) return SecondaryCoilVerdict::AspectRatioTooHigh;
-  if (kLeastAspectRatio * d > length) return SecondaryCoilVerdict::AspectRatioTooLow;
+  if (kMostAspectRatio.bound * d < length) return SecondaryCoilVerdict::AspectRatioTooHigh;
+  if (kLeastAspectRatio.bound * d > length) return SecondaryCoilVerdict::AspectRatioTooLow;
   return SecondaryCoilVerdict::Accepted;
 }
 
 SecondaryCoilVerdict check_wire_gauge(float gauge) {
-  if (gauge < kLeastGauge || gauge > kMostGauge) return SecondaryCoilVerdict::GaugeOutOfRange;
+  if (gauge < kLeastGauge.bound || gauge > kMostGauge.bound) return SecondaryCoilVerdict::GaugeOutOfRange;
   if (find_wire(gauge) == nullptr) return SecondaryCoilVerdict::GaugeNotInTable;
   return SecondaryCoilVerdict::Accepted;
 }
@@ -85,16 +91,18 @@ SecondaryCoil design_secondary_coil(const SecondaryCoilInputs& inputs) {
     coil.fault = s.fault();
     return coil;
   }
-  if (r.turns > kMostTurns) coil.verdict = SecondaryCoilVerdict::TooManyTurns;
-  if (r.turns < kLeastTurns) coil.verdict = SecondaryCoilVerdict::TooFewTurns;
+  if (r.turns > kMostTurns.bound) coil.verdict = SecondaryCoilVerdict::TooManyTurns;
+  if (r.turns < kLeastTurns.bound) coil.verdict = SecondaryCoilVerdict::TooFewTurns;
   if (coil.verdict != SecondaryCoilVerdict::Accepted) return coil;
 
   // Within the accepted aspect ratios and turn counts every step is finite
   // and positive.
   compute_values(s, inputs.length, inputs.diameter, coil.wire->diameter, r);
-  if (r.inductance_mh < kLeastInductanceMh) coil.verdict = SecondaryCoilVerdict::NotEnoughInductance;
+  if (r.inductance_mh < kLeastInductance.bound) coil.verdict = SecondaryCoilVerdict::NotEnoughInductance;
   return coil;
 }
+
+std::span<const DesignLimit> secondary_coil_limits() { return kLimits; }
 
 std::string_view secondary_coil_verdict_key(SecondaryCoilVerdict verdict) {
   switch (verdict) {
@@ -141,17 +149,17 @@ VerdictMessage secondary_coil_message(SecondaryCoilVerdict verdict) {
 std::span<const ResultField<SecondaryCoil>> secondary_coil_fields() {
   using F = ResultField<SecondaryCoil>;
   static constexpr std::array kFields{
-      F{"turns", "", [](const SecondaryCoil& c) { return c.results.turns; }},
-      F{"resonant_frequency_khz", "kHz", [](const SecondaryCoil& c) { return c.results.resonant_frequency; }},
-      F{"wire_length_ft", "ft", [](const SecondaryCoil& c) { return c.results.wire_length; }},
-      F{"aspect_ratio", "", [](const SecondaryCoil& c) { return c.results.aspect_ratio; }},
-      F{"rf_resistance_ohm", "ohm", [](const SecondaryCoil& c) { return c.results.rf_resistance; }},
-      F{"reactance_ohm", "ohm", [](const SecondaryCoil& c) { return c.results.reactance; }},
-      F{"unloaded_q", "", [](const SecondaryCoil& c) { return c.results.unloaded_q; }},
-      F{"inductance_mh", "mH", [](const SecondaryCoil& c) { return c.results.inductance_mh; }},
-      F{"self_capacitance_pf", "pF", [](const SecondaryCoil& c) { return c.results.self_capacitance_pf; }},
-      F{"loaded_q", "", [](const SecondaryCoil& c) { return c.results.loaded_q; }},
-      F{"lowered_frequency_khz", "kHz", [](const SecondaryCoil& c) { return c.results.lowered_frequency; }},
+      F{"turns", [](const SecondaryCoil& c) { return c.results.turns; }},
+      F{"resonant_frequency_khz", [](const SecondaryCoil& c) { return c.results.resonant_frequency; }},
+      F{"wire_length_ft", [](const SecondaryCoil& c) { return c.results.wire_length; }},
+      F{"aspect_ratio", [](const SecondaryCoil& c) { return c.results.aspect_ratio; }},
+      F{"rf_resistance_ohm", [](const SecondaryCoil& c) { return c.results.rf_resistance; }},
+      F{"reactance_ohm", [](const SecondaryCoil& c) { return c.results.reactance; }},
+      F{"unloaded_q", [](const SecondaryCoil& c) { return c.results.unloaded_q; }},
+      F{"inductance_mh", [](const SecondaryCoil& c) { return c.results.inductance_mh; }},
+      F{"self_capacitance_pf", [](const SecondaryCoil& c) { return c.results.self_capacitance_pf; }},
+      F{"loaded_q", [](const SecondaryCoil& c) { return c.results.loaded_q; }},
+      F{"lowered_frequency_khz", [](const SecondaryCoil& c) { return c.results.lowered_frequency; }},
   };
   return kFields;
 }

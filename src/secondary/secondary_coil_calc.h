@@ -9,6 +9,7 @@
 
 #include "rules/arithmetic.h"
 #include "rules/design_fields.h"
+#include "rules/design_limits.h"
 #include "rules/wire_table.h"
 
 namespace korvex {
@@ -70,6 +71,9 @@ SecondaryCoilVerdict check_wire_gauge(float gauge);
 /// least 5 millihenry. A refused turn count leaves the turns computed, a low
 /// inductance every value, so that a report shows what the dialogue shows.
 SecondaryCoil design_secondary_coil(const SecondaryCoilInputs& inputs);
+
+/// The limits the chain tests, in its order.
+std::span<const DesignLimit> secondary_coil_limits();
 
 /// "accepted", "aspect-ratio-too-high", ... for data output.
 std::string_view secondary_coil_verdict_key(SecondaryCoilVerdict verdict);

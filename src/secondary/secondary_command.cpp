@@ -17,9 +17,23 @@ constexpr std::array kOptions{
     OptionShape{.name = "gauge", .unit = "GAUGE", .help = "enameled wire gauge, 10 to 30, even"},
 };
 
+// The gauges of the wire table, ascending; a higher gauge is a finer wire.
+constexpr std::array<float, kWires.size()> kGauges = [] {
+  std::array<float, kWires.size()> gauges{};
+  for (std::size_t i = 0; i < kWires.size(); ++i) gauges[i] = kWires[i].gauge;
+  return gauges;
+}();
+
+constexpr std::array kSearches{
+    OptionSearch{.name = "length", .lower = "shortest", .higher = "longest"},
+    OptionSearch{.name = "diameter", .lower = "narrowest", .higher = "widest"},
+    OptionSearch{.name = "gauge", .lower = "thickest", .higher = "finest", .values = kGauges},
+};
+
 }  // namespace
 
 const DesignCommand<SecondaryCoil>& secondary_design_command() {
+  static const DesignSuggestions<SecondaryCoil> suggestions{.limits = secondary_coil_limits(), .options = kSearches};
   static const DesignCommand<SecondaryCoil> command{
       .name = "secondary",
       .summary = "secondary coil design from its winding length, diameter and wire gauge",
@@ -36,6 +50,7 @@ const DesignCommand<SecondaryCoil>& secondary_design_command() {
       .write_report = write_secondary_report,
       .print_sheet = print_secondary_sheet,
       .drawing = secondary_coil_drawing,
+      .suggestions = &suggestions,
   };
   return command;
 }

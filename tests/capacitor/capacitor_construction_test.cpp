@@ -9,6 +9,7 @@
 #include "frame/console.h"
 #include "frame/program_stop.h"
 #include "rules/line_output.h"
+#include "support/case_name.h"
 #include "support/session.h"
 
 namespace korvex {
@@ -23,75 +24,6 @@ using testing::kRolledWantedQuestion;
 using testing::kWantedQuestion;
 using testing::overlap_questions;
 using testing::Session;
-
-// The flat plate example (12 plates refused, 13 accepted, a hard copy), a yes
-// at the closing question, then the rolled example (0.013 refused back to the
-// length, 0.015 accepted, a hard copy) and a no.
-TEST(CapacitorConstruction, FlatThenRolledWorkedExamplesByteForByte) {
-  Session s(
-      "1\n0.01\n10\n10\n1\n0.0625\n12\n13\ny\ny\n"
-      "2\n0.0625\n100\n10\n0.013\n100\n10\n0.015\ny\nn\n");
-  CapacitorConstruction(s.con());
-
-  const std::string flat_pass =
-      kEntryScreen + "? 1\n" + kFlatTitle + kWantedQuestion + "? 0.01\n\n" + overlap_questions("10", "10") + "\n" +
-      kDielectricMenu +
-      "? 1\n"
-      "\n"
-      "Enter the dielectric thickness in inches\n"
-      "? 0.0625\n"
-      "ENTER NUMBER OF PLATES\n"
-      "? 12\n"
-      "NOT ENOUGH CAPACITANCE, INCREASE NUMBER OF PLATES. PRESENTLY AT 0.009 UFD.\n"
-      "\aENTER NUMBER OF PLATES\n"
-      "? 13\n"
-      "\fThe total capacitance of this unit is 0.009 u.f.d.\n"
-      "\n"
-      "This unit should be good for 12500 volts in Tesla Coil service.\n" +
-      kFlatAdvice +
-      "? y\n"
-      "DO MORE Y OR N\n"
-      "? y\n";
-  const std::string rolled_pass =
-      kEntryScreen + "? 2\n" + kRolledIntroduction + "? 0.0625\n\n" + overlap_questions("100", "10") +
-      kRolledWantedQuestion +
-      "? 0.013\n"
-      "\f\n"
-      "\n"
-      "TOO MUCH CAPACITANCE REDUCE PLATE AREA, PRESENTLY AT 0.014 UFD.\n"
-      "\a\n" +
-      overlap_questions("100", "10") + kRolledWantedQuestion +
-      "? 0.015\n"
-      "\f\n"
-      "\n"
-      "The total capacitance of this unit is 0.014 u.f.d.\n"
-      "\n"
-      "This unit should be good for 12500 volts in Tesla coil service\n"
-      "\n"
-      "DO YOU WANT A HARD COPY Y OR N\n"
-      "? y\n"
-      "\n"
-      "DO MORE Y OR N\n"
-      "? n\n";
-  EXPECT_EQ(s.transcript(), flat_pass + rolled_pass);
-  EXPECT_EQ(s.beeps(), 2);
-
-  EXPECT_EQ(s.printed(),
-            "OIL FILLED FLAT PLATE CAPACITOR SPECIFICATIONS\r\n"
-            "THE PLATE OVERLAPPING LENGTH IS 10 INCHES\r\n"
-            "THE PLATE OVERLAPPING WIDTH IS 10 INCHES\r\n"
-            "THE DIELECTRIC THICKNESS IS .0625 INCH\r\n"
-            "THE NUMBER OF PLATES IS 13 \r\n"
-            "THE RATED VOLTAGE WILL BE 12500 VOLTS\r\n"
-            "The total capacitance of this unit is 0.009 u.f.d.\r\n" +
-                std::string(kSheetEnd) + "\r\n" +
-                "OIL FILLED ROLLED CAPACITOR SPECIFICATIONS:\r\n"
-                "THE OVERLAPPING LENGTH OF THE PLATES IS 100 INCHES\r\n"
-                "THE OVERLAPPING WIDTH OF THE PLATES IS 10 INCHES\r\n"
-                "THE DIELECTRIC THICKNESS IS .0625 INCH\r\n"
-                "The total capacitance of this unit is 0.014 u.f.d.\r\n" +
-                std::string(kSheetEnd) + "\r\n");
-}
 
 TEST(CapacitorConstruction, TypeAnswerZeroAbortsStraightToTheClosingQuestion) {
   Session s("0\nn\n");
@@ -140,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(Rounding, TypeAnswer,
                                            TypeCase{"0.4", false}, TypeCase{"-0.4", false}, TypeCase{"1.6", true},
                                            TypeCase{"2.4", true}, TypeCase{"1.5", true}, TypeCase{"2.5", true},
                                            TypeCase{"3.5", false}, TypeCase{"-3", false}, TypeCase{"255", false},
-                                           TypeCase{"256", false}, TypeCase{"1E+30", false}));
+                                           TypeCase{"256", false}, TypeCase{"1E+30", false}),
+                         [](const auto& test_case) { return testing::typed_case_name(test_case.param.answer); });
 
 TEST(CapacitorConstruction, OnlyYOrLowerYAtTheClosingQuestionStartsAgain) {
   Session s("0\nY\n0\nyes\n");

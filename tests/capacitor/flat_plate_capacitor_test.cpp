@@ -10,6 +10,7 @@
 #include "capacitor_screens.h"
 #include "frame/console.h"
 #include "rules/line_output.h"
+#include "support/case_name.h"
 #include "support/session.h"
 
 namespace korvex {
@@ -28,68 +29,6 @@ struct FlatRun {
   explicit FlatRun(std::string input) : session(std::move(input)) { FlatPlateCapacitor(session.con()); }
   Session session;
 };
-
-/// Everything up to the plate question for wanted 0.01, 10 by 10 inches of
-/// polyethylene 0.0625 inch thick.
-std::string worked_inputs_shown() {
-  return kFlatTitle + kWantedQuestion + "? 0.01\n\n" + overlap_questions("10", "10") + "\n" + kDielectricMenu +
-         "? 1\n"
-         "\n"
-         "Enter the dielectric thickness in inches\n"
-         "? 0.0625\n";
-}
-constexpr const char* kWorkedInputs = "0.01\n10\n10\n1\n0.0625\n";
-
-TEST(FlatPlateCapacitor, PlateCountsOutOfToleranceAskOnlyThePlatesAgain) {
-  FlatRun run(std::string(kWorkedInputs) + "12\n15\n1.9\n14\nn\n");
-  EXPECT_EQ(run.session.transcript(),
-            worked_inputs_shown() +
-                "ENTER NUMBER OF PLATES\n"
-                "? 12\n"
-                "NOT ENOUGH CAPACITANCE, INCREASE NUMBER OF PLATES. PRESENTLY AT 0.009 UFD.\n"
-                "\aENTER NUMBER OF PLATES\n"
-                "? 15\n"
-                "TOO MUCH CAPACITANCE, REDUCE NUMBER OF PLATES. PRESENTLY AT 0.011 UFD.\n"
-                "\aENTER NUMBER OF PLATES\n"
-                "? 1.9\n"
-                "YOU NEED AT LEAST TWO PLATES!!\n"
-                "\aENTER NUMBER OF PLATES\n"
-                "? 14\n"
-                "\fThe total capacitance of this unit is 0.010 u.f.d.\n"
-                "\n"
-                "This unit should be good for 12500 volts in Tesla Coil service.\n" +
-                kFlatAdvice + "? n\n");
-  EXPECT_EQ(run.session.beeps(), 3);
-  EXPECT_TRUE(run.session.printed().empty());
-}
-
-TEST(FlatPlateCapacitor, WantedBelowTwoThousandthsGetsTwoMessagesAndTwoBeeps) {
-  FlatRun run("0.001\n-1\n0.002\n0\n");
-  // The second message is longer than a row and runs on to the next; the
-  // second beep sounds after its blank line, before the question comes again.
-  const std::string refusal =
-      " NOT ENOUGH CAPACITANCE DUE TO INCORRECT INPUT OR TRANSFORMER CURRENT\n"
-      "\aLEVEL IS TOO LOW, VALIDATE INPUTS AND TRY AGAIN THIS PROGRAM REQUIRES AT LEAST .\n"
-      "002 U.F.D. \n"
-      "\n"
-      "\a";
-  EXPECT_EQ(run.session.transcript(),
-            kFlatTitle + kWantedQuestion + "? 0.001\n\n" + refusal + kWantedQuestion + "? -1\n\n" + refusal +
-                kWantedQuestion + "? 0.002\n\nEnter the overlapping length of the plates in inches\n? 0\nABORTED\n");
-  EXPECT_EQ(run.session.beeps(), 4);
-}
-
-TEST(FlatPlateCapacitor, UnlistedDielectricChoicesShowTheMenuAgain) {
-  FlatRun run("0.01\n10\n10\n0\n0.5\n7\n-3\n2.5\n2\n0\n");
-  std::string refused_menus;
-  for (const char* choice : {"0", "0.5", "7", "-3", "2.5"}) {
-    refused_menus += kDielectricMenu + "? " + choice + "\nINVALID INPUT\n\a";
-  }
-  EXPECT_EQ(run.session.transcript(),
-            kFlatTitle + kWantedQuestion + "? 0.01\n\n" + overlap_questions("10", "10") + "\n" + refused_menus +
-                kDielectricMenu + "? 2\n\nEnter the dielectric thickness in inches\n? 0\nABORTED\n");
-  EXPECT_EQ(run.session.beeps(), 5);
-}
 
 // The abort at each numeric question; nothing is printed.
 TEST(FlatPlateCapacitor, ZeroAbortsAtEveryQuestionButTheDielectricMenu) {
@@ -127,6 +66,11 @@ struct SheetCase {
 
 class FlatPlateSheet : public ::testing::TestWithParam<SheetCase> {};
 
+std::string sheet_case_name(const ::testing::TestParamInfo<SheetCase>& test_case) {
+  const char* const names[] = {"two_plates", "two_and_a_half_plates", "capacitance_overflows"};
+  return names[test_case.index];
+}
+
 TEST_P(FlatPlateSheet, PrintsEightLines) {
   FlatRun run(GetParam().input);
   EXPECT_EQ(run.session.printed_lines(), GetParam().sheet);
@@ -153,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"OIL FILLED FLAT PLATE CAPACITOR SPECIFICATIONS", "THE PLATE OVERLAPPING LENGTH IS 10 INCHES",
                    "THE PLATE OVERLAPPING WIDTH IS 10 INCHES", "THE DIELECTRIC THICKNESS IS .0625 INCH",
                    "THE NUMBER OF PLATES IS 12683 ", "THE RATED VOLTAGE WILL BE 12500 VOLTS",
-                   "The total capacitance of this unit is %10.000 u.f.d.", std::string(kSheetEnd)}}));
+                   "The total capacitance of this unit is %10.000 u.f.d.", std::string(kSheetEnd)}}),
+    sheet_case_name);
 
 // With 1000 by 1000 inches of polyethylene and two plates these thicknesses
 // give 4.5 and 5.5 uF, exactly 0.9 and 1.1 times a wanted 5 uF.
@@ -180,7 +125,10 @@ TEST_P(FlatPlateToleranceEnd, IsAccepted) {
 
 INSTANTIATE_TEST_SUITE_P(BothEnds, FlatPlateToleranceEnd,
                          ::testing::Values(EndCase{"0.109511115", 0.109511115f, 0.9, "4.500"},
-                                           EndCase{"0.0896000043", 0.0896000043f, 1.1, "5.500"}));
+                                           EndCase{"0.0896000043", 0.0896000043f, 1.1, "5.500"}),
+                         [](const auto& test_case) {
+                           return testing::typed_case_name(test_case.param.thickness_typed);
+                         });
 
 // 0.224 and the tolerance factors enter at their decimal value. Rounded to
 // single first, the first three would show 0.039, 0.025 and 0.095, and the

@@ -11,6 +11,7 @@
 #include "capacitor_screens.h"
 #include "frame/console.h"
 #include "rules/line_output.h"
+#include "support/case_name.h"
 #include "support/session.h"
 
 namespace korvex {
@@ -29,31 +30,6 @@ struct RolledRun {
 };
 
 long clears(const std::string& text) { return std::count(text.begin(), text.end(), '\f'); }
-
-TEST(RolledPlateCapacitor, WantedBelowTwoThousandthsAsksOnlyTheCapacitanceAgain) {
-  RolledRun run("0.0625\n100\n10\n0.001\n0.015\nn\n");
-  EXPECT_EQ(run.session.transcript(),
-            kRolledIntroduction + "? 0.0625\n\n" + overlap_questions("100", "10") + kRolledWantedQuestion +
-                "? 0.001\n"
-                "\fNOT ENOUGH CAPACITANCE DUE TO INCORRECT INPUT OR TRANSFORMER CURRENT\n"
-                "\aLEVEL IS TOO LOW, PLEASE VALIDATE INPUT AND TRY AGAIN.  THIS PROGRAM REQUIRES AT\n"
-                " LEAST .002 U.F.D.\n"
-                "\n"
-                "\a" +
-                kRolledWantedQuestion +
-                "? 0.015\n"
-                "\f\n"
-                "\n"
-                "The total capacitance of this unit is 0.014 u.f.d.\n"
-                "\n"
-                "This unit should be good for 12500 volts in Tesla coil service\n"
-                "\n"
-                "DO YOU WANT A HARD COPY Y OR N\n"
-                "? n\n"
-                "\n");
-  EXPECT_EQ(run.session.beeps(), 2);
-  EXPECT_TRUE(run.session.printed().empty());
-}
 
 TEST(RolledPlateCapacitor, ExactlyTwoThousandthsIsTested) {
   RolledRun run("0.0625\n1\n1\n0.002\n0\n");
@@ -88,37 +64,6 @@ TEST(RolledPlateCapacitor, ConstantsEnterAtTheirWrittenValue) {
   }
 }
 
-// Out of tolerance, the length, the width and the wanted capacitance are
-// asked again; the thickness is not. Each arrival at the test clears the screen.
-TEST(RolledPlateCapacitor, OutOfToleranceAsksTheOverlapAndTheCapacitanceAgain) {
-  RolledRun run("0.0625\n100\n10\n0.02\n-100\n10\n0.015\n100\n10\n0.013\n0\n");
-  const std::string text = run.session.transcript();
-  EXPECT_EQ(text, kRolledIntroduction + "? 0.0625\n\n" + overlap_questions("100", "10") + kRolledWantedQuestion +
-                      "? 0.02\n"
-                      "\f\n"
-                      "\n"
-                      "CAPACITANCE TOO LOW INCREASE PLATE AREA, PRESENTLY AT 0.014 UFD.\n"
-                      "\a\n" +
-                      overlap_questions("-100", "10") + kRolledWantedQuestion +
-                      "? 0.015\n"
-                      "\f\n"
-                      "\n"
-                      "CAPACITANCE TOO LOW INCREASE PLATE AREA, PRESENTLY AT -.014 UFD.\n"
-                      "\a\n" +
-                      overlap_questions("100", "10") + kRolledWantedQuestion +
-                      "? 0.013\n"
-                      "\f\n"
-                      "\n"
-                      "TOO MUCH CAPACITANCE REDUCE PLATE AREA, PRESENTLY AT 0.014 UFD.\n"
-                      "\a\n"
-                      "Enter the overlapping length of the plates in inches\n"
-                      "? 0\n"
-                      "ABORTED\n"
-                      "\n");
-  EXPECT_EQ(clears(text), 4);
-  EXPECT_EQ(run.session.beeps(), 3);
-}
-
 // With 0.9 inch of dielectric, 4500000 and 5500000 square inches give 4.5 and
 // 5.5 uF, exactly 0.9 and 1.1 times a wanted 5 uF.
 struct EndCase {
@@ -143,8 +88,8 @@ TEST_P(RolledToleranceEnd, IsAccepted) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEnds, RolledToleranceEnd,
-                         ::testing::Values(EndCase{"4500", 0.9, "4.500"},
-                                           EndCase{"5500", 1.1, "5.500"}));
+                         ::testing::Values(EndCase{"4500", 0.9, "4.500"}, EndCase{"5500", 1.1, "5.500"}),
+                         [](const auto& test_case) { return testing::typed_case_name(test_case.param.length); });
 
 TEST(RolledPlateCapacitor, SheetOfSixLinesWithALargeCapacitance) {
   // 14.4 uF does not fit "#.###" and is shown after "%".

@@ -214,8 +214,53 @@ TEST(TilePage, PlaceCutMarksAndOverlapLines) {
   EXPECT_EQ(overlap_lines(middle), 2u);
   EXPECT_EQ(overlap_lines(tile_page(drawing.svg, grid, 0, 2)), 1u);
   EXPECT_EQ(overlap_lines(tile_page(drawing.svg, grid, 2, 2)), 0u);
-  // The drawing's own elements stand in the page whole.
-  EXPECT_EQ(count_of(middle, "<rect"), count_of(drawing.svg, "<rect") + 1);
+  // The drawing's own elements stand in the page whole, beside the page's
+  // sheet and its scale square.
+  EXPECT_EQ(count_of(middle, "<rect"), count_of(drawing.svg, "<rect") + 2);
+}
+
+// Every page, rendered at 96 dots per inch, carries a whole solid square of
+// a quarter inch (24 dots) in its top margin, clear of the window and of the
+// cut marks: a page printed at 100 % shows it 6.35 mm on a side.
+TEST(TilePage, EveryPageHasAWholeScaleSquareAtFullSize) {
+  TemporaryDirectory dir;
+  const MarkedDrawing drawing = marked_drawing(16.5, 20.25);
+  for (const Paper paper : {Paper::A4, Paper::Letter}) {
+    const TileGrid grid = plan_tiles({drawing.width, drawing.height}, paper);
+    ASSERT_GT(grid.pages(), 4);
+    for (long long row = 0; row < grid.rows; ++row) {
+      for (long long column = 0; column < grid.columns; ++column) {
+        SCOPED_TRACE(std::string(paper_name(paper)) + " page " + std::to_string(row) + "," + std::to_string(column));
+        const std::string page = tile_page(drawing.svg, grid, row, column);
+        EXPECT_TRUE(is_tile_page(page));
+        const std::string path = dir.path() + "/page.svg";
+        write_file(path, page);
+        const Picture picture = render(path);
+        // The square's corner from its element, then its dots.
+        const auto square = element_by_id(page, "page-scale-square");
+        ASSERT_TRUE(square);
+        const double x = number_attribute(*square, "x");
+        const double y = number_attribute(*square, "y");
+        EXPECT_EQ(number_attribute(*square, "width"), kPageScaleSquareSide);
+        EXPECT_EQ(number_attribute(*square, "height"), kPageScaleSquareSide);
+        EXPECT_GE(y, 0.06);
+        EXPECT_LE(y + kPageScaleSquareSide, kTileMargin - 0.05);  // above the window
+        EXPECT_LE(x + kPageScaleSquareSide, kTileMargin + grid.window_width - 0.1);
+        const int left = static_cast<int>(std::lround(x * 96));
+        const int top = static_cast<int>(std::lround(y * 96));
+        for (const int d : {1, 12, 22}) {
+          EXPECT_TRUE(picture.dark(left + d, top + 1)) << d;
+          EXPECT_TRUE(picture.dark(left + 1, top + d)) << d;
+          EXPECT_TRUE(picture.dark(left + 22, top + d)) << d;
+        }
+        EXPECT_FALSE(picture.dark(left - 2, top + 12));
+        EXPECT_FALSE(picture.dark(left + 26, top + 12));
+        EXPECT_FALSE(picture.dark(left + 12, top - 2));
+        EXPECT_FALSE(picture.dark(left + 12, top + 26));
+      }
+    }
+  }
+  EXPECT_FALSE(is_tile_page(drawing.svg));
 }
 
 }  // namespace

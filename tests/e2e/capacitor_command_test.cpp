@@ -172,7 +172,7 @@ TEST(CapacitorFlatCommand, BandRefusalsNameTheCapacitance) {
   std::vector<std::string> args = args_of(Flat{0.01f, 10, 10, 0, 0.0625f, 15});
   const ProcessRun text = run_korvex_command(args, dir.path());
   EXPECT_EQ(text.out, "");
-  EXPECT_EQ(text.err, "TOO MUCH CAPACITANCE, REDUCE NUMBER OF PLATES. PRESENTLY AT 0.011 UFD.\n");
+  EXPECT_EQ(refusal_message(text.err), "TOO MUCH CAPACITANCE, REDUCE NUMBER OF PLATES. PRESENTLY AT 0.011 UFD.\n");
   args.push_back("--json");
   EXPECT_EQ(nlohmann::json::parse(run_korvex_command(args, dir.path()).out)["messages"],
             nlohmann::json::array({"TOO MUCH CAPACITANCE, REDUCE NUMBER OF PLATES. PRESENTLY AT 0.011 UFD."}));
@@ -225,7 +225,7 @@ TEST(CapacitorFlatCommand, Statuses) {
     for (const std::string& arg : c.args) words += " " + arg;
     const ProcessRun run = run_korvex_command(c.args, dir.path());
     EXPECT_EQ(run.status, c.status) << words;
-    EXPECT_EQ(run.err, c.err) << words;
+    EXPECT_EQ(refusal_message(run.err), c.err) << words;
     if (c.status == 64) {
       EXPECT_EQ(run.out, "") << words;
     }
@@ -379,7 +379,7 @@ TEST(CapacitorRolledCommand, Statuses) {
     for (const std::string& arg : c.args) words += " " + arg;
     const ProcessRun run = run_korvex_command(c.args, dir.path());
     EXPECT_EQ(run.status, c.status) << words;
-    EXPECT_EQ(run.err, c.err) << words;
+    EXPECT_EQ(refusal_message(run.err), c.err) << words;
     if (c.status == 64) {
       EXPECT_EQ(run.out, "") << words;
     }

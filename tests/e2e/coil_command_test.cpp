@@ -80,7 +80,9 @@ void expect_steps_are_their_commands(const CoilCase& c) {
                         {"primary", {"primary"}}};
   for (const Step& step : steps) {
     if (!coil.contains(step.key)) continue;
-    const Json own = run_json(step_args(step.command, coil[step.key]["inputs"]));
+    Json own = run_json(step_args(step.command, coil[step.key]["inputs"]));
+    // A refused step's own suggestions are in its own options; the coil's are its own.
+    own.erase("suggestions");
     EXPECT_EQ(coil[step.key], own) << step.key << " of " << where;
   }
   if (coil["verdict"] != "accepted") {
@@ -130,33 +132,41 @@ TEST(CoilCommand, StepsAreTheirOwnCommands) {
   }
 }
 
-TEST(CoilCommand, RefusalsEndTheChainWithTheStepsKey) {
+TEST(CoilCommand, ARefusalNamesTheStepAndKeepsTheStepsThatDoNotDependOnIt) {
   struct Case {
     CoilCase coil;
     const char* verdict;
     const char* message;
-    const char* last_step;
+    const char* refused_step;
+    std::vector<const char*> designed;  // the steps designed beside it
+    std::vector<const char*> left_out;  // the steps that depend on it
   };
   const Case cases[] = {
+      // The transformer, its gaps and the spark need nothing of the secondary.
       {{40, 5, 24, 15000, true, 60, false, 0.25f, 0.25f, 1}, "secondary:aspect-ratio-too-high",
-       "ASPECT RATIO (L/D) TOO HIGH, (EXCEEDS 4.5-1)\nSUGGEST L/D RATIO BETWEEN 2-1 AND 4-1\n", "secondary"},
+       "ASPECT RATIO (L/D) TOO HIGH, (EXCEEDS 4.5-1)\nSUGGEST L/D RATIO BETWEEN 2-1 AND 4-1\n", "secondary",
+       {"matching", "series_gaps", "spark"}, {"terminal", "primary"}},
+      // The primary's capacitor and the spark's power come from the transformer.
       {{20, 5, 24, 4000, true, 60, false, 0.25f, 0.25f, 1}, "matching:voltage-too-low",
-       "VOLTAGE MUST BE 5000 OR GREATER\n", "matching"},
+       "VOLTAGE MUST BE 5000 OR GREATER\n", "matching", {"secondary", "terminal"}, {"series_gaps", "primary", "spark"}},
       {{20, 5, 24, 15000, true, 60, false, 0.25f, 2, 1}, "primary:spacing-out-of-range",
-       "SPACING LIMITS SHOULD BE BETWEEN .25 AND 1 INCH.\n", "primary"},
+       "SPACING LIMITS SHOULD BE BETWEEN .25 AND 1 INCH.\n", "primary", {"secondary", "matching", "spark"}, {}},
   };
   for (const Case& c : cases) {
     TemporaryDirectory dir;
     Args args = coil_args(c.coil);
     const ProcessRun text = run_korvex_command(args, dir.path());
     EXPECT_EQ(text.status, 65) << c.verdict;
-    EXPECT_EQ(text.err, c.message);
+    EXPECT_EQ(refusal_message(text.err), c.message);
     int status = 0;
     const Json json = run_json(args, &status);
     EXPECT_EQ(status, 65);
     EXPECT_EQ(json["verdict"], c.verdict);
-    EXPECT_TRUE(json.contains(c.last_step));
-    EXPECT_FALSE(json.contains("spark")) << "the chain ends at the refusal";
+    EXPECT_TRUE(json.contains(c.refused_step));
+    for (const char* step : c.designed) EXPECT_TRUE(json.contains(step)) << c.verdict << ": " << step;
+    for (const char* step : c.left_out) EXPECT_FALSE(json.contains(step)) << c.verdict << ": " << step;
+    EXPECT_FALSE(json.contains("primary_running"));
+    EXPECT_EQ(text.out.find("== SUMMARY =="), std::string::npos);
   }
 }
 

@@ -3,8 +3,14 @@
 // refused design, and the statuses of what cannot be drawn or written.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -86,7 +92,7 @@ TEST(DrawingCommand, ARefusedDesignLeavesNoFile) {
       {"secondary", "--length", "20", "--diameter", "5", "--gauge", "10", "--drawing", "coil.svg", "--tiles", "a4"},
       dir.path());
   EXPECT_EQ(run.status, 65);
-  EXPECT_EQ(run.err, "LESS THAN 350 TURNS, USE SMALLER WIRE OR ADJUST FORM SIZE, SUGGEST BETWEEN 500 AND 800 TURNS.\n");
+  EXPECT_EQ(refusal_message(run.err), "LESS THAN 350 TURNS, USE SMALLER WIRE OR ADJUST FORM SIZE, SUGGEST BETWEEN 500 AND 800 TURNS.\n");
   EXPECT_TRUE(left_in(dir.path()).empty());
 }
 
@@ -97,14 +103,122 @@ TEST(DrawingCommand, WriteFailuresAreStatus74WithTheReason) {
   EXPECT_EQ(run.err, "korvex: cannot write none/coil.svg: No such file or directory\n");
   EXPECT_NE(run.out.find("The number of turns is:"), std::string::npos);  // the report came first
 
-  // A page that cannot be written: no page, and not the drawing either.
+  // A directory where no file can be made is named as such.
+  std::string closed = dir.path() + "/closed";
+  std::filesystem::create_directory(closed);
+  ::chmod(closed.c_str(), 0555);
+  if (::geteuid() == 0) closed = "/sys";  // permissions do not stop the superuser
+  run = run_korvex_command(with(kWorked, {"--drawing", closed + "/coil.svg"}), dir.path());
+  EXPECT_EQ(run.status, 74);
+  EXPECT_EQ(run.err, "korvex: cannot write " + closed + "/coil.svg: no file can be created in directory " + closed +
+                         ": Permission denied\n");
+}
+
+// A page that cannot be written, over the pages of an older, larger drawing:
+// none is written, and every old file stays as it was, page by page; once
+// the way is clear the new set is whole and nothing of the old one is left.
+TEST(DrawingCommand, PagesAreWrittenAllOrNoneOverAnOlderSet) {
+  TemporaryDirectory dir;
+  const std::vector<std::string> older{"secondary", "--length", "30", "--diameter", "8", "--gauge", "16",
+                                       "--drawing", "coil.svg", "--tiles", "letter"};
+  ASSERT_EQ(run_korvex_command(older, dir.path()).status, 0);
+  std::filesystem::remove(dir.path() + "/coil-2.svg");
   std::filesystem::create_directory(dir.path() + "/coil-2.svg");
-  run = run_korvex_command(with(kWorked, {"--drawing", "coil.svg", "--tiles", "letter"}), dir.path());
+  const std::vector<std::string> before = left_in(dir.path());
+  ASSERT_EQ(before.size(), 13u);  // the drawing and 12 pages
+  std::vector<std::string> old_text;
+  for (const std::string& name : before) old_text.push_back(read_file(dir.path() + "/" + name));
+
+  const std::vector<std::string> newer = with(kWorked, {"--drawing", "coil.svg", "--tiles", "letter"});
+  ProcessRun run = run_korvex_command(newer, dir.path());
   EXPECT_EQ(run.status, 74);
   EXPECT_EQ(run.err, "korvex: cannot write coil-2.svg: Is a directory\n");
-  const std::vector<std::string> left = left_in(dir.path());
-  EXPECT_EQ(std::count_if(left.begin(), left.end(), [](const std::string& n) { return n[0] == '.'; }), 0);
-  EXPECT_FALSE(std::filesystem::exists(dir.path() + "/coil-3.svg"));
+  EXPECT_EQ(left_in(dir.path()), before);  // no temporary file, no new page
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    EXPECT_EQ(read_file(dir.path() + "/" + before[i]), old_text[i]) << before[i] << " changed";
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(dir.path() + "/coil-2.svg"));
+
+  std::filesystem::remove(dir.path() + "/coil-2.svg");
+  run = run_korvex_command(newer, dir.path());
+  EXPECT_EQ(run.status, 0);
+  const std::string svg = read_file(dir.path() + "/coil.svg");
+  EXPECT_EQ(svg, secondary_coil_drawing(design_secondary_coil({20, 5, 24})));
+  const TileGrid grid = plan_tiles(*drawing_size(svg), Paper::Letter);
+  ASSERT_LT(grid.pages(), 12);
+  std::vector<std::string> expected{"coil.svg"};
+  for (long long row = 0; row < grid.rows; ++row) {
+    for (long long column = 0; column < grid.columns; ++column) {
+      const std::string name = "coil-" + std::to_string(row * grid.columns + column + 1) + ".svg";
+      expected.push_back(name);
+      EXPECT_EQ(read_file(dir.path() + "/" + name), tile_page(svg, grid, row, column)) << name;
+    }
+  }
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(left_in(dir.path()), expected);
+}
+
+// What stands at the path is written as a shell's `>` writes it: standard
+// output after the report; a link's target, the link kept.
+TEST(DrawingCommand, AStandardOutputOrALinkAsThePath) {
+  TemporaryDirectory dir;
+  const std::string svg = secondary_coil_drawing(design_secondary_coil({20, 5, 24}));
+  const ProcessRun plain = run_korvex_command(kWorked, dir.path());
+  for (const char* path : {"/dev/stdout", "/dev/fd/1"}) {
+    const ProcessRun run = run_korvex_command(with(kWorked, {"--drawing", path}), dir.path());
+    EXPECT_EQ(run.status, 0) << path;
+    EXPECT_EQ(run.out, plain.out + svg) << path;
+    EXPECT_EQ(left_in(dir.path()), std::vector<std::string>{}) << path;
+  }
+  std::filesystem::create_directory(dir.path() + "/drawings");
+  std::filesystem::create_symlink("drawings/coil.svg", dir.path() + "/latest.svg");
+  const ProcessRun run = run_korvex_command(with(kWorked, {"--drawing", "latest.svg"}), dir.path());
+  EXPECT_EQ(run.status, 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.path() + "/latest.svg"));
+  EXPECT_EQ(read_file(dir.path() + "/drawings/coil.svg"), svg);
+}
+
+// A signal while the drawing waits for its FIFO's reader, after its pages
+// are made: the signal's status, no page and no temporary file, the FIFO
+// still a FIFO.
+TEST(DrawingCommand, ASignalEndsTheDrawingWithItsStatusAndNothingWritten) {
+  const struct {
+    int signal_number;
+    int status;
+  } cases[] = {{SIGINT, 130}, {SIGTERM, 143}, {SIGHUP, 129}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.signal_number);
+    TemporaryDirectory dir;
+    const std::string fifo = dir.path() + "/coil.svg";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string out = dir.path() + "/out.txt";
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      if (::chdir(dir.path().c_str()) != 0 || freopen(out.c_str(), "w", stdout) == nullptr) _exit(126);
+      execl(KORVEX_BINARY, "korvex", "secondary", "--length", "30", "--diameter", "8", "--gauge", "16", "--drawing",
+            "coil.svg", "--tiles", "a4", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    // The report is out before the drawing is made.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (read_file(out).find("The number of turns is:") == std::string::npos &&
+           std::chrono::steady_clock::now() < deadline) {
+      ::usleep(5000);
+    }
+    ::kill(child, c.signal_number);
+    int raw = 0;
+    while (::waitpid(child, &raw, WNOHANG) == 0 && std::chrono::steady_clock::now() < deadline) ::usleep(5000);
+    if (::waitpid(child, &raw, WNOHANG) == 0) {
+      ::kill(child, SIGKILL);
+      ::waitpid(child, &raw, 0);
+      FAIL() << "the program did not end";
+    }
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), c.status);
+    EXPECT_EQ(left_in(dir.path()), std::vector<std::string>{"coil.svg"});
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+  }
 }
 
 TEST(DrawingCommand, UsageErrors) {

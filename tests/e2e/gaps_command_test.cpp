@@ -418,7 +418,7 @@ TEST(GapCommands, Statuses) {
     for (const std::string& arg : c.args) words += " " + arg;
     const ProcessRun run = run_korvex_command(c.args, dir.path());
     EXPECT_EQ(run.status, c.status) << words;
-    EXPECT_EQ(run.err, c.err) << words;
+    EXPECT_EQ(refusal_message(run.err), c.err) << words;
   }
 }
 

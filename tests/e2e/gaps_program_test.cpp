@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "frame/stream_backend.h"
@@ -30,6 +31,7 @@ struct MenuCase {
   std::string title;
   /// Leaves the section at once.
   const char* leave;
+  friend void PrintTo(const MenuCase& c, std::ostream* os) { *os << c.choice; }
 };
 
 class GapSectionsFromTheMainMenu : public ::testing::TestWithParam<MenuCase> {};

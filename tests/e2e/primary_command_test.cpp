@@ -218,7 +218,7 @@ TEST(PrimaryCommand, Statuses) {
     for (const std::string& arg : c.args) words += " " + arg;
     const ProcessRun run = run_korvex_command(c.args, dir.path());
     EXPECT_EQ(run.status, c.status) << words;
-    EXPECT_EQ(run.err, c.err) << words;
+    EXPECT_EQ(refusal_message(run.err), c.err) << words;
     if (c.status == 64) {
       EXPECT_EQ(run.out, "") << words;
     }
@@ -271,7 +271,8 @@ TEST(PrimaryCommand, SweepSmoke) {
     EXPECT_EQ(object["results"]["turn_lines"].size(), design_of(p).turn_lines().size()) << line;
     std::vector<std::string> single = args_of(p);
     single.push_back("--json");
-    EXPECT_EQ(run_korvex_command(single, dir.path()).out, line + "\n");
+    // A sweep's rows leave out a refused design's suggestions.
+    EXPECT_EQ(json_without_suggestions(run_korvex_command(single, dir.path()).out), line + "\n");
   }
   EXPECT_EQ(count, 6);
 }

@@ -355,7 +355,7 @@ TEST(FormulaCommands, Statuses) {
     const ProcessRun run = run_korvex_command(c.args, dir.path());
     EXPECT_EQ(run.status, c.status) << words;
     EXPECT_EQ(run.out, c.out) << words;
-    EXPECT_EQ(run.err, c.err) << words;
+    EXPECT_EQ(refusal_message(run.err), c.err) << words;
   }
 }
 
@@ -500,7 +500,7 @@ TEST(ChartCommands, Statuses) {
     const ProcessRun run = run_korvex_command(c.args, dir.path());
     EXPECT_EQ(run.status, 64) << c.args.back();
     EXPECT_EQ(run.out, "") << c.args.back();
-    EXPECT_EQ(run.err, c.err) << c.args.back();
+    EXPECT_EQ(refusal_message(run.err), c.err) << c.args.back();
   }
   // A chart's help offers only the data formats.
   const ProcessRun help = run_korvex_command({"chart", "toroid", "--help"}, dir.path());

@@ -17,8 +17,8 @@ using testing::chart_transcript;
 using testing::ChartScreen;
 using testing::count_clears;
 using testing::count_of;
+using testing::formulas_menu_screen;
 using testing::help_menu_transcript;
-using testing::kFormulasMenu;
 using testing::kPageTitles;
 using testing::kSolenoidTitle;
 using testing::kSpark;
@@ -35,7 +35,7 @@ TEST(FormulasFromMainMenu, FromTheMainMenuAndBack) {
   const std::string transcript = s.transcript();
   const std::string main_menu = transcript.substr(0, transcript.find("? 10\n"));
   ASSERT_NE(main_menu.find("Formulas + wire chart - 10"), std::string::npos);
-  EXPECT_EQ(transcript, main_menu + "? 10\n" + kFormulasMenu + "? 1\n" + kSolenoidTitle +
+  EXPECT_EQ(transcript, main_menu + "? 10\n" + formulas_menu_screen() + "? 1\n" + kSolenoidTitle +
                             "\nEnter coil diameter in inches\n? 4\n"
                             "\nEnter the number of turns\n? 500\n"
                             "\nEnter the length of the coil in inches\n? 16\n"

@@ -131,7 +131,7 @@ TEST(SecondaryCommand, Statuses) {
   for (const Case& c : cases) {
     const ProcessRun run = run_korvex_command(c.args, dir.path());
     EXPECT_EQ(run.status, c.status) << c.args[2];
-    EXPECT_EQ(run.err, c.err) << c.args[2];
+    EXPECT_EQ(refusal_message(run.err), c.err) << c.args[2];
   }
 }
 

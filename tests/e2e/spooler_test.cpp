@@ -1,6 +1,7 @@
 // Hard copies through a print spooler, with the built program: the dialogue
 // and a command's --print, one job per sheet, the failures with their stop
-// sequence and status 1, and a break while the spooler works.
+// sequence and status 1, a break while the spooler works, a job that never
+// ends, and the screen's rows out before a job is awaited.
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,43 @@ TEST(SpoolerProgram, PrintOfACommandStopsWithTheFailingSpoolersReport) {
     EXPECT_EQ(read_file(dir.path() + "/job1"), c.job);
     EXPECT_NE(run.out.find("The number of turns is: 930.2325"), std::string::npos);
   }
+}
+
+// A job that never ends, or stops itself, is "Device timeout" once
+// KORVEX_PRINTER_TIMEOUT has passed after its sheet, in a command and in the
+// dialogue (with the stop sequence there), instead of a wait without end.
+TEST(SpoolerProgram, AJobThatNeverEndsIsADeviceTimeout) {
+  TemporaryDirectory dir;
+  for (const std::string& job : {std::string("|sleep infinity"), "|cat >" + dir.path() + "/job1; kill -STOP $$"}) {
+    SCOPED_TRACE(job);
+    const std::string env = "KORVEX_PRINTER='" + job + "' KORVEX_PRINTER_TIMEOUT=0.3";
+    const ProcessRun command = run_korvex_command(kPrint, dir.path(), env);
+    EXPECT_FALSE(command.hung);
+    EXPECT_EQ(command.status, 1);
+    EXPECT_EQ(command.err, at_the_sheets_end("Device timeout") + "\n");
+    const ProcessRun dialogue = run_korvex("1\n20\n5\n24\ny\nk\n12\n", dir.path(), env);
+    EXPECT_FALSE(dialogue.hung);
+    EXPECT_EQ(dialogue.status, 1);
+    const std::string stop = "? y\n\n" + at_the_sheets_end("Device timeout") + "\n\nHit any key to return to system\n";
+    ASSERT_GE(dialogue.out.size(), stop.size());
+    EXPECT_EQ(dialogue.out.substr(dialogue.out.size() - stop.size()), stop);
+  }
+}
+
+// Stream mode holds the rows of answers from waiting input back until the
+// program waits, and a print job's end is such a wait: this job ends only
+// once the program's output shows the question its sheet answers (else it
+// runs into its time limit, a "Device timeout").
+TEST(SpoolerProgram, TheScreenRowsAreOutBeforeAPrintJobIsAwaited) {
+  TemporaryDirectory dir;
+  const std::string job = "|cat >" + dir.path() + "/job1; until grep -q \"HARD COPY Y OR N\" " + dir.path() +
+                          "/out.txt; do sleep 0.02; done";
+  const ProcessRun run =
+      run_korvex("1\n20\n5\n24\ny\nn\n12\n", dir.path(), "KORVEX_PRINTER='" + job + "' KORVEX_PRINTER_TIMEOUT=20");
+  EXPECT_FALSE(run.hung);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(read_file(dir.path() + "/job1"), sheet());
 }
 
 }  // namespace

@@ -8,14 +8,24 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdint>
+#include <filesystem>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "support/korvex_process.h"
 
 namespace korvex::testing {
 namespace {
+
+/// The size of the file at `path` in bytes, 0 while it does not exist.
+std::uintmax_t file_size(const std::string& path) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  return error ? 0 : size;
+}
 
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;
@@ -67,7 +77,8 @@ TEST(Sweep, EachRowIsTheSingleCommandsRow) {
     EXPECT_EQ(lines_of(csv.out).at(1), rows[i]);
     args.back() = "--json";
     const ProcessRun one = run_korvex_command(args, dir.path());
-    EXPECT_EQ(one.out, json[i - 1] + "\n");
+    // A sweep's rows leave out a refused design's suggestions.
+    EXPECT_EQ(json_without_suggestions(one.out), json[i - 1] + "\n");
   }
 }
 
@@ -132,9 +143,17 @@ TEST(Sweep, BreakEndsAfterAWholeRow) {
           "10:30:2", static_cast<char*>(nullptr));
     _exit(127);
   }
-  usleep(300 * 1000);
-  kill(child, SIGINT);
+  // Stopped once it has written its first rows: the break then comes in the
+  // middle of the sweep, however long the program takes to start.
   int raw = 0;
+  bool ended = false;
+  for (int polls = 0; !ended && file_size(out) < 1000; ++polls) {
+    ASSERT_LT(polls, 60'000) << "no rows after a minute";
+    ended = waitpid(child, &raw, WNOHANG) == child;
+    usleep(1000);
+  }
+  ASSERT_FALSE(ended) << "the sweep of 100 million designs ended on its own";
+  kill(child, SIGINT);
   waitpid(child, &raw, 0);
   ASSERT_TRUE(WIFEXITED(raw));
   EXPECT_EQ(WEXITSTATUS(raw), 130);

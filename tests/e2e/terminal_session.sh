@@ -38,14 +38,14 @@ fail() {
   exit 1
 }
 
-# Polls `command...` every 0.1 s until it succeeds, for at most `limit` seconds.
+# Polls `command...` every 0.02 s until it succeeds, for at most `limit` seconds.
 wait_until() {
   local what=$1 limit=$2
   shift 2
   local deadline=$((SECONDS + limit))
   until "$@"; do
     ((SECONDS < deadline)) || fail "timed out waiting for $what"
-    sleep 0.1
+    sleep 0.02
   done
 }
 
@@ -109,6 +109,25 @@ cursor_at() {
 }
 window_is() { [[ "$(t display-message -p -t "$SESSION" '#{window_width}x#{window_height}')" == "$1" ]]; }
 keys() { t send-keys -t "$SESSION" "$@"; }
+
+# True when the program has read every key sent to its terminal and waits for
+# the next one (blocked in poll or select, not in a pause): what the keys did
+# is then on the screen, and a key that did nothing was dropped.
+waits_for_a_key() {
+  local pid
+  pid=$(cat "$RUN/pid")
+  [[ $(cat "/proc/$pid/wchan" 2>/dev/null) =~ poll|select ]] || return 1
+  python3 -c 'import fcntl, struct, sys, termios
+with open(sys.argv[1], "rb", buffering=0) as tty:
+    sys.exit(struct.unpack("i", fcntl.ioctl(tty, termios.FIONREAD, b"\0\0\0\0"))[0] != 0)' "/proc/$pid/fd/0"
+}
+
+# A key at the stop sequence's prompt, once the program waits for it (keys
+# sent during the pause before the wait are dropped).
+hit_a_key() {
+  wait_until "the wait for a key" 10 waits_for_a_key
+  keys q
+}
 
 # ---- colours of the captured screen ----------------------------------------
 
@@ -218,8 +237,12 @@ check_banner() {
   cursor_at "3,22" || fail "cursor not after the question mark"
 }
 
-# A terminal below 80 x 24 shows only the notice; keys typed meanwhile are
-# dropped; a larger one shows the console at its top-left, the rest blank.
+# The size notice on rows 1 and 2 of the screen.
+notice_rows_are() { row_is 1 "$1" && row_is 2 "$2"; }
+
+# A terminal below 80 x 24 shows only the notice, broken between words; keys
+# typed meanwhile are dropped; a larger one shows the console at its
+# top-left, the rest blank.
 check_resizing() {
   t resize-window -t "$SESSION" -x 75 -y 20
   wait_until "the size notice" 10 row_is 1 "KORVEX needs a terminal of at least 80 x 24: please enlarge this window"
@@ -227,7 +250,12 @@ check_resizing() {
   # Sent before the next resize, so it is read while the terminal is small.
   keys 9
   t resize-window -t "$SESSION" -x 60 -y 30
-  wait_until "the notice, narrow" 10 row_is 1 "KORVEX needs a terminal of at least 80 x 24: please enlarge"
+  wait_until "the notice, narrow" 10 notice_rows_are "KORVEX needs a terminal of at least 80 x 24: please enlarge" \
+    "this window"
+  # Broken between words at any width.
+  t resize-window -t "$SESSION" -x 70 -y 30
+  wait_until "the notice at 70 columns" 10 notice_rows_are \
+    "KORVEX needs a terminal of at least 80 x 24: please enlarge this" "window"
   t resize-window -t "$SESSION" -x 100 -y 30
   wait_until "the console again" 10 screen_has "Exit to Operating Sys. - 12"
   wait_until "the question again" 10 cursor_at "3,22"

@@ -38,13 +38,8 @@ check_break() {
   row_is 22 "$row" || fail "row 22 is '$(screen_row 22)'"
   [[ ! -e $RUN/status ]] || fail "ended before a key was hit"
   # The wait empties the keyboard buffer after a short pause, so a key sent
-  # too early is dropped: keep offering one until the program ends.
-  local deadline=$((SECONDS + 10))
-  until [[ -s $RUN/status ]]; do
-    ((SECONDS < deadline)) || fail "no end after keys were hit"
-    keys q
-    sleep 0.2
-  done
+  # too early is dropped: the key comes once the program waits for it.
+  hit_a_key
   expect_exit 130
   # The report outlasts the full screen.
   [[ $(cat "$RUN/stderr") == "*Break*" ]] || fail "standard error: $(cat "$RUN/stderr")"

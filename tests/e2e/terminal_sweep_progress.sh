@@ -5,7 +5,10 @@
 # designs/s  M:SS left", redraws it at most ten times a second, and erases it
 # when it ends, after Ctrl-C too (status 130). A sweep of exactly 100,000
 # shows none, nor does a sweep whose rows go to the same terminal, nor one
-# whose standard error is not a terminal. Usage: terminal_sweep_progress.sh KORVEX
+# whose standard error is not a terminal. Those short sweeps run with
+# KORVEX_PROGRESS_INTERVAL=0, which redraws the line at every check of the
+# clock, so that a line that should not show would, however fast the sweep.
+# Usage: terminal_sweep_progress.sh KORVEX
 set -euo pipefail
 
 # shellcheck source=terminal_session.sh
@@ -61,7 +64,6 @@ check_long_sweep() {
   [[ $row =~ ${bar_pattern/TOTAL/$long_total} ]] || fail "progress line '$row'"
   first=$(bar_done)
   wait_until "the progress line to move on" 10 bar_moved_from "$first"
-  sleep 1
   keys C-c
   wait_until "the sweep to end" 10 test -s "$RUN/status"
   [[ $(cat "$RUN/status") == 130 ]] || fail "status $(cat "$RUN/status") after Ctrl-C, expected 130"
@@ -89,11 +91,11 @@ check_long_sweep() {
   done <"$RUN/lines"
 }
 
-# A sweep held up by its reader for a few seconds, so that it runs long
-# enough to draw: 100,001 combinations draw the line, 100,000 none.
+# A sweep that checks the clock 24 times, each a redraw: 100,001
+# combinations draw the line, 100,000 none.
 check_threshold() {
   local count=$1 expect=$2
-  start_sweep '"$korvex" secondary --length 1:'"$count"':1 --diameter 5 --gauge 24 | { sleep 3; cat >/dev/null; }'
+  start_sweep 'KORVEX_PROGRESS_INTERVAL=0 "$korvex" secondary --length 1:'"$count"':1 --diameter 5 --gauge 24 >/dev/null'
   wait_until "the sweep of $count to end" 30 test -s "$RUN/status"
   [[ $(cat "$RUN/status") == 0 ]] || fail "status $(cat "$RUN/status")"
   wait_until "the screen to settle" 5 test -z "$(bar_row)"
@@ -112,8 +114,7 @@ check_threshold() {
 
 # The rows on the same terminal: no line to run into them.
 check_rows_on_the_terminal() {
-  # 120,001 rows, which the terminal takes in longer than a tenth of a second.
-  start_sweep '"$korvex" secondary --length 1:120001:1 --diameter 5 --gauge 24'
+  start_sweep 'KORVEX_PROGRESS_INTERVAL=0 "$korvex" secondary --length 1:100001:1 --diameter 5 --gauge 24'
   wait_until "the sweep to end" 60 test -s "$RUN/status"
   [[ $(cat "$RUN/status") == 0 ]] || fail "status $(cat "$RUN/status")"
   ! grep -aq 'designs/s' "$RUN/pane.out" || fail "a progress line among the rows"
@@ -122,20 +123,9 @@ check_rows_on_the_terminal() {
 # Standard error to a file: nothing on it, however long the sweep.
 check_not_a_terminal() {
   local err=$WORK/stderr status=0
-  "$BIN" "${long_sweep[@]}" >/dev/null 2>"$err" &
-  local pid=$!
-  sleep 1.5
-  kill -INT "$pid"
-  local deadline=$((SECONDS + 10))
-  while kill -0 "$pid" 2>/dev/null; do
-    if ((SECONDS >= deadline)); then
-      kill -KILL "$pid"
-      fail "no end after SIGINT"
-    fi
-    sleep 0.1
-  done
-  wait "$pid" || status=$?
-  [[ $status == 130 ]] || fail "status $status after SIGINT, expected 130"
+  KORVEX_PROGRESS_INTERVAL=0 "$BIN" secondary --length 1:200001:1 --diameter 5 --gauge 24 >/dev/null 2>"$err" ||
+    status=$?
+  [[ $status == 0 ]] || fail "status $status"
   [[ ! -s $err ]] || fail "standard error: $(od -c "$err" | head -3)"
 }
 

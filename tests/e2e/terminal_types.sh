@@ -36,13 +36,38 @@ check_stream_fallback() {
   [[ $(rows_equal "12") == 0 ]] || fail "the answer 12 was echoed again"
 }
 
+# Ctrl-C at a question in stream mode on a terminal: "*Break*", the prompt,
+# and then the program waits for the key (a line, as the terminal is in its
+# ordinary mode there) before it ends.
+check_stream_break() {
+  launch_program dumb
+  wait_until "the question" 10 screen_has "?"
+  keys 7 C-c
+  wait_until "the stop prompt" 10 screen_has "Hit any key to return to system"
+  screen_has "*Break*" || fail "no *Break* before the prompt"
+  local pid
+  pid=$(cat "$RUN/pid")
+  kill -0 "$pid" 2>/dev/null && [[ ! -e $RUN/status ]] || fail "ended without waiting for the key"
+  keys k Enter
+  expect_status 130
+}
+
 # TERM=vt100 in tmux, which sends xterm's keys (Home ESC [ 1 ~, End ESC [ 4 ~,
 # Del ESC [ 3 ~, F5 ESC [ 15 ~) and, in application mode, the number pad as
 # ESC O p to ESC O y, ESC O n and ESC O M. No alternate screen there.
 check_vt100_keys() {
   start_program vt100
+  # The keypad is in application mode while the program runs (smkx reached
+  # the terminal with the start-up), and back in its normal mode after it.
+  [[ $(t display-message -p -t "$SESSION" '#{keypad_flag}#{keypad_cursor_flag}') == 11 ]] ||
+    fail "the keypad is not in application mode"
   keys abc
   wait_until "abc echoed" 10 row_is 22 "? abc"
+  # Alt with an arrow as PuTTY sends it, an Esc straight before the arrow's
+  # sequence, is a key of no use: it does not erase the line.
+  t send-keys -t "$SESSION" -H 1b 1b 5b 41
+  keys d
+  wait_until "d after Alt-Up" 10 row_is 22 "? abcd"
   keys Escape
   wait_until "Esc to erase the line" 10 row_is 22 "?"
   keys x2
@@ -53,7 +78,7 @@ check_vt100_keys() {
   wait_until "Del" 10 row_is 22 "? 2"
   # Keys the input line has no use for change nothing, and leave no text.
   keys F5 M-x PPage Up C-Right
-  sleep 0.3
+  wait_until "the keys to be read" 10 waits_for_a_key
   row_is 22 "? 2" || fail "F5, Alt-x, PgUp, Up or Ctrl-Right left '$(screen_row 22)'"
   cursor_at "3,22" || fail "the cursor moved"
   keys End
@@ -68,6 +93,8 @@ check_vt100_keys() {
   keys KPEnter
   expect_status 0
   [[ ! -s $RUN/stderr ]] || fail "standard error: $(cat "$RUN/stderr")"
+  [[ $(t display-message -p -t "$SESSION" '#{keypad_flag}#{keypad_cursor_flag}') == 00 ]] ||
+    fail "the keypad was left in application mode"
 }
 
 # An 80 x 24 window shows the console: the menu, the input line, the long line
@@ -96,12 +123,7 @@ check_24_rows() {
   keys C-c
   wait_until "the stop sequence" 10 row_is 24 "Hit any key to return to system"
   row_is 22 "? *Break*$(printf 'b%.0s' {1..71})" || fail "row 22 is '$(screen_row 22)'"
-  local deadline=$((SECONDS + 10))
-  until [[ -s $RUN/status ]]; do
-    ((SECONDS < deadline)) || fail "no end after keys were hit"
-    keys q
-    sleep 0.2
-  done
+  hit_a_key
   expect_exit 130
 }
 
@@ -133,9 +155,8 @@ check_break_while_small() {
   t resize-window -t "$SESSION" -x 75 -y 20
   wait_until "the size notice" 10 screen_has "KORVEX needs a terminal of at least 80 x 24"
   keys C-c
-  sleep 0.6
   keys q
-  sleep 0.3
+  wait_until "the keys to be read" 10 waits_for_a_key
   [[ ! -e $RUN/status ]] || fail "ended on a key while the prompt could not be seen"
   screen_has "KORVEX needs a terminal" || fail "the notice went away"
   if [[ $second == twice ]]; then
@@ -146,12 +167,7 @@ check_break_while_small() {
     wait_until "the stop sequence" 10 screen_has "Hit any key to return to system"
     row_is 22 "? 34*Break*" || fail "row 22 is '$(screen_row 22)'"
     [[ ! -e $RUN/status ]] || fail "ended before a key was hit on the grown terminal"
-    local deadline=$((SECONDS + 10))
-    until [[ -s $RUN/status ]]; do
-      ((SECONDS < deadline)) || fail "no end after keys were hit"
-      keys q
-      sleep 0.2
-    done
+    hit_a_key
     expect_exit 130
   fi
   [[ $(cat "$RUN/stderr") == "*Break*" ]] || fail "standard error: $(cat "$RUN/stderr")"
@@ -167,12 +183,7 @@ check_report_outlasts_the_screen() {
   local report="Device unavailable in line 1 of module KORVEX   at address 0000:0000"
   wait_until "the stop report" 10 screen_has "Hit any key to return to system"
   screen_has "$report" || fail "no report on the console"
-  local deadline=$((SECONDS + 10))
-  until [[ -s $RUN/status ]]; do
-    ((SECONDS < deadline)) || fail "no end after keys were hit"
-    keys q
-    sleep 0.2
-  done
+  hit_a_key
   expect_exit 1
   screen_has "Hit any key to return to system" && fail "the console is still shown"
   row_is 2 "$report" || fail "row 2 after the program is '$(screen_row 2)'"
@@ -181,6 +192,7 @@ check_report_outlasts_the_screen() {
 e2e_setup "$@"
 check_stream_fallback dumb 'korvex: terminal type "dumb" cannot move the cursor or clear; using stream mode'
 check_stream_fallback no-such-terminal 'korvex: cannot drive terminal type "no-such-terminal"; using stream mode'
+check_stream_break
 check_vt100_keys
 check_24_rows
 check_least_size

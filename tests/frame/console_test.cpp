@@ -66,13 +66,12 @@ TEST(Console, EndOfInputStopsTheProgram) {
   EXPECT_EQ(s.transcript(), "? 1\n? ");
 }
 
-TEST(Console, BeepAndInvalidInput) {
+TEST(Console, BeepAfterALine) {
   Session s("");
   s.con().line("ASPECT RATIO (L/D) TOO HIGH, (EXCEEDS 4.5-1)");
   s.con().warning_beep();
-  report_invalid_input(s.con());
-  EXPECT_EQ(s.transcript(), "ASPECT RATIO (L/D) TOO HIGH, (EXCEEDS 4.5-1)\n\aINVALID INPUT\n\a");
-  EXPECT_EQ(s.beeps(), 2);
+  EXPECT_EQ(s.transcript(), "ASPECT RATIO (L/D) TOO HIGH, (EXCEEDS 4.5-1)\n\a");
+  EXPECT_EQ(s.beeps(), 1);
 }
 
 TEST(Console, SetupScreenIsLightCyanOnBlueOnAClearedScreen) {

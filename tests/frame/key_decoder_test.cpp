@@ -136,7 +136,17 @@ INSTANTIATE_TEST_SUITE_P(
                       // Alt with a key: Esc and the key at once.
                       SequenceCase{"alt_x", "\x1bx", kNone}, SequenceCase{"alt_digit", "\x1b" "1", kNone},
                       SequenceCase{"alt_backspace", "\x1b\x7f", kNone},
-                      SequenceCase{"alt_8bit", "\x1b\xe9", kNone}),
+                      SequenceCase{"alt_8bit", "\x1b\xe9", kNone},
+                      // Alt with a cursor, editing, function or keypad key:
+                      // an Esc straight before the key's whole sequence.
+                      SequenceCase{"alt_up", "\x1b\x1b[A", kNone}, SequenceCase{"alt_left", "\x1b\x1b[D", kNone},
+                      SequenceCase{"alt_home", "\x1b\x1b[1~", kNone},
+                      SequenceCase{"alt_delete", "\x1b\x1b[3~", kNone},
+                      SequenceCase{"alt_f5", "\x1b\x1b[15~", kNone},
+                      SequenceCase{"alt_right_ss3", "\x1b\x1bOC", kNone},
+                      SequenceCase{"alt_kp1", "\x1b\x1bOq", kNone},
+                      SequenceCase{"alt_kp_enter", "\x1b\x1bOM", kNone},
+                      SequenceCase{"alt_linux_f1", "\x1b\x1b[[A", kNone}),
     case_name);
 
 TEST(KeyDecoder, SingleBytesAreKeysAtOnce) {
@@ -186,10 +196,19 @@ TEST(KeyDecoder, KeysInARowAsOneReadBringsThem) {
       {"\x1bOm\x1bOq\x1bOn\x1bOu\x1bOM", {ch('-'), ch('1'), ch('.'), ch('5'), key(Kind::Enter)}},
       // F5, then what follows it is typed.
       {"\x1b[15~9", {kNone, ch('9')}},
-      // Two lone Escs: the second cuts the first short, the delay ends the second.
+      // Two lone Escs: the delay after the second ends both.
       {"\x1b\x1b|", {key(Kind::Escape), key(Kind::Escape)}},
-      // An Esc and a sequence straight after it.
-      {"\x1b\x1b[H", {key(Kind::Escape), key(Kind::Home)}},
+      // An Esc and a sequence straight after it: Alt with that key, which
+      // neither erases the line nor moves the cursor.
+      {"\x1b\x1b[H", {kNone}},
+      {"1\x1b\x1b[A2", {ch('1'), kNone, ch('2')}},
+      // Two Escs and a character, Enter or a third Esc before the delay ran
+      // out: the first Esc alone, the second with what came after it.
+      {"\x1b\x1bx", {key(Kind::Escape), kNone}},
+      {"\x1b\x1b\r", {key(Kind::Escape), key(Kind::Escape), key(Kind::Enter)}},
+      {"\x1b\x1b\x1b|", {key(Kind::Escape), key(Kind::Escape), key(Kind::Escape)}},
+      // Three Escs and a sequence: one Esc key, then Alt with the key.
+      {"\x1b\x1b\x1b[A", {key(Kind::Escape), kNone}},
       // Esc and then Enter or Ctrl-C before the delay ran out: both count.
       {"\x1b\r", {key(Kind::Escape), key(Kind::Enter)}},
       {"\x1b\x03", {key(Kind::Escape), key(Kind::Break)}},

@@ -2,12 +2,20 @@
 // all of it out before the program waits for a line or ends.
 
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <csignal>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "frame/console.h"
 #include "frame/hard_copy.h"
+#include "frame/program_stop.h"
+#include "frame/signals.h"
 #include "program/program.h"
 #include "frame/stream_backend.h"
 #include "support/session.h"
@@ -152,6 +160,47 @@ TEST(StreamInput, ALineRefusedOnATerminalGetsRedoFromStartOnTheNextRow) {
     con.line("DONE");
   }
   EXPECT_EQ(output.text, "? Redo from start\n? DONE\n");
+}
+
+// Ctrl-C while a line is awaited (a break at a question, with TERM=dumb or
+// piped input): the read is cut short by the signal, and the stop sequence's
+// key read after it waits for a key that comes, never takes the room the
+// interrupted read had made. Run in a child, which gets the program's handlers.
+TEST(StreamInput, AKeyReadAfterABreakAtAQuestionIsTheKeyTyped) {
+  const pid_t child = fork();
+  if (child == 0) {
+    install_signal_handlers();
+    int ends[2];
+    if (pipe(ends) != 0) _exit(10);
+    FdLineSource input(ends[0]);
+    std::atomic<bool> broken{false};
+    const pthread_t reader = pthread_self();
+    // Signals until the read has ended with its break: one of them finds it
+    // blocked in read().
+    std::thread breaker([&] {
+      while (!broken) {
+        pthread_kill(reader, SIGINT);
+        std::this_thread::yield();
+      }
+    });
+    int result = 11;
+    try {
+      (void)input.read_line();
+    } catch (const ProgramStop& stop) {
+      result = stop.kind() == ProgramStop::Kind::Break ? 0 : 12;
+    }
+    broken = true;
+    breaker.join();
+    (void)take_pending_signal();
+    if (result != 0) _exit(result);
+    if (write(ends[1], "k\n", 2) != 2) _exit(13);
+    const std::optional<char> key = input.read_key();
+    _exit(key == 'k' ? 0 : 14);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "11: no break, 12: another stop, 14: the key was not 'k'";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -27,6 +28,7 @@ struct BreakRateCase {
   Verdict verdict;
   float rate;  ///< kNotComputed where the chain stops before it
   Fault fault = Fault::None;
+  friend void PrintTo(const BreakRateCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class BreakRateTable : public ::testing::TestWithParam<BreakRateCase> {};
@@ -124,6 +126,7 @@ struct SpeedCase {
   ElectrodeSpeedInputs inputs;
   Verdict verdict;
   Fault fault = Fault::None;
+  friend void PrintTo(const SpeedCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class ElectrodeSpeedVerdicts : public ::testing::TestWithParam<SpeedCase> {};
@@ -203,10 +206,8 @@ TEST(RotaryGapCalc, Fields) {
   const auto speed_fields = electrode_speed_fields();
   ASSERT_EQ(speed_fields.size(), 2u);
   EXPECT_EQ(speed_fields[0].key, "electrode_speed_fps");
-  EXPECT_EQ(speed_fields[0].unit, "ft/s");
   EXPECT_EQ(speed_fields[0].value(design), design.results.feet_per_second);
   EXPECT_EQ(speed_fields[1].key, "electrode_speed_mph");
-  EXPECT_EQ(speed_fields[1].unit, "mph");
   EXPECT_EQ(speed_fields[1].value(design), design.results.miles_per_hour);
 }
 

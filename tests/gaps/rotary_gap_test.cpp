@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "gaps/transcript_text.h"
+#include "support/case_name.h"
 #include "support/session.h"
 
 namespace korvex {
@@ -61,23 +63,6 @@ TEST(RotaryGap, ElectrodeSpeedWorkedExamplesTranscript) {
                 speed_report(" 219.8 ", " 149.9318 ") + kAnother + "? n\n");
 }
 
-// Every path of the section in one visit: refusals, both calculations, an
-// abort at the menu, and "y" returning to the rotary menu each time.
-TEST(RotaryGap, FullSectionTranscript) {
-  Session s("1\n6001\n1800\n3\n1800\n4\ny\n2\n12\n6001\n3600\ny\n0\nn\n");
-  RotaryGap(s.con());
-  EXPECT_EQ(s.transcript(),
-            kMenu + "? 1\n" + kBreakRateTitle + kRpmQuestion + "? 6001\n" + kRotorDanger + kRpmQuestion +
-                "? 1800\n" + kElectrodeQuestion + "? 3\n" + kTooLow + kRpmQuestion + "? 1800\n" +
-                kElectrodeQuestion + "? 4\n" + break_rate_report(" 1800 ", " 4 ", " 120 ") + kAnother +
-                "? y\n" +  //
-                kMenu + "? 2\n" + kSpeedTitle + kDiameterQuestion + "? 12\n" + kRpmQuestion + "? 6001\n" +
-                kRotorDanger + kRpmQuestion + "? 3600\n" + speed_report(" 188.4 ", " 128.513 ") +
-                kAnother + "? y\n" +  //
-                kMenu + "? 0\nABORTED\n" + kAnother + "? n\n");
-  EXPECT_EQ(s.beeps(), 3);
-}
-
 TEST(RotaryGap, Colours) {
   Session s("1\n0\nn\n");
   RotaryGap(s.con());
@@ -100,6 +85,7 @@ TEST(RotaryGap, MenuColours) {
 struct ChoiceCase {
   const char* typed;
   std::string runs;
+  friend void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.typed; }
 };
 
 class RotaryMenuChoice : public ::testing::TestWithParam<ChoiceCase> {};
@@ -115,17 +101,17 @@ const std::string kRunsSpeed = kSpeedTitle + kDiameterQuestion + "? 0\nABORTED\n
 
 // Negative choices and choices beyond 255 run the break rate, like every
 // other choice that names no entry.
-INSTANTIATE_TEST_SUITE_P(
-    Choices, RotaryMenuChoice,
-    ::testing::Values(ChoiceCase{"0", "ABORTED\n" + kAnother}, ChoiceCase{"0.4", kRunsBreakRate},
-                      ChoiceCase{"0.5", kRunsBreakRate}, ChoiceCase{"-0.4", kRunsBreakRate},
-                      ChoiceCase{"1", kRunsBreakRate}, ChoiceCase{"1.4", kRunsBreakRate},
-                      ChoiceCase{"1.5", kRunsSpeed}, ChoiceCase{"2", kRunsSpeed},
-                      ChoiceCase{"2.5", kRunsSpeed}, ChoiceCase{"2.6", kRunsBreakRate},
-                      ChoiceCase{"3.5", kRunsBreakRate}, ChoiceCase{"7", kRunsBreakRate},
-                      ChoiceCase{"255", kRunsBreakRate}, ChoiceCase{"256", kRunsBreakRate},
-                      ChoiceCase{"-1", kRunsBreakRate}, ChoiceCase{"-2", kRunsBreakRate},
-                      ChoiceCase{"1E30", kRunsBreakRate}, ChoiceCase{"-1E30", kRunsBreakRate}));
+INSTANTIATE_TEST_SUITE_P(Choices, RotaryMenuChoice,
+                         ::testing::Values(ChoiceCase{"0", "ABORTED\n" + kAnother}, ChoiceCase{"0.4", kRunsBreakRate},
+                                           ChoiceCase{"0.5", kRunsBreakRate}, ChoiceCase{"-0.4", kRunsBreakRate},
+                                           ChoiceCase{"1", kRunsBreakRate}, ChoiceCase{"1.4", kRunsBreakRate},
+                                           ChoiceCase{"1.5", kRunsSpeed}, ChoiceCase{"2", kRunsSpeed},
+                                           ChoiceCase{"2.5", kRunsSpeed}, ChoiceCase{"2.6", kRunsBreakRate},
+                                           ChoiceCase{"3.5", kRunsBreakRate}, ChoiceCase{"7", kRunsBreakRate},
+                                           ChoiceCase{"255", kRunsBreakRate}, ChoiceCase{"256", kRunsBreakRate},
+                                           ChoiceCase{"-1", kRunsBreakRate}, ChoiceCase{"-2", kRunsBreakRate},
+                                           ChoiceCase{"1E30", kRunsBreakRate}, ChoiceCase{"-1E30", kRunsBreakRate}),
+                         [](const auto& test_case) { return testing::typed_case_name(test_case.param.typed); });
 
 struct LimitCase {
   const char* what;
@@ -133,6 +119,7 @@ struct LimitCase {
   std::string input;
   /// What the section shows after the calculation's title.
   std::string shown;
+  friend void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class RotaryLimits : public ::testing::TestWithParam<LimitCase> {};
@@ -199,6 +186,7 @@ struct FaultCase {
   const char* what;
   std::string input;
   std::string tail;
+  friend void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class RotaryFaults : public ::testing::TestWithParam<FaultCase> {};

@@ -4,9 +4,11 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "rules/number_format.h"
+#include "support/case_name.h"
 
 namespace korvex {
 namespace {
@@ -18,6 +20,7 @@ struct StackCase {
   Verdict verdict;
   float count;       ///< about
   const char* line;  ///< the result line's field, as shown
+  friend void PrintTo(const StackCase& c, std::ostream* os) { *os << c.volts << " V"; }
 };
 
 class SeriesGapStackTable : public ::testing::TestWithParam<StackCase> {};
@@ -43,7 +46,10 @@ INSTANTIATE_TEST_SUITE_P(Examples, SeriesGapStackTable,
                                            StackCase{9900, Verdict::Accepted, 5.5f, " 6."},
                                            StackCase{4999, Verdict::VoltageTooLow, 2.777f, " 3."},
                                            StackCase{-1800, Verdict::VoltageTooLow, -1.f, "-1."},
-                                           StackCase{50001, Verdict::VoltageTooHigh, 27.78f, "28."}));
+                                           StackCase{50001, Verdict::VoltageTooHigh, 27.78f, "28."}),
+                         [](const auto& test_case) {
+                           return testing::typed_case_name(std::to_string(static_cast<int>(test_case.param.volts)));
+                         });
 
 TEST(SeriesGapStackCalc, NotAFiniteVoltageIsAFault) {
   EXPECT_EQ(design_series_gap_stack({std::numeric_limits<float>::quiet_NaN()}).fault, Fault::IllegalFunctionCall);
@@ -75,7 +81,6 @@ TEST(SeriesGapStackCalc, VerdictKeysMessagesAndFields) {
   const auto fields = series_gap_stack_fields();
   ASSERT_EQ(fields.size(), 1u);
   EXPECT_EQ(fields[0].key, "gap_count");
-  EXPECT_EQ(fields[0].unit, "");
   EXPECT_EQ(fields[0].value(design_series_gap_stack({9900})), 5.5f);
 }
 

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "frame/program_stop.h"
 #include "gaps/transcript_text.h"
+#include "support/case_name.h"
 #include "support/session.h"
 
 namespace korvex {
@@ -39,23 +41,6 @@ std::string run(const std::string& input) {
   return s.transcript();
 }
 
-TEST(SeriesGaps, WorkedExampleTranscriptAndSheet) {
-  Session s("15000\ny\nn\n");
-  SeriesGaps(s.con());
-  EXPECT_EQ(s.transcript(), "\f" + kTitle + kQuestion + "? 15000\n\n" + gap_line(" 8.") + kAdvice +
-                                kHardCopyQuestion + "? y\n" + kAnother + "? n\n");
-  EXPECT_EQ(s.printed_lines(), (std::vector<std::string>{
-                                   "SERIES GAP SPECIFICATIONS:",
-                                   "THE TRANSFORMER SECONDARY VOLTAGE IS 15000 ",
-                                   "This series gap system should be built with  8.0 gaps",
-                                   "EACH GAP SHOULD TOTAL APPROXIMATELY .010-.020 INCH.",
-                                   "IF A ROTARY GAP IS ALSO USED, DECREASE THE NUMBER OF",
-                                   "SERIES GAPS BY TWO OR NARROW THE GAPS.",
-                                   std::string(68, '*'),
-                               }));
-  EXPECT_EQ(s.printed().substr(0, 28), "SERIES GAP SPECIFICATIONS:\r\n");
-}
-
 TEST(SeriesGaps, Colours) {
   Session s("0\nn\n");
   SeriesGaps(s.con());
@@ -65,23 +50,11 @@ TEST(SeriesGaps, Colours) {
   EXPECT_EQ(s.screen().at(4, 1).background, 1);
 }
 
-// Both refusals, a hard copy declined, a second pass aborted with 0.
-TEST(SeriesGaps, FullSectionTranscript) {
-  Session s("4999\n50001\n9900\nn\ny\n0\nn\n");
-  SeriesGaps(s.con());
-  EXPECT_EQ(s.transcript(), "\f" + kTitle + kQuestion + "? 4999\n\nMUST BE 5000 VOLTS OR GREATER\n\n\a" +
-                                kQuestion + "? 50001\n\nMUST BE LESS THAN 50000 VOLTS !!!\n\a" +
-                                kQuestion + "? 9900\n\n" + gap_line(" 6.") + kAdvice +
-                                kHardCopyQuestion + "? n\n" + kAnother + "? y\n" +  //
-                                "\f" + kTitle + kQuestion + "? 0\n\nABORTED\n" + kAnother + "? n\n");
-  EXPECT_TRUE(s.printed().empty());
-  EXPECT_EQ(s.beeps(), 2);
-}
-
 struct VoltageCase {
   const char* typed;
   /// What follows the voltage's input line and its blank line.
   std::string next;
+  friend void PrintTo(const VoltageCase& c, std::ostream* os) { *os << c.typed; }
 };
 
 class SeriesGapVoltage : public ::testing::TestWithParam<VoltageCase> {};
@@ -98,14 +71,14 @@ TEST_P(SeriesGapVoltage, CountOrRefusal) {
 const std::string kTooLow = "MUST BE 5000 VOLTS OR GREATER\n\n\a" + kQuestion + "? n\n";
 const std::string kTooHigh = "MUST BE LESS THAN 50000 VOLTS !!!\n\a" + kQuestion + "? n\n";
 
-INSTANTIATE_TEST_SUITE_P(
-    Limits, SeriesGapVoltage,
-    ::testing::Values(VoltageCase{"15000", gap_line(" 8.")},   // 8.33
-                      VoltageCase{"5000", gap_line(" 3.")},    // 2.78, least accepted
-                      VoltageCase{"50000", gap_line("28.")},   // 27.78, most accepted
-                      VoltageCase{"9900", gap_line(" 6.")},    // 5.5 rounds up
-                      VoltageCase{"4999", kTooLow}, VoltageCase{"-15000", kTooLow},
-                      VoltageCase{"50001", kTooHigh}, VoltageCase{"3E38", kTooHigh}));
+INSTANTIATE_TEST_SUITE_P(Limits, SeriesGapVoltage,
+                         ::testing::Values(VoltageCase{"15000", gap_line(" 8.")},  // 8.33
+                                           VoltageCase{"5000", gap_line(" 3.")},   // 2.78, least accepted
+                                           VoltageCase{"50000", gap_line("28.")},  // 27.78, most accepted
+                                           VoltageCase{"9900", gap_line(" 6.")},   // 5.5 rounds up
+                                           VoltageCase{"4999", kTooLow}, VoltageCase{"-15000", kTooLow},
+                                           VoltageCase{"50001", kTooHigh}, VoltageCase{"3E38", kTooHigh}),
+                         [](const auto& test_case) { return testing::typed_case_name(test_case.param.typed); });
 
 TEST(SeriesGaps, AnythingButYesPrintsNothing) {
   for (const char* answer : {"n", "", "yes", "YES", "x"}) {

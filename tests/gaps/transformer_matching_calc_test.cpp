@@ -4,7 +4,7 @@
 
 #include <cmath>
 #include <limits>
-#include <set>
+#include <ostream>
 #include <string>
 
 #include "rules/arithmetic.h"
@@ -108,6 +108,7 @@ struct VerdictCase {
   Fault fault;
   /// Whether the pole transformer's watts were reached.
   bool watts_shown;
+  friend void PrintTo(const VerdictCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class TransformerMatchVerdicts : public ::testing::TestWithParam<VerdictCase> {};
@@ -198,15 +199,12 @@ TEST(TransformerMatchCalc, FieldsInTheReportsOrder) {
   const auto fields = transformer_match_fields();
   ASSERT_EQ(fields.size(), 4u);
   const std::string keys[] = {"peak_volts", "short_period_watts", "capacitance_uf", "rating_volts_ac"};
-  const float values[] = {match.results.peak_volts, match.results.short_period_watts,
-                          match.results.capacitance_uf, match.results.rating_volts_ac};
-  std::set<std::string_view> units;
+  const float values[] = {match.results.peak_volts, match.results.short_period_watts, match.results.capacitance_uf,
+                          match.results.rating_volts_ac};
   for (std::size_t i = 0; i < fields.size(); ++i) {
     EXPECT_EQ(fields[i].key, keys[i]);
     EXPECT_EQ(fields[i].value(match), values[i]) << keys[i];
-    units.insert(fields[i].unit);
   }
-  EXPECT_EQ(units, (std::set<std::string_view>{"V", "W", "uF"}));
   // A neon design has no watts: the field says so rather than showing 0.
   EXPECT_TRUE(std::isnan(fields[1].value(design_transformer_match(neon(10000, 30)))));
 }

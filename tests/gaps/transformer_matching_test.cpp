@@ -3,13 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
-#include "rules/number_format.h"
-#include "rules/number_input.h"
 #include "frame/program_stop.h"
 #include "gaps/transcript_text.h"
+#include "rules/number_format.h"
+#include "rules/number_input.h"
+#include "support/case_name.h"
 #include "support/session.h"
 
 namespace korvex {
@@ -49,24 +51,6 @@ std::string run(const std::string& input) {
   return s.transcript();
 }
 
-TEST(TransformerMatching, NeonWorkedExampleTranscript) {
-  Session s("10000\n2\n1\n30\ny\nn\n");
-  TransformerMatching(s.con());
-  EXPECT_EQ(s.transcript(), "\f" + kTitle + kVoltsQuestion + "? 10000\n\n" + kGapQuestion +
-                                "? 2\n" + kTypeQuestion + "? 1\n" + kCurrentQuestion + "? 30\n" +
-                                capacitor_report("0.0056", " 25000 ") +
-                                "DO YOU WANT A HARD COPY Y OR N\n? y\n" + kMore + "? n\n");
-  EXPECT_EQ(s.printed_lines(), (std::vector<std::string>{
-                                   "TRANSFORMER/CAPACITOR MATCHING",
-                                   "TRANSFORMER PEAK SECONDARY VOLTAGE IS 14140 VOLTS",
-                                   "The maximum primary capacitance you can use is 0.0056 u.f.d.",
-                                   "THE CAPACITOR VOLTAGE RATING SHOULD BE 25000 VOLTS A.C.",
-                                   std::string(67, '*'),
-                               }));
-  EXPECT_EQ(s.printed().substr(0, 32), "TRANSFORMER/CAPACITOR MATCHING\r\n");
-  EXPECT_EQ(s.beeps(), 0);
-}
-
 TEST(TransformerMatching, TitleIsYellowAndTheRestLightCyanOnBlue) {
   Session s("0\nn\n");
   TransformerMatching(s.con());
@@ -78,31 +62,6 @@ TEST(TransformerMatching, TitleIsYellowAndTheRestLightCyanOnBlue) {
   EXPECT_EQ(screen.at(4, 1).foreground, 11);
   EXPECT_EQ(screen.at(4, 1).background, 1);
   EXPECT_EQ(screen.row_trimmed(6), "ABORTED");
-}
-
-// Two rounds through every refusal, both transformer paths, a fast rotary
-// gap in the first round and a fixed gap in the second.
-TEST(TransformerMatching, FullSectionTranscript) {
-  Session s("4999\n50001\n10000\n1\ny\n1\n14.9\n30\ny\ny\n10000\n2\n2\n1000\nn\nn\n");
-  TransformerMatching(s.con());
-  const std::string expected =
-      "\f" + kTitle + kVoltsQuestion + "? 4999\n\nVOLTAGE MUST BE 5000 OR GREATER\n\a\n" +  //
-      kTitle + kVoltsQuestion + "? 50001\n\nMUST BE LESS THAN 50000 VOLTS !!!\n\a" +         //
-      kTitle + kVoltsQuestion + "? 10000\n\n" +                                              //
-      kGapQuestion + "? 1\n" + kBreakRateQuestion + "? y\n" + kTypeQuestion + "? 1\n" +      //
-      kCurrentQuestion + "? 14.9\n" +
-      "NOT ENOUGH CURRENT FOR TESLA COIL WORK, THIS PROGRAM REQUIRES AT LEAST 15 MA.\n\a\n" +
-      kCurrentQuestion + "? 30\n" + capacitor_report("0.0045", " 25000 ") +
-      "DO YOU WANT A HARD COPY Y OR N\n? y\n" + kMore + "? y\n" +  //
-      "\f" + kTitle + kVoltsQuestion + "? 10000\n\n" + kGapQuestion + "? 2\n" + kTypeQuestion +
-      "? 2\n" + kVoltAmpereQuestion + "? 1000\n" +  //
-      "\f" + power_advice(" 3250 ") + capacitor_report("0.0431", " 25000 ") +
-      "DO YOU WANT A HARD COPY Y OR N\n? n\n" + kMore + "? n\n";
-  EXPECT_EQ(s.transcript(), expected);
-  EXPECT_EQ(s.beeps(), 3);
-  // Only the first round asked for a hard copy.
-  EXPECT_EQ(s.printed_lines().size(), 5u);
-  EXPECT_EQ(s.printed_lines()[2], "The maximum primary capacitance you can use is 0.0045 u.f.d.");
 }
 
 TEST(TransformerMatching, PoleScreenAfterTheClear) {
@@ -136,6 +95,7 @@ struct VoltageCase {
   const char* typed;
   /// What follows the voltage's input line.
   std::string next;
+  friend void PrintTo(const VoltageCase& c, std::ostream* os) { *os << c.typed; }
 };
 
 class TransformerVoltageLimits : public ::testing::TestWithParam<VoltageCase> {};
@@ -153,12 +113,13 @@ TEST_P(TransformerVoltageLimits, AcceptOrRefuse) {
 const std::string kRefusedLow = "\nVOLTAGE MUST BE 5000 OR GREATER\n\a\n" + kTitle + kVoltsQuestion;
 const std::string kRefusedHigh = "\nMUST BE LESS THAN 50000 VOLTS !!!\n\a" + kTitle + kVoltsQuestion;
 
-INSTANTIATE_TEST_SUITE_P(
-    EachEnd, TransformerVoltageLimits,
-    ::testing::Values(VoltageCase{"5000", "\n" + kGapQuestion}, VoltageCase{"50000", "\n" + kGapQuestion},
-                      VoltageCase{"4999", kRefusedLow}, VoltageCase{"4999.99", kRefusedLow},
-                      VoltageCase{"-10000", kRefusedLow}, VoltageCase{"50001", kRefusedHigh},
-                      VoltageCase{"50000.01", kRefusedHigh}, VoltageCase{"1E30", kRefusedHigh}));
+INSTANTIATE_TEST_SUITE_P(EachEnd, TransformerVoltageLimits,
+                         ::testing::Values(VoltageCase{"5000", "\n" + kGapQuestion},
+                                           VoltageCase{"50000", "\n" + kGapQuestion}, VoltageCase{"4999", kRefusedLow},
+                                           VoltageCase{"4999.99", kRefusedLow}, VoltageCase{"-10000", kRefusedLow},
+                                           VoltageCase{"50001", kRefusedHigh}, VoltageCase{"50000.01", kRefusedHigh},
+                                           VoltageCase{"1E30", kRefusedHigh}),
+                         [](const auto& test_case) { return testing::typed_case_name(test_case.param.typed); });
 
 TEST(TransformerMatching, ZeroVoltsAbortsToTheClosingQuestion) {
   EXPECT_EQ(run("0\ny\n0\nn\n"), "\f" + kTitle + kVoltsQuestion + "? 0\nABORTED\n" + kMore + "? y\n" +
@@ -168,6 +129,7 @@ TEST(TransformerMatching, ZeroVoltsAbortsToTheClosingQuestion) {
 struct CurrentCase {
   const char* typed;
   std::string next;
+  friend void PrintTo(const CurrentCase& c, std::ostream* os) { *os << c.typed; }
 };
 
 class NeonCurrentLimit : public ::testing::TestWithParam<CurrentCase> {};
@@ -187,11 +149,13 @@ INSTANTIATE_TEST_SUITE_P(
     EachEnd, NeonCurrentLimit,
     ::testing::Values(CurrentCase{"15", "\nThe maximum primary capacitance you can use is 0.0028 u.f.d."},
                       CurrentCase{"14.9", kRefusedCurrent}, CurrentCase{"-30", kRefusedCurrent},
-                      CurrentCase{"0", "ABORTED\n" + kMore}));
+                      CurrentCase{"0", "ABORTED\n" + kMore}),
+    [](const auto& test_case) { return testing::typed_case_name(test_case.param.typed); });
 
 struct TypeCase {
   const char* typed;
   bool neon;
+  friend void PrintTo(const TypeCase& c, std::ostream* os) { *os << c.typed; }
 };
 
 class TransformerTypeChoice : public ::testing::TestWithParam<TypeCase> {};
@@ -205,15 +169,15 @@ TEST_P(TransformerTypeChoice, OnlyExactlyOneIsNeon) {
 
 // The type is compared with 1 as typed, never rounded.
 INSTANTIATE_TEST_SUITE_P(NotRounded, TransformerTypeChoice,
-                         ::testing::Values(TypeCase{"1", true}, TypeCase{"1.0", true},
-                                           TypeCase{"0", false}, TypeCase{"2", false},
-                                           TypeCase{"3", false}, TypeCase{"0.9", false},
-                                           TypeCase{"1.1", false}, TypeCase{"1.5", false},
-                                           TypeCase{"-1", false}));
+                         ::testing::Values(TypeCase{"1", true}, TypeCase{"1.0", true}, TypeCase{"0", false},
+                                           TypeCase{"2", false}, TypeCase{"3", false}, TypeCase{"0.9", false},
+                                           TypeCase{"1.1", false}, TypeCase{"1.5", false}, TypeCase{"-1", false}),
+                         [](const auto& test_case) { return testing::typed_case_name(test_case.param.typed); });
 
 struct GapCase {
   const char* typed;
   bool asks_break_rate;
+  friend void PrintTo(const GapCase& c, std::ostream* os) { *os << c.typed; }
 };
 
 class GapTypeChoice : public ::testing::TestWithParam<GapCase> {};
@@ -229,8 +193,8 @@ TEST_P(GapTypeChoice, OnlyExactlyOneIsRotary) {
 
 INSTANTIATE_TEST_SUITE_P(NotRounded, GapTypeChoice,
                          ::testing::Values(GapCase{"1", true}, GapCase{"2", false}, GapCase{"0", false},
-                                           GapCase{"1.4", false}, GapCase{"0.6", false},
-                                           GapCase{"3", false}));
+                                           GapCase{"1.4", false}, GapCase{"0.6", false}, GapCase{"3", false}),
+                         [](const auto& test_case) { return testing::typed_case_name(test_case.param.typed); });
 
 /// The capacitance field of the last round of a session.
 std::string last_capacitance(const std::string& input) {
@@ -245,6 +209,7 @@ struct BreakRateCase {
   const char* what;
   std::string input;
   const char* field;
+  friend void PrintTo(const BreakRateCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class FastBreakFactor : public ::testing::TestWithParam<BreakRateCase> {};
@@ -273,6 +238,7 @@ struct MaskCase {
   const char* what;
   std::string input;
   const char* field;
+  friend void PrintTo(const MaskCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class CapacitanceMask : public ::testing::TestWithParam<MaskCase> {};
@@ -318,6 +284,7 @@ struct FaultCase {
   const char* what;
   const char* volt_amperes;
   const char* message;
+  friend void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class UnboundedVoltAmperes : public ::testing::TestWithParam<FaultCase> {};

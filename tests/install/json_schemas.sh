@@ -52,6 +52,8 @@ check ok matching --voltage 12000 --transformer pole --va 1500 --gap rotary --fa
 check refused matching --voltage 4000 --transformer neon --current 60
 check ok series-gaps --voltage 15000
 check ok capacitor flat --wanted 0.01 --length 10 --width 10 --dielectric polyethylene --thickness 0.02 --plates 10:30:5
+# A refusal's suggestions: numbers, and a dielectric named as a word.
+check refused capacitor flat --wanted 0.01 --length 10 --width 10 --dielectric polyethylene --thickness 0.0625 --plates 12
 check ok capacitor rolled --wanted 0.04 --length 9 --width 10 --thickness 0.002
 check ok primary --frequency 200 --capacitance 0.01 --secondary-diameter 5 --conductor-diameter 0.25 --spacing 0.25 --clearance 1
 check refused primary --frequency 2000 --capacitance 0.01 --secondary-diameter 5 --conductor-diameter 0.25 --spacing 0.25 --clearance 1
@@ -68,6 +70,7 @@ coil=(coil --length 20 --diameter 5 --gauge 24 --voltage 15000 --transformer neo
       --conductor-diameter 0.25 --spacing 0.25 --clearance 1)
 check ok "${coil[@]}"
 check ok "${coil[@]}" --streamers --measured-frequency 220
+check refused "${coil[@]}" --measured-frequency 180
 check refused coil --length 40 --diameter 5 --gauge 24 --voltage 15000 --transformer neon --current 60 \
   --conductor-diameter 0.25 --spacing 0.25 --clearance 1
 

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # `make install` as the Makefile does it, from this build tree into a scratch
 # prefix: the program stripped of its symbols and debug information (as the
-# package has it) and smaller than the built one, the manual page, the
-# copyright file and the changelog, and nothing else; the installed program
-# runs. The install command is the Makefile's own recipe, read with `make -n`,
+# package has it) and smaller than the built one, korvex-plot (the source
+# tree's plot-sweep.sh), the manual pages, the copyright file and the
+# changelog, and nothing else; the installed program runs. The install command is the Makefile's own recipe, read with `make -n`,
 # so that nothing is configured or built again while the suite runs.
 # Usage: make_install.sh BUILD_DIR VERSION
 set -euo pipefail
@@ -46,8 +46,10 @@ files=$(cd "$PREFIX" && find . -type f -not -path './share/korvex/schema/*' -pri
 expected="644 ./share/bash-completion/completions/korvex
 644 ./share/doc/korvex/changelog.gz
 644 ./share/doc/korvex/copyright
+644 ./share/man/man1/korvex-plot.1.gz
 644 ./share/man/man1/korvex.1.gz
-755 ./bin/korvex"
+755 ./bin/korvex
+755 ./bin/korvex-plot"
 [[ $files == "$(sort <<<"$expected")" ]] || fail "installed files:
 $files
 expected:
@@ -75,6 +77,9 @@ status=0
 ((status == 0)) || fail "the installed program exited $status: $(cat "$WORK/run.err")"
 grep -qF "Exit to Operating Sys. - 12" "$WORK/run.out" || fail "no main menu from the installed program"
 
+cmp -s "$PREFIX/bin/korvex-plot" "$SOURCE/scripts/plot-sweep.sh" || fail "the installed korvex-plot is not scripts/plot-sweep.sh"
+gzip -dc "$PREFIX/share/man/man1/korvex-plot.1.gz" | cmp -s - "$SOURCE/docs/korvex-plot.1" ||
+  fail "the installed korvex-plot(1) differs from docs/korvex-plot.1"
 cmp -s "$PREFIX/share/doc/korvex/copyright" "$BUILD/copyright" || fail "the installed copyright file is not the build's"
 gzip -dc "$PREFIX/share/doc/korvex/changelog.gz" | cmp -s - "$SOURCE/packaging/changelog" ||
   fail "the installed changelog differs from packaging/changelog"

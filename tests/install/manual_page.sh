@@ -281,7 +281,8 @@ done <<<"$verdicts"
 
 # The files installed, as CMake installs them.
 files=$(manual_section FILES | roff_text | tr '\n' ' ')
-for path in bin/korvex share/man/man1/korvex.1.gz share/bash-completion/completions/korvex \
+for path in bin/korvex bin/korvex-plot share/man/man1/korvex.1.gz share/man/man1/korvex-plot.1.gz \
+  share/bash-completion/completions/korvex \
   share/doc/korvex/copyright share/doc/korvex/changelog.gz; do
   grep -qF -- "$path" <<<"$files" || fail "the manual's FILES section does not name $path"
 done

@@ -43,6 +43,7 @@ expect_field Package korvex
 expect_field Version "$VERSION"
 expect_field Architecture "$ARCH"
 expect_field Section electronics
+expect_field Suggests "gnuplot-nox | gnuplot"
 expect_field Maintainer "The KORVEX authors <korvex@users.noreply.github.com>"
 [[ $(field Description | head -1) == "Tesla coil resonant transformer design program" ]] ||
   fail "Description starts '$(field Description | head -1)'"
@@ -64,8 +65,10 @@ if ! readelf -dW "$WORK/korvex" | grep -q '(NEEDED)'; then
 -rw-r--r-- root/root ./usr/share/lintian/overrides/korvex"
 fi
 expected+="
+-rw-r--r-- root/root ./usr/share/man/man1/korvex-plot.1.gz
 -rw-r--r-- root/root ./usr/share/man/man1/korvex.1.gz
--rwxr-xr-x root/root ./usr/bin/korvex"
+-rwxr-xr-x root/root ./usr/bin/korvex
+-rwxr-xr-x root/root ./usr/bin/korvex-plot"
 expected=$(sort <<<"$expected")
 [[ $files == "$expected" ]] || fail "files of the package:
 $files

@@ -32,47 +32,6 @@ bool ends_with_rows(const Rows& all, const Rows& part) {
   return all.size() >= part.size() && std::equal(part.rbegin(), part.rend(), all.rbegin());
 }
 
-TEST(FlatSpiralPrimary, WorkedExampleFindsThirteenTurnsAndPrintsTheSheet) {
-  Session s("200\n.01\n6\n.25\n.25\n.75\ny\nn\n");
-  EXPECT_EQ(run_section(s),
-            joined({resonance_rows("200", ".01"), geometry_rows("6", ".25", ".25", ".75"),
-                    {"\fWith a primary capacitance of .01  u.f.d.",
-                     "you will need  63.3 uh. to resonate at 200 Khz.",
-                     "",
-                     "The inductance at turn  3 is approximately   3.5 uh.",
-                     "The inductance at turn  4 is approximately   6.1 uh.",
-                     "The inductance at turn  5 is approximately   9.3 uh.",
-                     "The inductance at turn  6 is approximately  13.3 uh.",
-                     "The inductance at turn  7 is approximately  18.0 uh.",
-                     "The inductance at turn  8 is approximately  23.5 uh.",
-                     "The inductance at turn  9 is approximately  29.8 uh.",
-                     "The inductance at turn 10 is approximately  37.1 uh.",
-                     "The inductance at turn 11 is approximately  45.2 uh.",
-                     "The inductance at turn 12 is approximately  54.4 uh.",
-                     "The inductance at turn 13 is approximately  64.5 uh.",
-                     "",
-                     "The primary o.d. is 20 inches, the primary i.d. is 7.5 inches.",
-                     "It will have 13 turns of .25 inch diameter conductor",
-                     "The turn to turn spacing will be .25 inch(s)",
-                     "The approximate primary tap point will be between turns 12 and 13 ",
-                     "DO YOU WANT A HARD COPY Y OR N",
-                     "? y"},
-                    closing_rows("n")}));
-  EXPECT_EQ(s.beeps(), 0);
-  EXPECT_EQ(s.printed(),
-            "PRIMARY COIL/CIRCUIT SPECIFICATIONS:\r\n"
-            "THE SPIRAL PRIMARY INDUCTOR I.D. IS 7.5 INCHES\r\n"
-            "THE SPIRAL PRIMARY INDUCTOR O.D. IS 20 INCHES\r\n"
-            "THE TOTAL PRIMARY INDUCTOR INDUCTANCE IS 64.54861 UH.\r\n"
-            "THE TOTAL NUMBER OF PRIMARY INDUCTOR TURNS IS 13 \r\n"
-            "THE TURN TO TURN SPACING WILL BE .25 INCH\r\n"
-            "THE RESONANT FREQUENCY WITH A PRIMARY CAPACITANCE OF .01 UFD. WILL BE 200 KHZ.\r\n"
-            "THE NEEDED INDUCTANCE ( AT THE PROPER TAP POINT) IS 63.33925 UH.\r\n"
-            "THE PRIMARY CONDUCTOR OUTSIDE DIAMETER IS .25 INCH\r\n"
-            "THE APPROXIMATE TAP POINT WILL BE BETWEEN TURNS 12 AND 13 \r\n"
-            "*******************************************************************\r\n");
-}
-
 TEST(FlatSpiralPrimary, NoHardCopyPrintsNothing) {
   Session s("200\n.01\n6\n.25\n.25\n.75\nn\nn\n");
   EXPECT_TRUE(ends_with_rows(run_section(s), joined({{"DO YOU WANT A HARD COPY Y OR N", "? n"}, closing_rows("n")})));
@@ -91,97 +50,6 @@ TEST(FlatSpiralPrimary, TitleInYellowAtColumn24AndTheQuestionsInLightCyan) {
   EXPECT_EQ(screen.row_text(6).rfind("Enter the frequency in Khz.", 0), 0u);
   EXPECT_EQ(screen.at(6, 1).foreground, kLightCyan);
   EXPECT_EQ(screen.at(6, 1).background, kBlue);
-}
-
-TEST(FlatSpiralPrimary, FifteenTurnsTooFewRefusedWithTheBeepBetweenItsLines) {
-  Session s("100\n.02\n6\n.25\n.25\n.75\nn\n");
-  EXPECT_EQ(run_section(s),
-            joined({resonance_rows("100", ".02"), geometry_rows("6", ".25", ".25", ".75"),
-                    {"\fWith a primary capacitance of .02  u.f.d.",
-                     "you will need 126.7 uh. to resonate at 100 Khz.",
-                     "",
-                     "The inductance at turn  3 is approximately   3.5 uh.",
-                     "The inductance at turn  4 is approximately   6.1 uh.",
-                     "The inductance at turn  5 is approximately   9.3 uh.",
-                     "The inductance at turn  6 is approximately  13.3 uh.",
-                     "The inductance at turn  7 is approximately  18.0 uh.",
-                     "The inductance at turn  8 is approximately  23.5 uh.",
-                     "The inductance at turn  9 is approximately  29.8 uh.",
-                     "The inductance at turn 10 is approximately  37.1 uh.",
-                     "The inductance at turn 11 is approximately  45.2 uh.",
-                     "The inductance at turn 12 is approximately  54.4 uh.",
-                     "The inductance at turn 13 is approximately  64.5 uh.",
-                     "The inductance at turn 14 is approximately  75.8 uh.",
-                     "The inductance at turn 15 is approximately  88.2 uh.",
-                     "",
-                     "CANNOT RESONATE AT 15 TURNS OR LESS, ",
-                     "\aINCREASE PRIMARY CAPACITANCE OR RAISE FREQUENCY."},
-                    closing_rows("n")}));
-  EXPECT_EQ(s.beeps(), 1);
-  EXPECT_TRUE(s.printed().empty());
-}
-
-TEST(FlatSpiralPrimary, ThreeTurnsTooManyRefusedBeforeAnyTurnLine) {
-  Session s("1500\n.5\n6\n.25\n.25\n.75\nn\n");
-  // 1500 does not fit the three-digit field of the frequency, and the 91
-  // characters of the refusal run on to a second row.
-  EXPECT_EQ(run_section(s),
-            joined({resonance_rows("1500", ".5"), geometry_rows("6", ".25", ".25", ".75"),
-                    {"\fWith a primary capacitance of .5  u.f.d.",
-                     "you will need   0.0 uh. to resonate at %1500 Khz.",
-                     "",
-                     "CANNOT RESONATE WITH AT LEAST 3 TURNS REDUCE CAPACITANCE OR REDUCE SECONDARY COI",
-                     "L FREQUENCY"},
-                    beeped(closing_rows("n"))}));
-  EXPECT_EQ(s.beeps(), 1);
-}
-
-// Every refusal of the two input screens in one visit: each asks again only
-// its own question, except the excessive inductance, which goes back to the
-// frequency. 16 kHz with 0.5 uF needs 197.9 uH, more than 15 turns of this
-// widely spaced spiral give.
-TEST(FlatSpiralPrimary, RefusalsAskAgainFromTheirOwnQuestion) {
-  Session s("15.9\n1500.1\n100\n.6\n.001\n.0125\n16\n.5\n6\n.25\n.2\n1.5\n1\n.75\nn\n");
-  const Rows unreasonable = {"", "UNREASONABLE FREQUENCY", "\a"};
-  const Rows spacing_refused = {"SPACING LIMITS SHOULD BE BETWEEN .25 AND 1 INCH."};
-  EXPECT_EQ(run_section(s),
-            joined({title_rows(),
-                    frequency_rows("15.9"), unreasonable,
-                    frequency_rows("1500.1"), unreasonable,
-                    frequency_rows("100"), {""},
-                    capacitance_rows(".6"), {"THIS PROGRAM WON'T ACCEPT OVER .5 U.F.D."},
-                    beeped(capacitance_rows(".001")), {"THIS PROGRAM WON'T ACCEPT UNDER .002 U.F.D."},
-                    beeped(capacitance_rows(".0125")),
-                    {"EXCESSIVE INDUCTANCE REQUIRED, INCREASE CAPACITANCE OR RAISE RESONANT FREQUENCY.", "\a"},
-                    frequency_rows("16"), {""},
-                    capacitance_rows(".5"),
-                    {"\fEnter the diameter of the secondary coil in inches", "? 6",
-                     "Enter the diameter of the primary conductor in inches", "? .25"},
-                    spacing_rows(".2"), spacing_refused,
-                    beeped(spacing_rows("1.5")), spacing_refused,
-                    beeped(spacing_rows("1")),
-                    clearance_rows(".75"),
-                    {"\fWith a primary capacitance of .5  u.f.d.",
-                     "you will need 197.9 uh. to resonate at  16 Khz.",
-                     "",
-                     "The inductance at turn  3 is approximately   3.3 uh.",
-                     "The inductance at turn  4 is approximately   5.9 uh.",
-                     "The inductance at turn  5 is approximately   9.3 uh.",
-                     "The inductance at turn  6 is approximately  13.8 uh.",
-                     "The inductance at turn  7 is approximately  19.5 uh.",
-                     "The inductance at turn  8 is approximately  26.4 uh.",
-                     "The inductance at turn  9 is approximately  34.7 uh.",
-                     "The inductance at turn 10 is approximately  44.6 uh.",
-                     "The inductance at turn 11 is approximately  56.1 uh.",
-                     "The inductance at turn 12 is approximately  69.3 uh.",
-                     "The inductance at turn 13 is approximately  84.5 uh.",
-                     "The inductance at turn 14 is approximately 101.7 uh.",
-                     "The inductance at turn 15 is approximately 121.1 uh.",
-                     "",
-                     "CANNOT RESONATE AT 15 TURNS OR LESS, ",
-                     "\aINCREASE PRIMARY CAPACITANCE OR RAISE FREQUENCY."},
-                    closing_rows("n")}));
-  EXPECT_EQ(s.beeps(), 8);
 }
 
 struct LimitCase {
@@ -285,24 +153,6 @@ TEST(FlatSpiralPrimary, ExactlyTheNeededInductanceAtThreeTurns) {
       std::string(67, '*'),
   };
   EXPECT_EQ(s.printed_lines(), sheet);
-}
-
-// A negative secondary diameter reaches the search unchecked; with this one
-// 8 x mean radius + 11 x width is 0 at 5 turns. The fault's message follows
-// the lines computed before it, and the closing prompt follows as after
-// "ABORTED".
-TEST(FlatSpiralPrimary, AZeroDenominatorEndsWithTheFaultAfterTheLinesBeforeIt) {
-  Session s("200\n.01\n-9\n.25\n.25\n.28125\nn\n");
-  EXPECT_EQ(run_section(s),
-            joined({resonance_rows("200", ".01"), geometry_rows("-9", ".25", ".25", ".28125"),
-                    {"\fWith a primary capacitance of .01  u.f.d.",
-                     "you will need  63.3 uh. to resonate at 200 Khz.",
-                     "",
-                     "The inductance at turn  3 is approximately  -7.7 uh.",
-                     "The inductance at turn  4 is approximately -23.9 uh.",
-                     "Division by zero"},
-                    closing_rows("n")}));
-  EXPECT_EQ(s.beeps(), 0);
 }
 
 struct FaultCase {

@@ -330,14 +330,9 @@ float field(const SpiralPrimary& primary, std::string_view key) {
 
 TEST(SpiralPrimaryFields, KeysInTheReportsOrderAndTheirValues) {
   std::vector<std::string_view> keys;
-  std::vector<std::string_view> units;
-  for (const ResultField<SpiralPrimary>& f : spiral_primary_fields()) {
-    keys.push_back(f.key);
-    units.push_back(f.unit);
-  }
+  for (const ResultField<SpiralPrimary>& f : spiral_primary_fields()) keys.push_back(f.key);
   EXPECT_EQ(keys, (std::vector<std::string_view>{"needed_inductance_uh", "inductance_uh", "outer_diameter_in",
                                                  "inner_diameter_in", "turns", "tap_after_turn"}));
-  EXPECT_EQ(units, (std::vector<std::string_view>{"uH", "uH", "in", "in", "", ""}));
 
   const SpiralPrimary worked = design(200, 0.01f);
   EXPECT_EQ(field(worked, "needed_inductance_uh"), 63.3392487f);

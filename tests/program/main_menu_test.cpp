@@ -1,13 +1,17 @@
 // The main menu: its screen, the choice test and the rounding of the choice.
 
+#include "program/main_menu.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
-#include "program/main_menu.h"
-#include "rules/number_input.h"
-#include "program/program.h"
 #include "frame/program_stop.h"
+#include "program/program.h"
+#include "rules/number_input.h"
+#include "support/golden.h"
 #include "support/session.h"
 
 namespace korvex {
@@ -15,29 +19,10 @@ namespace {
 
 using testing::Session;
 
-const char* const kMenuRows[] = {
-    "                                * K O R V E X *",
-    "",
-    "                TESLA COIL RESONANT TRANSFORMER DESIGN PROGRAM",
-    "",
-    "                     written for the coil builder",
-    "",
-    "                                  version 2.01",
-    " ******************************************************************************",
-    " Enter choice:",
-    "",
-    "      Secondary coil design - 1            Toroid chart - 7",
-    "",
-    "      Trans/Capac. matching - 2            Rotary gap design - 8",
-    "",
-    "      Series stationary gaps - 3           Sphere Capacitance - 9",
-    "",
-    "      Capacitor constr/calc. - 4           Formulas + wire chart - 10",
-    "",
-    "      Flat spiral pri. calc. - 5           Spark vrs. power chart - 11",
-    "",
-    "      Program information - 6              Exit to Operating Sys. - 12",
-};
+/// The menu's rows as recorded (tests/golden/main_menu/exit.*).
+std::vector<std::string> menu_rows() {
+  return testing::rows_after_clear(testing::screen_before_answer("main_menu/exit.screen", "12"));
+}
 
 /// The program over a string script; returns its status and fills `out`.
 int run_script(const std::string& input, std::string& out) {
@@ -65,8 +50,10 @@ int banners_in(const std::string& transcript) {
 TEST(MainMenu, ScreenRowByRowWithItsColumnsAndColours) {
   Session s("");
   EXPECT_THROW(MainMenu(s.con()), ProgramStop);  // end of input at the choice
+  const std::vector<std::string> rows = menu_rows();
+  ASSERT_EQ(rows.size(), 21u);
   for (int row = 1; row <= 21; ++row) {
-    EXPECT_EQ(s.screen().row_trimmed(row), kMenuRows[row - 1]) << "row " << row;
+    EXPECT_EQ(s.screen().row_trimmed(row), rows[row - 1]) << "row " << row;
   }
   EXPECT_EQ(s.screen().row_trimmed(22), "?");
   EXPECT_EQ(s.screen().row(), 22);
@@ -85,13 +72,10 @@ TEST(MainMenu, ScreenRowByRowWithItsColumnsAndColours) {
   for (int row : {1, 8, 22, 25}) EXPECT_EQ(s.screen().at(row, 80).background, 1) << row;
 }
 
-TEST(MainMenu, TranscriptMatchesTheStreamFormByteForByte) {
+TEST(MainMenu, TheProgramShowsTheMenuAndEndsOnTwelve) {
   std::string out;
   EXPECT_EQ(run_script("12\n", out), 0);
-  std::string expected = "\f";
-  for (const char* row : kMenuRows) expected += std::string(row) + "\n";
-  expected += "? 12\n\f";
-  EXPECT_EQ(out, expected);
+  EXPECT_EQ(out, testing::screen_before_answer("main_menu/exit.screen", "12") + "? 12\n\f");
 }
 
 TEST(MainMenu, ChoicesOutsideOneToTwelveRedrawSilently) {

@@ -11,7 +11,7 @@ namespace korvex {
 namespace {
 
 using korvex::testing::count_of;
-using korvex::testing::kFormulasMenu;
+using korvex::testing::formulas_menu_screen;
 using korvex::testing::kSolenoidTitle;
 using korvex::testing::Session;
 
@@ -23,7 +23,7 @@ const std::string kLcResonance = "\f\n" + std::string(24, ' ') + "RESONATE FREQU
 TEST(FormulasMenuDialogue, ScreenAndColours) {
   Session s("6\n");
   FormulasMenu(s.con());
-  EXPECT_EQ(s.transcript(), kFormulasMenu + "? 6\n");
+  EXPECT_EQ(s.transcript(), formulas_menu_screen() + "? 6\n");
   const Screen& screen = s.screen();
   EXPECT_EQ(screen.row_trimmed(1), "");
   EXPECT_EQ(screen.row_trimmed(2), std::string(27, ' ') + "FORMULAS + WIRE CHART");
@@ -39,7 +39,8 @@ TEST(FormulasMenuDialogue, ScreenAndColours) {
 TEST(FormulasMenuDialogue, ZeroRedrawsTheMenuWithoutMessageOrBeep) {
   Session s("0\n0\n6\n");
   FormulasMenu(s.con());
-  EXPECT_EQ(s.transcript(), kFormulasMenu + "? 0\n" + kFormulasMenu + "? 0\n" + kFormulasMenu + "? 6\n");
+  EXPECT_EQ(s.transcript(),
+            formulas_menu_screen() + "? 0\n" + formulas_menu_screen() + "? 0\n" + formulas_menu_screen() + "? 6\n");
 }
 
 TEST(FormulasMenuDialogue, ChoicesRoundToEvenAndUnlistedOnesRunTheSolenoid) {
@@ -77,7 +78,7 @@ TEST(FormulasMenuDialogue, ChoicesRoundToEvenAndUnlistedOnesRunTheSolenoid) {
     Session s(std::string(c.choice) + "\n" + (c.tool ? leave : ""));
     FormulasMenu(s.con());
     const std::string transcript = s.transcript();
-    const std::string menu_part = kFormulasMenu + "? " + c.choice + "\n";
+    const std::string menu_part = formulas_menu_screen() + "? " + c.choice + "\n";
     ASSERT_EQ(transcript.substr(0, menu_part.size()), menu_part) << c.choice;
     const std::string after = transcript.substr(menu_part.size());
     if (c.tool) {

@@ -56,7 +56,6 @@ TEST(LcCircuitCalc, KeysAndFields) {
   const auto fields = lc_circuit_fields();
   ASSERT_EQ(fields.size(), 1u);
   EXPECT_EQ(fields[0].key, "resonant_frequency_khz");
-  EXPECT_EQ(fields[0].unit, "kHz");
   EXPECT_EQ(fields[0].value(circuit), 318.47134f);
 }
 

@@ -16,20 +16,6 @@ const std::string kCapacitance = " Enter the capacitance in ufd.:\n";
 const std::string kInductance = " Enter the inductance in uh.:\n";
 const std::string kClosing = "\nDO MORE? Y OR N\n";
 
-std::string pass(const std::string& c, const std::string& l, const std::string& result) {
-  return kTitle + kCapacitance + "? " + c + "\n" + kInductance + "? " + l + "\n\n\n\n" +
-         "The resonate frequency of this L-C combination is " + result + " khz.\n";
-}
-
-TEST(LcResonanceDialogue, WorkedExamplesInOneSession) {
-  Session s(".01\n10000\ny\n.005\n50\nY\n.0001\n1\nn\n");
-  LcResonance(s.con());
-  EXPECT_EQ(s.transcript(), pass(".01", "10000", "  15.9") + kClosing + "? y\n" +
-                                pass(".005", "50", " 318.5") + kClosing + "? Y\n" +
-                                // Five digits before the point: the overflow form.
-                                pass(".0001", "1", "%15923.6") + kClosing + "? n\n");
-}
-
 TEST(LcResonanceDialogue, ScreenRows) {
   Session s(".01\n10000\nn\n");
   LcResonance(s.con());

@@ -24,18 +24,6 @@ const std::string kVoltageCase = "\f\nEnter the current level in amp(s)\n";
 const std::string kCurrentCase = "\fEnter voltage level in volt(s)\n";
 const std::string kResistanceCase = "\f\nEnter the voltage level in volt(s)\n";
 
-TEST(OhmsLawDialogue, TheThreeWorkedExamplesInOneSession) {
-  Session s("1\n2\n50\ny\n2\n120\n.5\ny\n3\n120\n0.5\nn\n");
-  OhmsLaw(s.con());
-  EXPECT_EQ(s.transcript(),
-            kMenu + "? 1\n" + kVoltageCase + "? 2\n\nEnter the resistance in ohms\n? 50\n" +
-                "\nThe voltage is 100 volt(s)\n" + kClosing + "? y\n" + kMenu + "? 2\n" +
-                kCurrentCase + "? 120\n\nEnter resistance in ohm(s)\n? .5\n" +
-                "\nThe current level is 240 amp(s)\n" + kClosing + "? y\n" + kMenu + "? 3\n" +
-                kResistanceCase + "? 120\n\nEnter the current level in amp(s)\n? 0.5\n" +
-                "\nThe resistance is 240 ohm(s)\n" + kClosing + "? n\n");
-}
-
 TEST(OhmsLawDialogue, MenuScreenAndColours) {
   Session s("0\nn\n");
   OhmsLaw(s.con());

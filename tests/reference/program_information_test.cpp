@@ -16,9 +16,9 @@ namespace {
 
 using testing::count_clears;
 using testing::help_menu_transcript;
-using testing::kHelpMenuRows;
 using testing::kPageTitles;
 using testing::last_screen_rows;
+using testing::rows_after_clear;
 using testing::rows_of;
 using testing::Session;
 
@@ -40,8 +40,10 @@ TEST(HelpMenu, ShowsRowByRowThenReturnsOnEleven) {
   EXPECT_EQ(s.transcript(), help_menu_transcript("11"));
 
   const Screen& screen = s.screen();
+  const std::vector<std::string> menu_rows = rows_after_clear(help_menu_transcript(""));
+  ASSERT_EQ(menu_rows.size(), 17u);  // the menu and its input line
   for (int r = 1; r <= 16; ++r) {
-    EXPECT_EQ(screen.row_trimmed(r), kHelpMenuRows[r - 1]) << "row " << r;
+    EXPECT_EQ(screen.row_trimmed(r), menu_rows[r - 1]) << "row " << r;
     expect_row_colour(screen, r, r == 2 ? kYellow : kLightCyan);
   }
   EXPECT_EQ(screen.row_trimmed(17), "? 11");

@@ -96,9 +96,11 @@ TEST_P(ChartScreens, ShowRowByRowOnOneScreenAndReturnOnEnter) {
 
   ASSERT_EQ(s.backend.waiting_screens.size(), 1u);
   const ScreenPicture& screen = s.backend.waiting_screens.front();
-  const int rows = static_cast<int>(chart.rows.size());
+  const std::vector<std::string> chart_rows = testing::chart_rows(chart);
+  const int rows = static_cast<int>(chart_rows.size());
+  ASSERT_GT(rows, 15);
   for (int r = 1; r <= rows; ++r) {
-    EXPECT_EQ(screen.row_trimmed(r), chart.rows[r - 1]) << "row " << r;
+    EXPECT_EQ(screen.row_trimmed(r), chart_rows[r - 1]) << "row " << r;
     const int colour = contains(chart.yellow_rows, r) ? kYellow : kLightCyan;
     for (int c = 1; c <= 80; ++c) {
       const Cell& cell = screen.at(r, c);

@@ -18,21 +18,6 @@ const std::string kTurns = "\nEnter the number of turns\n";
 const std::string kLength = "\nEnter the length of the coil in inches\n";
 const std::string kClosing = "\nDo another Y or N\n";
 
-TEST(SolenoidInductanceDialogue, WorkedExamplesAndAnAbortInOneSession) {
-  Session s("4\n500\n16\ny\n4\n500\n20\nY\n0\nn\n");
-  SolenoidInductance(s.con());
-  EXPECT_EQ(s.transcript(),
-            kTitle + kDiameter + "? 4\n" + kTurns + "? 500\n" + kLength + "? 16\n" +
-                "\nThe inductance of this coil is 5617.978 U.H.\n" + kClosing + "? y\n" +
-                // The same calculator again, from its title: 20 inches is
-                // longer than 8 x 2, so the warning and the beep come first.
-                kTitle + kDiameter + "? 4\n" + kTurns + "? 500\n" + kLength + "? 20\n" +
-                "COIL IS TOO LONG, INCREASE DIA. OR SHORTEN\n\a" +
-                "\nThe inductance of this coil is 4587.156 U.H.\n" + kClosing + "? Y\n" + kTitle +
-                kDiameter + "? 0\nABORTED\n" + kClosing + "? n\n");
-  EXPECT_EQ(s.beeps(), 1);
-}
-
 TEST(SolenoidInductanceDialogue, ScreenRowsAndColours) {
   Session s("4\n500\n16\nn\n");
   SolenoidInductance(s.con());

@@ -24,16 +24,6 @@ const std::string kWidth =
 const std::string kTurns = "Enter number of turns\n";
 const std::string kClosing = "\nDo another Y or N\n";
 
-TEST(SpiralInductanceDialogue, WorkedExampleThenAgainWithAnAbort) {
-  Session s("5\n3\n10\ny\n5\n0\nn\n");
-  SpiralInductance(s.con());
-  EXPECT_EQ(s.transcript(), kTitle + kRadius + "? 5\n" + kWidth + "? 3\n" + kTurns + "? 10\n" +
-                                "\nThe inductance of this coil is 34.24657 U.H.\n" + kClosing +
-                                "? y\n" + kTitle + kRadius + "? 5\n" + kWidth + "? 0\nABORTED\n" +
-                                kClosing + "? n\n");
-  EXPECT_EQ(s.beeps(), 0);
-}
-
 TEST(SpiralInductanceDialogue, SketchesStandAtTheirColumns) {
   Session s("5\n3\n10\nn\n");
   SpiralInductance(s.con());

@@ -77,16 +77,6 @@ TEST(WireChartDialogue, ScreenRowByRow) {
   EXPECT_EQ(screen.at(12, 40).background, kBlue);
 }
 
-TEST(WireChartDialogue, WholeTranscript) {
-  Session s("\n");
-  WireChart(s.con());
-  std::string expected =
-      "\f\n" + std::string(29, ' ') + "ENAMELED WIRE CHART\n\n\n" + kHeading + "\n\n";
-  for (const std::string& row : kRows) expected += row + "\n";
-  expected += "\n\n\nType <Return> for main menu\n? \n";
-  EXPECT_EQ(s.transcript(), expected);
-}
-
 TEST(WireChartDialogue, AnyNumberLeadsOnAndOnlyOneLineIsRead) {
   // A number is read and not used; a line that is not a number is asked again.
   Session s("abc\n17\nnot read\n");

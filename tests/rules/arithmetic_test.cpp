@@ -44,7 +44,6 @@ TEST(Arithmetic, FaultsCarryTheClassicMessages) {
     EXPECT_EQ(s.fault(), c.fault) << c.message;
     EXPECT_EQ(fault_message(s.fault()), c.message);
   }
-  EXPECT_EQ(fault_key(Fault::DivisionByZero), "division-by-zero");
 }
 
 TEST(Arithmetic, TheFirstFaultIsKept) {

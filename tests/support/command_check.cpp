@@ -26,7 +26,7 @@ void expect_command_matches_dialogue(const std::vector<std::string>& args, const
     text.erase(std::remove(text.begin(), text.end(), '\n'), text.end());
     return text;
   };
-  const std::string message = unwrapped(command.err);
+  const std::string message = unwrapped(refusal_message(command.err));
   EXPECT_EQ(unwrapped(shown.substr(at + anchor.size() + command.out.size())).substr(0, message.size()), message)
       << words;
 }

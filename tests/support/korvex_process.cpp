@@ -85,4 +85,24 @@ TemporaryDirectory::~TemporaryDirectory() {
   std::filesystem::remove_all(path_, ignored);
 }
 
+std::string refusal_message(const std::string& err) {
+  std::string kept;
+  std::size_t from = 0;
+  while (from < err.size()) {
+    std::size_t end = err.find('\n', from);
+    end = end == std::string::npos ? err.size() : end + 1;
+    const std::string_view line(err.data() + from, end - from);
+    if (!line.starts_with("  try --") && !line.starts_with("  no value of one option")) kept += line;
+    from = end;
+  }
+  return kept;
+}
+
+std::string json_without_suggestions(const std::string& json) {
+  const std::size_t at = json.rfind(",\"suggestions\":[");
+  if (at == std::string::npos) return json;
+  const std::size_t end = json.rfind("]}");
+  return json.substr(0, at) + json.substr(end + 1);
+}
+
 }  // namespace korvex::testing

@@ -31,6 +31,14 @@ ProcessRun run_korvex(const std::string& input, const std::string& dir, const st
 ProcessRun run_korvex_command(const std::vector<std::string>& args, const std::string& dir,
                               const std::string& env = "");
 
+/// Standard error without the suggestion lines a refusal's message is
+/// followed by ("  try --length 21.5 (...)"): the section's own words.
+std::string refusal_message(const std::string& err);
+
+/// A single design's JSON line without its "suggestions", the last member of
+/// a refused design's object: what a sweep's row holds for the same design.
+std::string json_without_suggestions(const std::string& json);
+
 /// The whole contents of a file ("" when there is none).
 std::string read_file(const std::string& path);
 

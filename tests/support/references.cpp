@@ -96,58 +96,69 @@ std::string exponent_text(int exponent) {
   return text;
 }
 
+/// A mask's numeric field as a regular expression matched it: the text of
+/// its "#" positions and point.
 struct MaskField {
   int integer = 0;
   bool point = false;
   int fraction = 0;
+
+  explicit MaskField(const std::string& text) {
+    const std::size_t dot = text.find('.');
+    point = dot != std::string::npos;
+    integer = static_cast<int>(point ? dot : text.size());
+    fraction = point ? static_cast<int>(text.size() - dot - 1) : 0;
+  }
 };
 
+/// The magnitude's exact fixed-point digits rounded half away from zero at
+/// `fraction` places: the whole part without leading zeros ("" below 1), and
+/// exactly `fraction` digits after the point.
+void round_fixed(float magnitude, int fraction, std::string& whole, std::string& places) {
+  std::vector<char> fixed(400);
+  std::snprintf(fixed.data(), fixed.size(), "%.160f", static_cast<double>(magnitude));
+  const std::string text = fixed.data();
+  const std::size_t point = text.find('.');
+  const auto kept_places = static_cast<std::size_t>(fraction);
+  std::string all_places = text.substr(point + 1) + std::string(kept_places + 1, '0');
+  std::string kept = text.substr(0, point) + all_places.substr(0, kept_places);
+  if (all_places[kept_places] >= '5') increment(kept);
+  places = kept.substr(kept.size() - kept_places);
+  whole = kept.substr(0, kept.size() - kept_places);
+  const std::size_t first = whole.find_first_not_of('0');
+  whole = first == std::string::npos ? "" : whole.substr(first);
+}
+
+/// One field: the number as written without room to spare ("-12.50"), then
+/// set right in the field's integer positions; a "%" before a number that does
+/// not fit, and the exponent form for one more than four positions too wide.
 std::string reference_field(const MaskField& field, float raw) {
   float value = raw;
   if (std::isnan(value)) value = 0.0f;
   if (std::isinf(value)) value = std::copysign(FLT_MAX, value);
   const float magnitude = std::fabs(value);
+  const std::string sign = value < 0.0f ? "-" : "";
+  std::string whole;
+  std::string places;
+  round_fixed(magnitude, field.fraction, whole, places);
+  const std::string point_part = field.point ? "." + places : "";
+  std::string before_point = sign + whole;
+  const int too_wide = static_cast<int>(before_point.size()) - field.integer;
 
-  // The exact fixed-point digits, then rounded at the field's last place.
-  std::vector<char> fixed(400);
-  std::snprintf(fixed.data(), fixed.size(), "%.160f", static_cast<double>(magnitude));
-  std::string text = fixed.data();
-  const std::size_t point = text.find('.');
-  std::string whole = text.substr(0, point);
-  std::string places = text.substr(point + 1);
-  places.resize(std::max<std::size_t>(places.size(), static_cast<std::size_t>(field.fraction) + 1), '0');
-  const std::size_t fraction = static_cast<std::size_t>(field.fraction);
-  std::string kept = whole + places.substr(0, fraction);
-  if (places[fraction] >= '5') increment(kept);
-  std::string integer_digits = kept.substr(0, kept.size() - fraction);
-  const std::string fraction_digits = kept.substr(kept.size() - fraction);
-  integer_digits.erase(0, std::min(integer_digits.find_first_not_of('0'), integer_digits.size()));
-  const bool negative = value < 0.0f;
-  const int needed = static_cast<int>(integer_digits.size()) + (negative ? 1 : 0);
-
-  std::string out;
-  if (needed - field.integer > 4) {
-    // Exponent form: the integer positions less one (a lone "#" keeps its
-    // one), the fraction positions, at least one digit in all.
+  if (too_wide > 4) {
+    // The integer positions less one (a lone "#" keeps its one), then the
+    // fraction positions: at least one significant digit in all.
     const int before = (field.integer == 1 && !field.point) ? 1 : field.integer - 1;
-    const int count = std::max(before + field.fraction, 1);
-    const Significant rounded = round_significant(exact_significant(magnitude), count);
-    out = std::string("%") + (negative ? '-' : ' ') + rounded.digits.substr(0, static_cast<std::size_t>(before));
-    if (field.point || before == 0) out += "." + rounded.digits.substr(static_cast<std::size_t>(before));
+    const Significant rounded = round_significant(exact_significant(magnitude), std::max(before + field.fraction, 1));
+    const auto split = static_cast<std::size_t>(before);
+    std::string out = "%" + (sign.empty() ? std::string(" ") : sign) + rounded.digits.substr(0, split);
+    if (field.point || before == 0) out += "." + rounded.digits.substr(split);
     return out + exponent_text(rounded.exponent - before + 1);
   }
-  const int free_positions = field.integer - needed;
-  const bool leading_zero = integer_digits.empty() && free_positions > 0;
-  if (free_positions < 0) {
-    out = "%";
-  } else {
-    out.assign(static_cast<std::size_t>(free_positions - (leading_zero ? 1 : 0)), ' ');
-  }
-  if (negative) out += '-';
-  if (leading_zero) out += '0';
-  out += integer_digits;
-  if (field.point) out += "." + fraction_digits;
-  return out;
+  if (too_wide > 0) return "%" + before_point + point_part;
+  // A value below 1 shows its 0 when a position is left for it.
+  if (whole.empty() && too_wide < 0) before_point = sign + "0";
+  return std::string(static_cast<std::size_t>(field.integer) - before_point.size(), ' ') + before_point + point_part;
 }
 
 }  // namespace
@@ -193,24 +204,21 @@ std::string reference_free(float value) {
 }
 
 std::string reference_masked(std::string_view mask, std::span<const float> values) {
+  // A field is a run of "#", with a point and the "#" after it; any other
+  // character (a point too that follows no "#") is the mask's own text.
+  static const std::regex field_pattern(R"(#+(\.#*)?)");
+  const std::string text(mask);
   std::string out;
   std::size_t used = 0;
-  std::size_t i = 0;
-  while (i < mask.size()) {
-    if (mask[i] != '#') {
-      out += mask[i++];
-      continue;
-    }
-    if (used == values.size()) break;
-    MaskField field;
-    for (; i < mask.size() && mask[i] == '#'; ++i) ++field.integer;
-    if (i < mask.size() && mask[i] == '.') {
-      field.point = true;
-      for (++i; i < mask.size() && mask[i] == '#'; ++i) ++field.fraction;
-    }
-    out += reference_field(field, values[used++]);
+  auto literal_from = text.cbegin();
+  for (auto match = std::sregex_iterator(text.begin(), text.end(), field_pattern); match != std::sregex_iterator();
+       ++match) {
+    out.append(literal_from, (*match)[0].first);
+    if (used == values.size()) return out;
+    out += reference_field(MaskField(match->str()), values[used++]);
+    literal_from = (*match)[0].second;
   }
-  return out;
+  return out.append(literal_from, text.cend());
 }
 
 }  // namespace korvex::testing
