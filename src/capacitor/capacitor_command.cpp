@@ -31,7 +31,8 @@ const std::array kFlatOptions{
     OptionShape{.name = "wanted", .unit = "UF", .help = "wanted capacitance, at least 0.002", .zero_refused = true},
     OptionShape{.name = "length", .unit = "IN", .help = "overlapping length of the plates", .zero_refused = true},
     OptionShape{.name = "width", .unit = "IN", .help = "overlapping width of the plates", .zero_refused = true},
-    OptionShape{.name = "dielectric", .kind = OptionKind::Word, .unit = "", .help = "dielectric", .words = dielectric_words()},
+    OptionShape{
+        .name = "dielectric", .kind = OptionKind::Word, .unit = "", .help = "dielectric", .words = dielectric_words()},
     OptionShape{.name = "thickness", .unit = "IN", .help = "dielectric thickness", .zero_refused = true},
     OptionShape{.name = "plates", .unit = "", .help = "number of plates, at least 2", .zero_refused = true},
 };

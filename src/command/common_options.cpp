@@ -13,8 +13,8 @@ std::vector<CommonOptionShape> common_option_shapes(CommonOptions common) {
   shapes.push_back({"csv", {}, common.sweep ? "a header row and one row per design" : "a header row and the rows"});
   if (common.print) shapes.push_back({"print", {}, "also print the hard copy of an accepted design"});
   shapes.push_back({"schema", {}, "print the JSON Schema of the --json output and exit"});
-  shapes.push_back({"inputs", "FILE.json", "take the inputs of an earlier --json output; options given here win", {},
-                    true});
+  shapes.push_back(
+      {"inputs", "FILE.json", "take the inputs of an earlier --json output; options given here win", {}, true});
   if (common.drawing) {
     shapes.push_back({"drawing", "FILE.svg", "also write a full-size SVG drawing of the accepted design", {}, true});
     shapes.push_back({"tiles", "a4|letter", "and the drawing's pages FILE-1.svg, ... on a4 or letter paper", kPapers});

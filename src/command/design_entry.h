@@ -31,10 +31,9 @@ CommandForm design_form(const DesignCommand<Design>& command, std::string_view m
 /// The table's entry of the design command `Command()` returns.
 template <auto Command>
 const CommandEntry& design_command_entry() {
-  static const CommandEntry entry{
-      Command().name, Command().summary,
-      [](std::span<const std::string> args) { return run_design_command(Command(), args); },
-      [] { return CommandDescription{{design_form(Command())}}; }};
+  static const CommandEntry entry{Command().name, Command().summary,
+                                  [](std::span<const std::string> args) { return run_design_command(Command(), args); },
+                                  [] { return CommandDescription{{design_form(Command())}}; }};
   return entry;
 }
 

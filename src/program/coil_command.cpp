@@ -838,7 +838,8 @@ const CommandEntry& coil_command() {
             [](std::span<const std::string> rest) { return run_design_command(coil_field_design_command(), rest); });
       },
       [] {
-        return CommandDescription{{design_form(coil_design_command()), design_form(coil_field_design_command(), "field")}};
+        return CommandDescription{
+            {design_form(coil_design_command()), design_form(coil_field_design_command(), "field")}};
       }};
   return entry;
 }

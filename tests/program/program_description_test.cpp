@@ -5,7 +5,6 @@
 #include "program/program_description.h"
 
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 #include <sstream>
@@ -38,7 +37,8 @@ std::vector<std::string> help_options(const std::string& help) {
     std::string value;
     words >> name >> value;
     // A value name is in capitals or is the words it takes; help begins in lower case.
-    const bool has_value = !value.empty() && (std::isupper(static_cast<unsigned char>(value[0])) || value == "a4|letter");
+    const bool has_value =
+        !value.empty() && (std::isupper(static_cast<unsigned char>(value[0])) || value == "a4|letter");
     options.push_back(has_value ? name + " " + value : name);
   }
   return options;
