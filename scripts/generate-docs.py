@@ -66,7 +66,7 @@ def need(option, code, form=None):
         return "yes, it selects this model"
     if option["only_with"]:
         owner = code(f"--{option['only_with']['option']} {option['only_with']['word']}")
-        return f"with {owner}" if option["kind"] != "flag" else f"allowed with {owner}"
+        return f"with {owner}" if option["kind"] != "flag" else f"only with {owner}"
     if option["required"]:
         return "yes"
     if option["default"] is not None:
@@ -162,6 +162,8 @@ def roff_options(form):
         when = need(option, lambda text: f"`{text}`", form)
         when = {"yes": "required", "no": "optional", "yes, it selects this model": "it selects this model"}.get(
             when, when.replace("no, default", "default"))
+        if when.startswith("with "):
+            when = "needed " + when
         wants = "" if option["kind"] != "number" else f"; {option['wants']}"
         lines += roff_lines(markup_roff(f"{option['help'][:1].upper()}{option['help'][1:]}{wants}; {when}."))
     common = ", ".join(f"`--{option['name']}`" for option in form["common_options"])
