@@ -13,6 +13,14 @@ std::string program_description() {
   Json description{{"program", "korvex"}, {"version", kVersion}};
   Json& commands = description["commands"] = Json::array();
   for (const CommandEntry* entry : command_entries()) {
+    // An entry that declares nothing is still named, with its summary and no
+    // form; the description's test fails on it.
+    if (entry->describe == nullptr) {
+      Json named = command_description_json(entry->name, {});
+      named["summary"] = entry->summary;
+      commands.push_back(std::move(named));
+      continue;
+    }
     commands.push_back(command_description_json(entry->name, entry->describe()));
   }
   return description.dump() + '\n';
