@@ -47,6 +47,8 @@ def forms(description):
     """(name, form) for every command's own form and each --model form:
     "secondary" and "secondary --model field"."""
     for command in description["commands"]:
+        if "options" not in command:
+            raise SystemExit(f"generate-docs: 'korvex {command['name']}' declares nothing (its entry has no describe)")
         yield command["name"], command
         for model in command["models"]:
             yield f"{command['name']} --model {model['model']}", model
