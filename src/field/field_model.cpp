@@ -135,6 +135,7 @@ std::string_view field_verdict_key(FieldVerdict verdict) {
     case FieldVerdict::CeilingTooLow: return "ceiling-too-low";
     case FieldVerdict::ResolutionOutOfRange: return "resolution-out-of-range";
     case FieldVerdict::Fault: return "numeric-fault";
+    case FieldVerdict::NotReached: return "not-reached";
   }
   return "";
 }
@@ -160,6 +161,7 @@ VerdictMessage field_message(FieldVerdict verdict) {
       return {"THE RESOLUTION MUST BE A WHOLE NUMBER OF BANDS FROM 16 TO 256.", {}};
     case FieldVerdict::Fault:
       return {"THE FIELD MODEL FOUND NO RESONANCE FOR THIS GEOMETRY.", {}};
+    case FieldVerdict::NotReached: return {};
   }
   return {};
 }

@@ -66,20 +66,23 @@ struct FieldResults {
 
 enum class FieldVerdict {
   Accepted,
-  NoWire,                 ///< neither a gauge nor a wire diameter
-  ToroidIncomplete,       ///< a toroid's outside diameter without its tube's, or the other way
-  TwoTopLoads,            ///< a toroid and a sphere
-  TurnsDoNotFit,          ///< turns times the wire diameter exceed the length
-  TubeTooWide,            ///< a toroid's tube wider than half its diameter
-  TopLoadInWinding,       ///< the top-load reaches below the winding's top
-  CeilingTooLow,          ///< the ceiling not above the coil
-  ResolutionOutOfRange,   ///< bands outside 16 to 256
-  Fault,                  ///< a matrix that should be positive definite was not
+  NoWire,                ///< neither a gauge nor a wire diameter
+  ToroidIncomplete,      ///< a toroid's outside diameter without its tube's, or the other way
+  TwoTopLoads,           ///< a toroid and a sphere
+  TurnsDoNotFit,         ///< turns times the wire diameter exceed the length
+  TubeTooWide,           ///< a toroid's tube wider than half its diameter
+  TopLoadInWinding,      ///< the top-load reaches below the winding's top
+  CeilingTooLow,         ///< the ceiling not above the coil
+  ResolutionOutOfRange,  ///< bands outside 16 to 256
+  Fault,                 ///< a matrix that should be positive definite was not
+  NotReached,            ///< not designed: a step before it refused
 };
 
 struct FieldModel {
   FieldInputs inputs;
-  FieldVerdict verdict = FieldVerdict::Accepted;
+  /// A model that design_field_model never saw says so, rather than
+  /// claiming an accepted design with no results.
+  FieldVerdict verdict = FieldVerdict::NotReached;
   FieldResults results;
 };
 

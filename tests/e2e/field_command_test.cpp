@@ -4,6 +4,7 @@
 // command line's refusals.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <sstream>
@@ -83,6 +84,42 @@ TEST(FieldCommand, Refusals) {
     const ProcessRun result = run_korvex_command(c.args);
     EXPECT_EQ(result.status, c.status) << c.args;
     EXPECT_NE(result.err.find(c.message), std::string::npos) << c.args << ": " << result.err;
+  }
+}
+
+// The field object's own verdict: the model's key when it ran, and
+// "not-reached" with no value at all when the formula refused first, in JSON
+// as in the text, where no field model row follows the formula's refusal.
+TEST(FieldCommand, FieldVerdictSaysWhetherTheModelRan) {
+  struct Case {
+    std::string args;
+    std::string verdict;
+    std::string field_verdict;
+  };
+  const Case cases[] = {
+      {kSecondary + " --model field", "accepted", "accepted"},
+      {kSecondary + " --model field --toroid 24,13", "tube-too-wide", "tube-too-wide"},
+      {"secondary --model field --length 30 --diameter 5 --gauge 24", "aspect-ratio-too-high", "not-reached"},
+      {"secondary --model field --length 20 --diameter 5 --gauge 30 --toroid 24,6", "too-many-turns", "not-reached"},
+  };
+  for (const Case& c : cases) {
+    const ProcessRun json = run_korvex_command(c.args + " --json");
+    const nlohmann::json out = nlohmann::json::parse(json.out);
+    EXPECT_EQ(out["verdict"], c.verdict) << c.args;
+    const nlohmann::json& field = out["field"];
+    EXPECT_EQ(field["verdict"], c.field_verdict) << c.args;
+    const bool solved = c.field_verdict == "accepted";
+    EXPECT_EQ(field["bare_frequency_khz"].is_number(), solved) << c.args;
+    EXPECT_EQ(field["overtones_khz"].empty(), !solved) << c.args;
+    EXPECT_EQ(field["voltage_profile"].empty(), !solved) << c.args;
+    if (c.field_verdict == "not-reached") {
+      for (const auto& [key, value] : field.items()) {
+        if (key != "verdict") {
+          EXPECT_TRUE(value.is_null() || value.empty()) << c.args << ": " << key;
+        }
+      }
+      EXPECT_EQ(run_korvex_command(c.args).out.find("FIELD MODEL"), std::string::npos) << c.args;
+    }
   }
 }
 

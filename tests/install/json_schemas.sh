@@ -45,6 +45,7 @@ check sweep secondary --length 5:40:5 --diameter 3,5,8 --gauge 10:30:4
 check ok secondary --model field --length 20 --diameter 5 --gauge 24 --toroid 24,6
 check ok secondary --model field --length 60 --diameter 6 --turns 1700 --wire-diameter 0.03 --base-height 20
 check refused secondary --model field --length 20 --diameter 5 --gauge 24 --toroid 24,13
+check refused secondary --model field --length 30 --diameter 5 --gauge 24
 check sweep secondary --model field --length 15,20 --diameter 5 --gauge 24,26 --sphere 10
 check ok coil --model field --length 20 --diameter 5 --gauge 24 --voltage 15000 --transformer neon --current 60 --capacitance 0.02 --conductor-diameter .25 --spacing .25 --clearance .5 --toroid 24,6
 check ok matching --voltage 15000 --transformer neon --current 60
