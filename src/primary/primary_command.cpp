@@ -8,6 +8,7 @@
 #include "primary/spiral_primary_calc.h"
 #include "primary/spiral_drawing.h"
 #include "primary/spiral_primary_report.h"
+#include "primary/tuned_primary_command.h"
 
 namespace korvex {
 namespace {
@@ -31,7 +32,8 @@ constexpr std::array kSearches{
     OptionSearch{.name = "spacing", .lower = "narrowest", .higher = "widest"},
 };
 
-// The lines of the turn search, as "turn_lines":[{"turns":3,"inductance_uh":3.5},...].
+}  // namespace
+
 void append_turn_lines(std::string& out, const SpiralPrimary& primary) {
   out += "\"turn_lines\":[";
   bool first = true;
@@ -45,8 +47,6 @@ void append_turn_lines(std::string& out, const SpiralPrimary& primary) {
   }
   out += ']';
 }
-
-}  // namespace
 
 // Made at its first use, not before main: building it could throw.
 const DesignCommand<SpiralPrimary>& primary_design_command() {
@@ -72,6 +72,16 @@ const DesignCommand<SpiralPrimary>& primary_design_command() {
   return command;
 }
 
-const CommandEntry& primary_command() { return design_command_entry<primary_design_command>(); }
+// --help shows the tuned command's options, which are the primary's and
+// --tuning-range: the description is that form's.
+const CommandEntry& primary_command() {
+  static const CommandEntry entry{primary_design_command().name, primary_design_command().summary,
+                                  [](std::span<const std::string> args) {
+                                    return wants_tuning(args) ? run_design_command(tuned_primary_command(), args)
+                                                              : run_design_command(primary_design_command(), args);
+                                  },
+                                  [] { return CommandDescription{{design_form(tuned_primary_command())}}; }};
+  return entry;
+}
 
 }  // namespace korvex

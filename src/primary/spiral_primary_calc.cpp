@@ -27,9 +27,6 @@ constexpr std::array kLimits{kLowestFrequency,   kHighestFrequency, kLargestCapa
 
 // The constants are written into the formulas, not stored working values, so
 // they enter at their decimal value (double), not rounded to single first.
-// 4 pi squared is taken as 39.47, not 39.478: the needed inductances users
-// compare with their sheets are worked out with it.
-constexpr double kResonanceConstant = 39.47;
 constexpr double kMicrohenriesPerHenry = 1000000;
 // Wheeler's flat spiral constants.
 constexpr double kRadiusFactor = 8;
@@ -45,8 +42,9 @@ struct TurnValues {
 // The spiral of `turns` turns, each step stored before the next is computed.
 // The width counts n conductors and n - 1 gaps. Both diameters are computed
 // at every turn count, so a diameter that does not fit a single ends the
-// search at the first turn count, as any other step does.
-TurnValues spiral_turn(Steps& s, const SpiralGeometry& geometry, int turns) {
+// search at the first turn count, as any other step does. A fractional count
+// enters every step as it is: the spiral wound up to that point.
+TurnValues spiral_turn(Steps& s, const SpiralGeometry& geometry, double turns) {
   const double n = turns;
   const float width = s.store(double(geometry.conductor_diameter) * n +
                               double(geometry.turn_spacing) * (n - 1));
@@ -99,6 +97,23 @@ SpiralPrimaryVerdict check_turn_spacing(float spacing) {
     return SpiralPrimaryVerdict::Accepted;
   }
   return SpiralPrimaryVerdict::SpacingOutOfRange;
+}
+
+float spiral_inductance(const SpiralGeometry& geometry, double turns) {
+  Steps s;
+  const TurnValues turn = spiral_turn(s, geometry, turns);
+  return s.faulted() ? kNotComputed : turn.inductance;
+}
+
+PrimaryCoil spiral_coil(const SpiralGeometry& geometry, int turns) {
+  Steps s;
+  const TurnValues turn = spiral_turn(s, geometry, turns);
+  if (s.faulted()) return {};
+  return {.turns = static_cast<float>(turns),
+          .inductance = turn.inductance,
+          .outer_diameter = turn.outer_diameter,
+          .inner_diameter = turn.inner_diameter,
+          .tap_after_turn = static_cast<float>(turns - 1)};
 }
 
 SpiralSearch find_spiral_turns(const SpiralGeometry& geometry, float needed) {

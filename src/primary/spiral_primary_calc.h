@@ -45,6 +45,11 @@ enum class SpiralPrimaryVerdict {
   Fault,                              ///< a step was not a finite single (see fault)
 };
 
+/// 4 pi squared in the resonance formula, 1 / (f^2 x 39.47 x C): taken as
+/// 39.47, not 39.478, because the needed inductances users compare with their
+/// sheets are worked out with it. It enters at its decimal value (double).
+inline constexpr double kResonanceConstant = 39.47;
+
 inline constexpr int kFirstSpiralTurns = 3;
 inline constexpr int kLastSpiralTurns = 15;
 inline constexpr std::size_t kMostTurnLines = kLastSpiralTurns - kFirstSpiralTurns + 1;
@@ -126,6 +131,17 @@ SpiralPrimaryVerdict check_turn_spacing(float spacing);
 /// `needed`; 3 turns above it are refused before their line. A step that is
 /// not a finite single ends the search in a Fault with the lines before it.
 SpiralSearch find_spiral_turns(const SpiralGeometry& geometry, float needed);
+
+/// The inductance in uH of the spiral of `turns` turns by the search's own
+/// stored steps (Wheeler's formula): a fractional count enters the width as
+/// that many conductors and one gap fewer, and the formula as it is. Equal to
+/// the search's line at a whole count; kNotComputed when a step faults.
+float spiral_inductance(const SpiralGeometry& geometry, double turns);
+
+/// The spiral of `turns` whole turns as the search reports the coil it stops
+/// at, whether or not it reaches a needed inductance; every value
+/// kNotComputed when a step faults.
+PrimaryCoil spiral_coil(const SpiralGeometry& geometry, int turns);
 
 /// The whole chain in the dialogue's order: the frequency, the capacitance,
 /// the needed inductance, the turn spacing, then the turn search. The

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdio>
+#include <stdexcept>
 #include <cstdint>
 #include <deque>
 #include <initializer_list>
@@ -15,14 +17,19 @@
 #include "command/design_entry.h"
 #include "command/json_schema.h"
 #include "drawing/composition.h"
+#include "drawing/drawing_parts.h"
 #include "field/field_options.h"
 #include "field/field_report.h"
 #include "field/primary_coupling.h"
 #include "gaps/matching_command.h"
 #include "gaps/series_gaps_command.h"
 #include "primary/primary_command.h"
+#include "primary/primary_tuning.h"
+#include "primary/primary_tuning_report.h"
+#include "primary/spiral_drawing.h"
 #include "program/coil_steps.h"
 #include "program/secondary_field_command.h"
+#include "rules/number_format.h"
 #include "secondary/secondary_command.h"
 
 namespace korvex {
@@ -55,6 +62,9 @@ const std::vector<OptionShape>& coil_options() {
                     .help = "also tune the primary for a running coil's streamers"});
     made.push_back({.name = "spark-length", .unit = "IN",
                     .help = "spark length for --streamers, instead of the spark chart's", .zero_refused = true,
+                    .optional = true});
+    made.push_back({.name = "tuning-margin", .unit = "PCT",
+                    .help = "the primary's tuning range, percent either way of its frequency, 0 to 50; default 10",
                     .optional = true});
     return made;
   }();
@@ -92,13 +102,32 @@ std::size_t option_index(std::string_view name) {
   return options.size();
 }
 
+// A step command's values, one per option of the step, held in place.
+class StepValues {
+ public:
+  static constexpr std::size_t kCapacity = 16;
+
+  StepValues() = default;
+  /// Refuses a step with more options than it holds, rather than losing one.
+  explicit StepValues(std::size_t count) : count_(count) {
+    if (count > kCapacity) throw std::length_error("korvex coil: a step has more options than its values hold");
+  }
+  float& operator[](std::size_t i) { return values_[i]; }
+  operator std::span<const float>() const { return {values_.data(), count_}; }
+  std::size_t size() const { return count_; }
+
+ private:
+  std::array<float, kCapacity> values_{};
+  std::size_t count_ = 0;
+};
+
 // A step command's values from the coil's, by option name; `set` gives the
 // values the coil sets itself.
-template <std::size_t N, class Design>
-std::array<float, N> step_values(const DesignCommand<Design>& step, std::span<const float> coil,
-                                 const std::vector<std::pair<std::string_view, float>>& set = {}) {
-  std::array<float, N> values{};
-  for (std::size_t i = 0; i < N && i < step.options.size(); ++i) {
+template <class Design>
+StepValues step_values(const DesignCommand<Design>& step, std::span<const float> coil,
+                       const std::vector<std::pair<std::string_view, float>>& set = {}) {
+  StepValues values(step.options.size());
+  for (std::size_t i = 0; i < values.size(); ++i) {
     values[i] = kNotComputed;
     for (const auto& [name, value] : set) {
       if (step.options[i].name == name) values[i] = value;
@@ -121,33 +150,36 @@ std::string_view word_of(const DesignCommand<Design>& step, std::span<const floa
 
 // ---- The design ---------------------------------------------------------------
 
-enum class CoilStep { None, Secondary, Field, Matching, SeriesGaps, Primary, PrimaryRunning };
+enum class CoilStep { None, Secondary, Field, Matching, SeriesGaps, Primary, PrimaryRunning, Tuning };
+/// As many as there are steps, the last being the tuning.
+inline constexpr std::size_t kCoilSteps = static_cast<std::size_t>(CoilStep::Tuning) + 1;
 
 struct Coil {
-  std::array<float, 3> secondary_values{};
+  StepValues secondary_values;
   SecondaryCoil secondary;
   TerminalStep terminal;
-  std::array<float, 6> matching_values{};
+  StepValues matching_values;
   TransformerMatch matching;
   bool fixed_gap = false;
-  std::array<float, 1> series_values{};
+  StepValues series_values;
   SeriesGapStack series;
-  std::array<float, 6> primary_values{};
+  StepValues primary_values;
   SpiralPrimary primary;
   SparkStep spark;
   bool streamers = false;
   float spark_length_in = kNotComputed;  ///< what the streamers are reckoned with
-  std::array<float, 6> running_values{};
+  StepValues running_values;
   SpiralPrimary primary_running;
   bool field_model = false;  ///< --model field: the field model sets the frequency
   FieldModel field;
   float frequency = kNotComputed;  ///< kHz, what the primary is tuned to
   Coupling coupling;
+  PrimaryTuning tuning;
   CoilStep refused = CoilStep::None;  ///< the first step that refused, in the chain's order
   std::string verdict = "accepted";
   /// The steps designed: after a refusal, those that do not depend on the
   /// refused one are still designed (the spark needs only the transformer).
-  std::array<bool, 7> designed{};
+  std::array<bool, kCoilSteps> designed{};
   bool has_terminal = false;
   bool has_spark = false;
 };
@@ -211,7 +243,7 @@ Coil design_coil_as(std::span<const float> v, bool field_model) {
   const float diameter = v[option_index("diameter")];
   const float measured = v[option_index("measured-frequency")];
 
-  coil.secondary_values = step_values<3>(secondary_design_command(), v);
+  coil.secondary_values = step_values(secondary_design_command(), v);
   coil.secondary = secondary_design_command().design(coil.secondary_values);
   const bool secondary_refused =
       refuses(coil, CoilStep::Secondary, "secondary", secondary_design_command(), coil.secondary);
@@ -237,13 +269,13 @@ Coil design_coil_as(std::span<const float> v, bool field_model) {
   }
 
   // The transformer and its gaps do not depend on the secondary.
-  coil.matching_values = step_values<6>(matching_design_command(), v);
+  coil.matching_values = step_values(matching_design_command(), v);
   coil.matching = matching_design_command().design(coil.matching_values);
   if (refuses(coil, CoilStep::Matching, "matching", matching_design_command(), coil.matching)) return coil;
 
   coil.fixed_gap = word_of(matching_design_command(), coil.matching_values, "gap") == "fixed";
   if (coil.fixed_gap) {
-    coil.series_values = step_values<1>(series_gaps_design_command(), v);
+    coil.series_values = step_values(series_gaps_design_command(), v);
     coil.series = series_gaps_design_command().design(coil.series_values);
     if (refuses(coil, CoilStep::SeriesGaps, "series_gaps", series_gaps_design_command(), coil.series)) return coil;
   }
@@ -256,9 +288,9 @@ Coil design_coil_as(std::span<const float> v, bool field_model) {
   coil.frequency = frequency;
   const float wanted = v[option_index("capacitance")];
   const float capacitance = std::isnan(wanted) ? coil.matching.results.capacitance_uf : wanted;
-  coil.primary_values = step_values<6>(primary_design_command(), v,
-                                       {{"frequency", frequency}, {"capacitance", capacitance},
-                                        {"secondary-diameter", diameter}});
+  coil.primary_values = step_values(primary_design_command(), v,
+                                    {{"frequency", frequency}, {"capacitance", capacitance},
+                                     {"secondary-diameter", diameter}});
   // The primary is wound around the secondary and tuned to it.
   bool primary_refused = true;
   if (!secondary_refused && !field_refused) {
@@ -284,22 +316,37 @@ Coil design_coil_as(std::span<const float> v, bool field_model) {
   if (primary_refused) return coil;
 
   coil.streamers = v[option_index("streamers")] != 0;
-  if (!coil.streamers) return coil;
-  const float given = v[option_index("spark-length")];
-  coil.spark_length_in = std::isnan(given) ? coil.spark.spark_length_min_in : given;
-  if (std::isnan(coil.spark_length_in)) coil.spark_length_in = 0;  // below the chart: no spark to reckon with
-  // The capacitance the quiet coil resonates with: its own and the least
-  // terminal's, or what the measurement found in place.
-  float quiet_total = std::isnan(measured)
-                          ? steps.store(2.0 * s.self_capacitance_pf)
-                          : steps.store(double(coil.terminal.capacitance_in_place_pf) + s.self_capacitance_pf);
-  // The field model's equivalent capacitance is the quiet coil's.
-  if (field_model && std::isnan(measured)) quiet_total = coil.field.results.equivalent_capacitance_pf;
-  const float running = running_frequency(frequency, quiet_total, coil.spark_length_in);
-  coil.running_values = coil.primary_values;
-  coil.running_values[0] = running;
-  coil.primary_running = primary_design_command().design(coil.running_values);
-  refuses(coil, CoilStep::PrimaryRunning, "primary_running", primary_design_command(), coil.primary_running);
+  float running = kNotComputed;
+  if (coil.streamers) {
+    const float given = v[option_index("spark-length")];
+    coil.spark_length_in = std::isnan(given) ? coil.spark.spark_length_min_in : given;
+    if (std::isnan(coil.spark_length_in)) coil.spark_length_in = 0;  // below the chart: no spark to reckon with
+    // The capacitance the quiet coil resonates with: its own and the least
+    // terminal's, or what the measurement found in place.
+    float quiet_total = std::isnan(measured)
+                            ? steps.store(2.0 * s.self_capacitance_pf)
+                            : steps.store(double(coil.terminal.capacitance_in_place_pf) + s.self_capacitance_pf);
+    // The field model's equivalent capacitance is the quiet coil's.
+    if (field_model && std::isnan(measured)) quiet_total = coil.field.results.equivalent_capacitance_pf;
+    running = running_frequency(frequency, quiet_total, coil.spark_length_in);
+    coil.running_values = step_values(primary_design_command(), v,
+                                      {{"frequency", running}, {"capacitance", capacitance},
+                                       {"secondary-diameter", diameter}});
+    coil.primary_running = primary_design_command().design(coil.running_values);
+    if (refuses(coil, CoilStep::PrimaryRunning, "primary_running", primary_design_command(), coil.primary_running)) {
+      return coil;
+    }
+  }
+
+  // The primary to wind: turns to spare both ways of the frequency it is
+  // tuned to, and down to the running frequency with streamers.
+  const float margin = v[option_index("tuning-margin")];
+  coil.tuning = tune_spiral_primary(coil.primary, std::isnan(margin) ? kDefaultTuningMargin : margin,
+                                    {.computed = computed, .measured = measured, .running = running});
+  if (coil.tuning.verdict != TuningVerdict::Accepted) {
+    coil.refused = CoilStep::Tuning;
+    coil.verdict = "tuning:" + std::string(tuning_verdict_key(coil.tuning.verdict));
+  }
   return coil;
 }
 
@@ -316,14 +363,18 @@ VerdictMessage coil_message(const Coil& coil) {
     case CoilStep::SeriesGaps: return series_gaps_design_command().message(coil.series);
     case CoilStep::Primary: return primary_design_command().message(coil.primary);
     case CoilStep::PrimaryRunning: return primary_design_command().message(coil.primary_running);
+    case CoilStep::Tuning:
+      return coil.tuning.verdict == TuningVerdict::Fault ? VerdictMessage{fault_message(coil.tuning.fault), {}}
+                                                         : tuning_message(coil.tuning.verdict);
   }
   return {};
 }
 
 // ---- Text ---------------------------------------------------------------------
 
-void heading(LineOutput& out, std::string_view title) {
-  out.line();
+// A step's heading, after a blank line that parts it from the step before.
+void heading(LineOutput& out, std::string_view title, bool first = false) {
+  if (!first) out.line();
   out.line("== ", title, " ==");
 }
 
@@ -378,7 +429,7 @@ void write_coupling(LineOutput& out, const Coupling& c) {
 }
 
 void write_coil_report(LineOutput& out, const Coil& coil) {
-  heading(out, "SECONDARY COIL DESIGN");
+  heading(out, "SECONDARY COIL DESIGN", true);
   secondary_design_command().write_report(out, coil.secondary);
   if (coil.field_model && reached(coil, CoilStep::Field)) write_field_report(out, coil.field);
   if (coil.has_terminal) {
@@ -410,16 +461,22 @@ void write_coil_report(LineOutput& out, const Coil& coil) {
   }
   if (reached(coil, CoilStep::PrimaryRunning)) {
     heading(out, "FLAT SPIRAL PRIMARY WITH STREAMERS");
-    out.line("Streamers of", coil.spark_length_in, "inches add about", static_cast<float>(coil.spark_length_in / 12),
+    out.line("Streamers of", coil.spark_length_in, "inches add about", streamer_capacitance(coil.spark_length_in),
              "p.f. (1 p.f. per foot, a rule of thumb):");
     primary_design_command().write_report(out, coil.primary_running);
+  }
+  if (coil.tuning.verdict == TuningVerdict::Accepted) {
+    heading(out, "PRIMARY TUNING");
+    write_primary_tuning_report(out, coil.tuning);
   }
   if (coil.refused != CoilStep::None) return;
 
   heading(out, "SUMMARY");
   const SecondaryCoilResults& s = coil.secondary.results;
-  out.line("Secondary:", s.turns, "turns of", coil.secondary.wire->gauge, "gauge wire,",
-           coil.field_model ? coil.field.results.frequency_khz() : s.lowered_frequency, "Khz. with its terminal");
+  const bool measured = coil.tuning.tap(TapRole::Measured) != nullptr;
+  // The frequency the primary is tuned to: the one measured when there is one.
+  out.line("Secondary:", s.turns, "turns of", coil.secondary.wire->gauge, "gauge wire,", coil.tuning.tuned_frequency,
+           measured ? "Khz. measured with its terminal" : "Khz. with its terminal");
   if (coil.field_model && coil.field.inputs.top_load != TopLoadKind::None) {
     const FieldInputs& in = coil.field.inputs;
     if (in.top_load == TopLoadKind::Toroid) {
@@ -440,6 +497,15 @@ void write_coil_report(LineOutput& out, const Coil& coil) {
   if (coil.fixed_gap) out.line("Series gaps:", std::round(coil.series.results.gap_count));
   out.line("Primary:", coil.primary.coil.turns, "turns, tap between turns", coil.primary.coil.tap_after_turn, "and",
            coil.primary.coil.tap_after_turn + 1);
+  const PrimaryTap* tuned = measured ? coil.tuning.tap(TapRole::Measured) : coil.tuning.tap(TapRole::Computed);
+  out.line("Tuning: wind", coil.tuning.wound.turns,
+           "turns, tap at " + format_masked(kTapTurnsMask, {tuned->turns}) + " turns for", tuned->frequency, "Khz.,");
+  if (std::isnan(coil.tuning.reaches_down_to)) {
+    out.line("  with taps from", coil.tuning.low_frequency, "to", coil.tuning.high_frequency, "Khz.");
+  } else {
+    out.line("  reaching down to", coil.tuning.reaches_down_to, "Khz. only (the range asks", coil.tuning.low_frequency,
+             "Khz.)");
+  }
   if (coil.streamers) {
     out.line("Running with streamers: tap between turns", coil.primary_running.coil.tap_after_turn, "and",
              coil.primary_running.coil.tap_after_turn + 1);
@@ -550,6 +616,10 @@ void append_coil_json(std::string& out, std::span<const float> values, const Coi
   if (reached(coil, CoilStep::PrimaryRunning)) {
     append_step(out, "primary_running", primary_design_command(), coil.running_values, coil.primary_running);
   }
+  if (coil.tuning.verdict == TuningVerdict::Accepted) {
+    out += ",\"tuning\":";
+    append_primary_tuning_json(out, coil.tuning);
+  }
   out += ",\"verdict\":";
   append_json_string(out, coil.verdict);
   out += '}';
@@ -603,6 +673,7 @@ std::span<const ResultField<Coil>> coil_fields() {
     keys.push_back("spark.spark_length_max_in");
     made.push_back({{}, [](const Coil& c) { return c.spark.spark_length_max_in; }});
     add_step_fields<SpiralPrimary, &Coil::primary_running, primary_fields>(made, keys, "primary_running", all);
+    add_step_fields<PrimaryTuning, &Coil::tuning, primary_tuning_fields>(made, keys, "tuning", all);
     for (std::size_t i = 0; i < made.size(); ++i) made[i].key = keys[i];
     return made;
   }();
@@ -643,20 +714,24 @@ std::string coil_schema_of(bool field_model) {
          R"(,"spark_length_max_in":)" + number + R"(,"power_watts":)" + number +
          R"(},"required":["input_power_watts","position"],"additionalProperties":false})";
   out += ",\"primary_running\":" + design_command_object_schema(primary_design_command());
+  out += ",\"tuning\":" + primary_tuning_schema();
   out += R"(,"verdict":{"type":"string","pattern":"^(accepted|[a-z_]+:[a-z0-9-]+)$"},"suggestions":)" +
          suggestions_schema() + "},";
   out += R"("required":["inputs","secondary","verdict"],"additionalProperties":false})";
   return out;
 }
 
-// The primary from above beside the secondary from the side, each at 1:1
-// with its own title block; the running coil's primary too with streamers.
+// The primary to wind from above, with every tap (quiet, measured, running
+// and the tuning range's ends), beside the secondary from the side, each at
+// 1:1 with its own title block.
 std::string coil_drawing(const Coil& coil) {
-  std::vector<std::string> drawings{primary_design_command().drawing(coil.primary),
-                                    secondary_design_command().drawing(coil.secondary)};
-  if (coil.streamers) drawings.insert(drawings.begin() + 1, primary_design_command().drawing(coil.primary_running));
-  return side_by_side(drawings, "KORVEX coil: " + std::to_string(static_cast<int>(coil.primary.coil.turns)) +
-                                    "-turn primary, " + std::to_string(static_cast<int>(std::lround(coil.secondary.results.turns))) +
+  const std::vector<std::string> drawings{tuned_spiral_primary_drawing(coil.primary, coil.tuning),
+                                          secondary_design_command().drawing(coil.secondary)};
+  const bool measured = coil.tuning.tap(TapRole::Measured) != nullptr;
+  return side_by_side(drawings, "KORVEX coil: " + std::to_string(static_cast<int>(coil.tuning.wound.turns)) +
+                                    "-turn primary tuned to " + report_figure(coil.tuning.tuned_frequency) + " kHz" +
+                                    (measured ? " (measured), " : ", ") +
+                                    std::to_string(static_cast<int>(std::lround(coil.secondary.results.turns))) +
                                     "-turn secondary");
 }
 
@@ -666,6 +741,7 @@ void print_coil_sheets(LineOutput& out, const Coil& coil) {
   if (coil.fixed_gap) series_gaps_design_command().print_sheet(out, coil.series);
   primary_design_command().print_sheet(out, coil.primary);
   if (coil.streamers) primary_design_command().print_sheet(out, coil.primary_running);
+  print_primary_tuning_sheet(out, coil.tuning);
 }
 
 // ---- Suggestions: the refused step's, in the coil's own options -------------------
@@ -693,7 +769,8 @@ std::span<const DesignLimit> coil_limits() {
       named_limits({{"secondary", secondary_design_command().suggestions->limits},
                     {"matching", matching_design_command().suggestions->limits},
                     {"series_gaps", series_gaps_design_command().suggestions->limits},
-                    {"primary", primary_design_command().suggestions->limits}});
+                    {"primary", primary_design_command().suggestions->limits},
+                    {"tuning", primary_tuning_limits()}});
   return limits;
 }
 
@@ -714,6 +791,7 @@ std::span<const OptionSearch> coil_searches() {
                             primary_design_command().suggestions->options}) {
       made.insert(made.end(), step.begin(), step.end());
     }
+    made.push_back({.name = "tuning-margin", .lower = "narrowest", .higher = "widest"});
     made.push_back({.name = "measured-frequency", .lower = "lowest", .higher = "highest", .last_resort = true});
     made.push_back({.name = "spark-length", .lower = "shortest", .higher = "longest", .last_resort = true});
     return made;
@@ -833,9 +911,18 @@ const CommandEntry& coil_command() {
   static const CommandEntry entry{
       coil_design_command().name, coil_design_command().summary,
       [](std::span<const std::string> args) {
-        return run_model_command(
-            "coil", args, [](std::span<const std::string> rest) { return run_design_command(coil_design_command(), rest); },
-            [](std::span<const std::string> rest) { return run_design_command(coil_field_design_command(), rest); });
+        try {
+          return run_model_command(
+              "coil", args,
+              [](std::span<const std::string> rest) { return run_design_command(coil_design_command(), rest); },
+              [](std::span<const std::string> rest) { return run_design_command(coil_field_design_command(), rest); });
+        } catch (const std::length_error& failure) {
+          // A step with more options than the coil holds values for: a fault
+          // of the program, reported as one rather than designed with an
+          // option lost.
+          std::fprintf(stderr, "korvex: internal error: %s\n", failure.what());
+          return 70;  // EX_SOFTWARE
+        }
       },
       [] {
         return CommandDescription{

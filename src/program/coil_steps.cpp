@@ -1,7 +1,9 @@
 #include "program/coil_steps.h"
 
 #include <charconv>
+#include <cmath>
 
+#include "primary/spiral_primary_calc.h"
 #include "reference/chart_tables.h"
 
 namespace korvex {
@@ -15,7 +17,6 @@ float cell(std::string_view text) {
 
 // The constants enter each step at their written decimal value; only each
 // step's result is stored as a single.
-constexpr double kResonance = 39.47;  // 4 pi squared, as the primary rounds it
 constexpr double kPicofaradsPerMicrofarad = 1000000;
 
 }  // namespace
@@ -39,7 +40,7 @@ TerminalStep choose_terminal(float least_pf, float secondary_diameter) {
 float capacitance_in_place(float frequency_khz, float inductance_mh, float self_capacitance_pf) {
   Steps s;
   const float henries = s.store(double(inductance_mh) / 1000);
-  const float microfarads = s.store(s.divide(1, double(frequency_khz) * frequency_khz * kResonance * henries));
+  const float microfarads = s.store(s.divide(1, double(frequency_khz) * frequency_khz * kResonanceConstant * henries));
   const float picofarads = s.store(double(microfarads) * kPicofaradsPerMicrofarad);
   const float in_place = s.store(double(picofarads) - self_capacitance_pf);
   return s.faulted() ? kNotComputed : in_place;
@@ -77,9 +78,16 @@ std::string_view spark_position_key(SparkPosition position) {
   return "";
 }
 
+float streamer_capacitance(float spark_length_in) {
+  Steps s;
+  const float streamer_pf = s.store(double(spark_length_in) / kInchesPerFoot * kStreamerPfPerFoot);
+  return s.faulted() ? kNotComputed : streamer_pf;
+}
+
 float running_frequency(float quiet_frequency_khz, float quiet_total_pf, float spark_length_in) {
   Steps s;
-  const float streamer_pf = s.store(double(spark_length_in) / 12 * kStreamerPfPerFoot);
+  const float streamer_pf = streamer_capacitance(spark_length_in);
+  if (std::isnan(streamer_pf)) return kNotComputed;
   const float running_total_pf = s.store(double(quiet_total_pf) + streamer_pf);
   const float frequency =
       s.store(quiet_frequency_khz * s.square_root(s.divide(quiet_total_pf, running_total_pf)));

@@ -68,6 +68,11 @@ std::string_view spark_position_key(SparkPosition position);
 /// Builders' rule of thumb: a running spark adds about 1 pF to the terminal
 /// per foot of its length.
 inline constexpr double kStreamerPfPerFoot = 1.0;
+inline constexpr double kInchesPerFoot = 12;
+
+/// The capacitance in pF that streamers of `spark_length_in` add to the
+/// terminal by that rule, stored; kNotComputed when the step faults.
+float streamer_capacitance(float spark_length_in);
 
 /// The resonant frequency once streamers of `spark_length_in` add their
 /// capacitance to the `quiet_total_pf` (self-capacitance and terminal) that

@@ -223,8 +223,8 @@ TEST(CoilCommand, KeptInAFile) {
   EXPECT_EQ(json["inputs"]["length"].get<float>(), 20.f);
 }
 
-// One drawing holds the primary from above beside the secondary from the
-// side, each at its full size, and their ids stay apart.
+// One drawing holds the primary to wind from above beside the secondary from
+// the side, each at its full size, and their ids stay apart.
 TEST(CoilCommand, DrawingOfTheWholeCoil) {
   TemporaryDirectory dir;
   const std::string coil_svg = dir.path() + "/coil.svg";
@@ -233,7 +233,7 @@ TEST(CoilCommand, DrawingOfTheWholeCoil) {
   ASSERT_EQ(run_korvex_command(args, dir.path()).status, 0);
   const Json json = run_json(coil_args(kWorked));
   Args primary = step_args({"primary"}, json["primary"]["inputs"]);
-  primary.insert(primary.end(), {"--drawing", dir.path() + "/primary.svg"});
+  primary.insert(primary.end(), {"--tuning-range", "10", "--drawing", dir.path() + "/primary.svg"});
   Args secondary = step_args({"secondary"}, json["secondary"]["inputs"]);
   secondary.insert(secondary.end(), {"--drawing", dir.path() + "/secondary.svg"});
   ASSERT_EQ(run_korvex_command(primary, dir.path()).status, 0);
@@ -249,6 +249,151 @@ TEST(CoilCommand, DrawingOfTheWholeCoil) {
   EXPECT_NE(whole.find("id=\"d1-scale-square\""), std::string::npos);
   EXPECT_NE(whole.find("id=\"d2-scale-square\""), std::string::npos);
   EXPECT_EQ(whole.find("id=\"scale-square\""), std::string::npos);
+}
+
+// The coil builders start with: a 6 in form, 24 in of 22 gauge, a 15 kV 60 mA
+// neon, a static gap, 0.25 in tubing at 0.25 in, 0.5 in inside.
+const CoilCase kFirstCoil = {24, 6, 22, 15000, true, 60, false, 0.25f, 0.25f, 0.5f};
+
+Args with(Args args, const Args& more) {
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+std::vector<std::string> roles_of(const Json& tuning) {
+  std::vector<std::string> roles;
+  for (const Json& tap : tuning["taps"]) roles.push_back(tap["for"].get<std::string>());
+  return roles;
+}
+
+TEST(CoilCommand, TuningStepOfTheFirstCoil) {
+  TemporaryDirectory dir;
+  const ProcessRun text = run_korvex_command(coil_args(kFirstCoil), dir.path());
+  ASSERT_EQ(text.status, 0);
+  // The output starts with its first heading, not with a blank line.
+  EXPECT_EQ(text.out.rfind("== SECONDARY COIL DESIGN ==\n", 0), 0u);
+  const std::size_t tuning_at = text.out.find("\n== PRIMARY TUNING ==\n");
+  EXPECT_GT(tuning_at, text.out.find("== FLAT SPIRAL PRIMARY =="));
+  EXPECT_LT(tuning_at, text.out.find("== SUMMARY =="));
+
+  const Json coil = run_json(coil_args(kFirstCoil));
+  const Json& tuning = coil["tuning"];
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : tuning.items()) keys.push_back(key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"high_frequency_khz", "low_frequency_khz", "reaches_down_to_khz",
+                                            "suggestions", "taps", "turns_to_wind"}));
+  for (const Json& tap : tuning["taps"]) {
+    std::vector<std::string> tap_keys;
+    for (const auto& [key, value] : tap.items()) tap_keys.push_back(key);
+    EXPECT_EQ(tap_keys, (std::vector<std::string>{"conductor_length_in", "for", "frequency_khz", "turns"}));
+  }
+  // 0.0075 uF: the quiet tap is in the 15th turn already, so the 15 turns
+  // reach only part of the way down to 90 % and say how far.
+  EXPECT_EQ(tuning["turns_to_wind"], 15);
+  EXPECT_EQ(roles_of(tuning), (std::vector<std::string>{"computed", "low", "high"}));
+  EXPECT_GT(tuning["taps"][0]["turns"].get<float>(), 14.f);
+  EXPECT_TRUE(tuning["taps"][1]["turns"].is_null());
+  EXPECT_GT(tuning["reaches_down_to_khz"].get<float>(), tuning["low_frequency_khz"].get<float>());
+  EXPECT_LT(tuning["reaches_down_to_khz"].get<float>(), tuning["taps"][0]["frequency_khz"].get<float>());
+  EXPECT_FLOAT_EQ(tuning["low_frequency_khz"].get<float>(), 0.9f * coil["primary"]["inputs"]["frequency"].get<float>());
+  // Each suggestion, given to the coil, holds the whole range.
+  ASSERT_EQ(tuning["suggestions"].size(), 3u);
+  for (const Json& suggestion : tuning["suggestions"]) {
+    const std::string option = suggestion["option"].get<std::string>();
+    CoilCase changed = kFirstCoil;
+    Args more;
+    if (option == "spacing") changed.spacing = suggestion["value"].get<float>();
+    if (option == "conductor-diameter") changed.conductor = suggestion["value"].get<float>();
+    if (option == "capacitance") more = {"--capacitance", shortest(suggestion["value"].get<float>())};
+    const Json mended = run_json(with(coil_args(changed), more));
+    EXPECT_TRUE(mended["tuning"]["reaches_down_to_khz"].is_null()) << option;
+    EXPECT_NE(text.out.find("  try --" + option + " " + shortest(suggestion["value"].get<float>()) + " ("),
+              std::string::npos)
+        << option;
+  }
+
+  // The same tuning as the primary's command gives for the coil's primary.
+  const Json own = run_json(with(step_args({"primary"}, coil["primary"]["inputs"]), {"--tuning-range", "10"}));
+  EXPECT_EQ(own["results"]["tuning"], tuning);
+  EXPECT_EQ(own["results"]["turns"], coil["primary"]["results"]["turns"]);
+
+  // The measured and the running frequency each get their tap, inside the
+  // wound turns; the running one lowers the range's low end only below it.
+  const Json measured = run_json(with(coil_args(kFirstCoil), {"--measured-frequency", "212"}));
+  EXPECT_EQ(roles_of(measured["tuning"]), (std::vector<std::string>{"computed", "measured", "low", "high"}));
+  EXPECT_FALSE(measured["tuning"]["taps"][1]["turns"].is_null());
+  EXPECT_FLOAT_EQ(measured["tuning"]["high_frequency_khz"].get<float>(), 212 * 1.1f);
+  const Json running = run_json(with(coil_args(kFirstCoil), {"--streamers"}));
+  EXPECT_EQ(roles_of(running["tuning"]), (std::vector<std::string>{"computed", "running", "low", "high"}));
+  EXPECT_LE(running["tuning"]["taps"][1]["turns"].get<float>(), 15.f);
+  const Json wide = run_json(with(coil_args(kWorked), {"--streamers", "--spark-length", "48", "--tuning-margin", "1"}));
+  ASSERT_EQ(wide["verdict"], "accepted");
+  EXPECT_EQ(wide["tuning"]["low_frequency_khz"], wide["primary_running"]["inputs"]["frequency"]);
+}
+
+TEST(CoilCommand, TuningMarginOutsideItsLimitsIsRefused) {
+  TemporaryDirectory dir;
+  const ProcessRun run = run_korvex_command(with(coil_args(kFirstCoil), {"--tuning-margin", "60"}), dir.path());
+  EXPECT_EQ(run.status, 65);
+  EXPECT_EQ(run.err,
+            "THE TUNING MARGIN SHOULD BE BETWEEN 0 AND 50 PERCENT.\n"
+            "  try --tuning-margin 50 (the widest that fits: tuning margin at most 50 %)\n");
+  EXPECT_EQ(run.out.find("== SUMMARY =="), std::string::npos);
+  const Json json = run_json(with(coil_args(kFirstCoil), {"--tuning-margin", "60"}));
+  EXPECT_EQ(json["verdict"], "tuning:tuning-margin-out-of-range");
+  EXPECT_FALSE(json.contains("tuning"));
+}
+
+// The summary, the printed sheets and the drawing's title name the frequency
+// the primary was tuned to: the measured one when there is one.
+TEST(CoilCommand, TheTunedFrequencyIsNamedEverywhere) {
+  struct Case {
+    Args more;
+    const char* summary;
+    const char* sheet;
+    const char* title;
+  };
+  const Case cases[] = {
+      {{}, "Secondary: 888.8889 turns of 22 gauge wire, 205.5278 Khz. with its terminal\n",
+       "THE PRIMARY IS TUNED TO 205.5278 KHZ.\r\n", "-turn primary tuned to 205.5278 kHz, "},
+      {{"--measured-frequency", "212"}, "Secondary: 888.8889 turns of 22 gauge wire, 212 Khz. measured with its terminal\n",
+       "THE PRIMARY IS TUNED TO 212 KHZ. (MEASURED)\r\n", "-turn primary tuned to 212 kHz (measured), "},
+  };
+  for (const Case& c : cases) {
+    TemporaryDirectory dir;
+    const std::string sheet = dir.path() + "/sheet.prn";
+    const ProcessRun run = run_korvex_command(
+        with(coil_args(kFirstCoil), with(c.more, {"--print", "--drawing", dir.path() + "/coil.svg"})), dir.path(),
+        "KORVEX_PRINTER=" + sheet);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find(c.summary), std::string::npos) << c.summary;
+    const std::string printed = read_file(sheet);
+    EXPECT_NE(printed.find(c.sheet), std::string::npos) << c.sheet;
+    EXPECT_NE(printed.find("PRIMARY TUNING SPECIFICATIONS:"), printed.rfind("PRIMARY COIL/CIRCUIT SPECIFICATIONS:"));
+    const std::string svg = read_file(dir.path() + "/coil.svg");
+    const std::size_t title = svg.find("<title>");
+    ASSERT_NE(title, std::string::npos);
+    EXPECT_NE(svg.substr(title, svg.find("</title>") - title).find(c.title), std::string::npos) << c.title;
+  }
+}
+
+// With streamers the coil's drawing shows one primary, the one to wind, with
+// the quiet and the running tap each marked and labelled, the range and the
+// turns to spare.
+TEST(CoilCommand, StreamersDrawingMarksEveryTapOnOnePrimary) {
+  TemporaryDirectory dir;
+  const std::string path = dir.path() + "/coil.svg";
+  ASSERT_EQ(run_korvex_command(with(coil_args(kFirstCoil), {"--streamers", "--drawing", path}), dir.path()).status, 0);
+  const std::string svg = read_file(path);
+  for (const char* id : {"d1-tap-computed", "d1-tap-running", "d1-tap-high", "d1-tuning-range", "d1-turns-to-spare",
+                         "d2-scale-square"}) {
+    EXPECT_NE(svg.find(std::string("id=\"") + id + "\""), std::string::npos) << id;
+  }
+  EXPECT_EQ(svg.find("id=\"d1-tap-low\""), std::string::npos) << "the low end is beyond the 15 turns";
+  EXPECT_EQ(svg.find("id=\"d3-"), std::string::npos) << "one primary, not two";
+  EXPECT_NE(svg.find(">QUIET, 205.5 kHz<"), std::string::npos);
+  EXPECT_NE(svg.find(">RUNNING, 201.1 kHz<"), std::string::npos);
+  EXPECT_EQ(svg.find("FLAT SPIRAL PRIMARY TO TUNE"), svg.rfind("FLAT SPIRAL PRIMARY TO TUNE"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -275,6 +276,96 @@ TEST(PrimaryCommand, SweepSmoke) {
     EXPECT_EQ(json_without_suggestions(run_korvex_command(single, dir.path()).out), line + "\n");
   }
   EXPECT_EQ(count, 6);
+}
+
+// --tuning-range adds the tuning to the section's own output and nothing
+// else: the report's rows, the results and the turn lines stay as they are.
+TEST(PrimaryCommand, TuningRangeAddsTheTuning) {
+  TemporaryDirectory dir;
+  const std::vector<std::string> plain = args_of({200, 0.01f, 6, 0.25f, 0.25f, 0.75f});
+  std::vector<std::string> tuned = plain;
+  tuned.insert(tuned.end(), {"--tuning-range", "10"});
+  const ProcessRun own = run_korvex_command(plain, dir.path());
+  const ProcessRun text = run_korvex_command(tuned, dir.path());
+  ASSERT_EQ(text.status, 0);
+  EXPECT_EQ(text.out.rfind(own.out, 0), 0u);
+  EXPECT_EQ(text.out.substr(own.out.size()),
+            "\n== PRIMARY TUNING ==\n"
+            "Tuned to 200 Khz., with 10 % to tune either way:\n"
+            "the tuning range runs from 180 to 220 Khz.\n"
+            "Wind 15 turns: o.d. 22 inches, 88.20101 uh. to the outside end.\n"
+            "Taps, counted from the inside end (turn 1), where the clip goes:\n"
+            "quiet        200.0 Khz. at 12.89 turns,   511.4 inches of conductor\n"
+            "range low    180.0 Khz. at 14.20 turns,   595.1 inches of conductor\n"
+            "range high   220.0 Khz. at 11.79 turns,   445.5 inches of conductor\n");
+
+  std::vector<std::string> json_args = tuned;
+  json_args.push_back("--json");
+  const nlohmann::json json = nlohmann::json::parse(run_korvex_command(json_args, dir.path()).out);
+  std::vector<std::string> plain_json = plain;
+  plain_json.push_back("--json");
+  nlohmann::json untuned = nlohmann::json::parse(run_korvex_command(plain_json, dir.path()).out);
+  EXPECT_EQ(json["inputs"]["tuning_range"], 10);
+  nlohmann::json results = json["results"];
+  results.erase("tuning");
+  EXPECT_EQ(results, untuned["results"]);
+  EXPECT_EQ(json["results"]["tuning"]["turns_to_wind"], 15);
+  EXPECT_TRUE(json["results"]["tuning"]["reaches_down_to_khz"].is_null());
+  // Kept in a file, the tuned design comes back whole without the option.
+  const std::string kept = dir.path() + "/tuned.json";
+  std::ofstream(kept) << json.dump() << '\n';
+  const ProcessRun again = run_korvex_command({"primary", "--inputs", kept, "--json"}, dir.path());
+  EXPECT_EQ(nlohmann::json::parse(again.out), json);
+
+  std::vector<std::string> refused = plain;
+  refused.insert(refused.end(), {"--tuning-range", "50.5"});
+  const ProcessRun wide = run_korvex_command(refused, dir.path());
+  EXPECT_EQ(wide.status, 65);
+  EXPECT_EQ(wide.err,
+            "THE TUNING MARGIN SHOULD BE BETWEEN 0 AND 50 PERCENT.\n"
+            "  try --tuning-range 50 (the widest that fits: tuning margin at most 50 %)\n");
+}
+
+// A sweep of 1,337 accepted primaries: with a tuning range every one
+// winds turns that hold its quiet tap, and the range's low end too unless
+// it says how far down the most turns reach.
+TEST(PrimaryCommand, TuningRangeOverASweep) {
+  TemporaryDirectory dir;
+  const ProcessRun csv = run_korvex_command(
+      {"primary", "--frequency", "100:500:5", "--capacitance", ".005,.0075,.01,.015,.02", "--secondary-diameter", "6",
+       "--conductor-diameter", ".25", "--spacing", ".25,.5", "--clearance", ".5,1", "--accepted", "--csv",
+       "--tuning-range", "10"},
+      dir.path());
+  ASSERT_EQ(csv.status, 0);
+  std::istringstream rows(csv.out);
+  std::string line;
+  std::getline(rows, line);
+  std::vector<std::string> header;
+  for (std::stringstream cells(line); std::getline(cells, line, ',');) header.push_back(line);
+  const auto column = [&](const std::string& key) {
+    return static_cast<std::size_t>(std::find(header.begin(), header.end(), key) - header.begin());
+  };
+  int count = 0;
+  int reaching = 0;
+  while (std::getline(rows, line)) {
+    std::vector<std::string> cells;
+    for (std::stringstream split(line); std::getline(split, line, ',');) cells.push_back(line);
+    cells.resize(header.size());
+    const float wound = std::stof(cells[column("turns_to_wind")]);
+    EXPECT_LE(std::stof(cells[column("computed_tap_turns")]), wound);
+    EXPECT_GE(wound, std::stof(cells[column("turns")]));
+    if (cells[column("reaches_down_to_khz")].empty()) {
+      EXPECT_LE(std::stof(cells[column("low_tap_turns")]), wound);
+      EXPECT_GT(std::stof(cells[column("low_tap_turns")]), wound - 1);
+    } else {
+      EXPECT_EQ(wound, 15.f);
+      EXPECT_TRUE(cells[column("low_tap_turns")].empty());
+      ++reaching;
+    }
+    ++count;
+  }
+  EXPECT_EQ(count, 1337);
+  EXPECT_GT(reaching, 0);
 }
 
 }  // namespace

@@ -31,11 +31,11 @@ struct Refusal {
 // The coil's steps in the order of its chain: a coil's suggestion passes when
 // the chain gets past the step that refused.
 int step_rank(const std::string& verdict) {
-  const char* steps[] = {"secondary", "matching", "series_gaps", "primary", "primary_running"};
-  for (int i = 0; i < 5; ++i) {
+  const char* steps[] = {"secondary", "matching", "series_gaps", "primary", "primary_running", "tuning"};
+  for (int i = 0; i < 6; ++i) {
     if (verdict.rfind(std::string(steps[i]) + ":", 0) == 0) return i;
   }
-  return 5;  // accepted
+  return 6;  // accepted
 }
 
 struct Outcome {
@@ -196,6 +196,7 @@ TEST(Suggestions, EveryRefusalOfTheSectionsSaysWhatWouldPass) {
       {with_options(kPrimary, {"--frequency", "1500", "--capacitance", "0.5"}), "too-much-inductance-at-3-turns"},
       {with_options(kPrimary, {"--frequency", "100", "--capacitance", "0.02"}), "too-little-inductance-at-15-turns"},
       {with_options(kPrimary, {"--conductor-diameter", "3e38"}), "numeric-fault"},
+      {with_options(kPrimary, {"--tuning-range", "60"}), "tuning-margin-out-of-range"},
       {{"rotary-gap", "break-rate", "--rpm", "7000", "--electrodes", "8"}, "rotor-too-fast"},
       {{"rotary-gap", "break-rate", "--rpm", "3600", "--electrodes", "40"}, "break-rate-too-high"},
       {{"rotary-gap", "break-rate", "--rpm", "1800", "--electrodes", "0"}, "break-rate-too-low"},
@@ -245,6 +246,7 @@ TEST(Suggestions, TheCoilNamesTheRefusedStepsWayOutInItsOwnOptions) {
       // the capacitance left out is the transformer's largest.
       {with_options(kCoil, {"--measured-frequency", "200"}), "primary:too-little-inductance-at-15-turns"},
       {streamers(with_options(kCoil, {"--clearance", "0.4"})), "primary_running:too-little-inductance-at-15-turns"},
+      {with_options(kCoil, {"--tuning-margin", "60"}), "tuning:tuning-margin-out-of-range"},
       // With the field model the coil is searched the same way.
       {with_options(kCoil, {"--model", "field", "--measured-frequency", "200"}),
        "primary:too-little-inductance-at-15-turns"},

@@ -58,6 +58,8 @@ check refused capacitor flat --wanted 0.01 --length 10 --width 10 --dielectric p
 check ok capacitor rolled --wanted 0.04 --length 9 --width 10 --thickness 0.002
 check ok primary --frequency 200 --capacitance 0.01 --secondary-diameter 5 --conductor-diameter 0.25 --spacing 0.25 --clearance 1
 check refused primary --frequency 2000 --capacitance 0.01 --secondary-diameter 5 --conductor-diameter 0.25 --spacing 0.25 --clearance 1
+check ok primary --frequency 200 --capacitance 0.01 --secondary-diameter 5 --conductor-diameter 0.25 --spacing 0.25 --clearance 1 --tuning-range 10
+check sweep primary --frequency 100:500:50 --capacitance 0.0075 --secondary-diameter 6 --conductor-diameter 0.25 --spacing 0.25 --clearance 0.5 --tuning-range 10,60
 check ok rotary-gap break-rate --rpm 3600 --electrodes 8
 check ok rotary-gap electrode-speed --diameter 10 --rpm 3000
 check ok inductance solenoid --diameter 5 --turns 900 --length 20
@@ -71,6 +73,7 @@ coil=(coil --length 20 --diameter 5 --gauge 24 --voltage 15000 --transformer neo
       --conductor-diameter 0.25 --spacing 0.25 --clearance 1)
 check ok "${coil[@]}"
 check ok "${coil[@]}" --streamers --measured-frequency 220
+check refused "${coil[@]}" --tuning-margin 60
 check refused "${coil[@]}" --measured-frequency 180
 check refused coil --length 40 --diameter 5 --gauge 24 --voltage 15000 --transformer neon --current 60 \
   --conductor-diameter 0.25 --spacing 0.25 --clearance 1

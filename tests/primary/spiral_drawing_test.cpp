@@ -1,13 +1,15 @@
 // The flat spiral primary's drawing: it parses, renders at its size in inches
 // with a 96-pixel scale square at 96 dpi, its conductor is the Archimedean
 // spiral of the design whose outermost edge is the report's o.d., its labels
-// are the report's figures, and a 30-inch spiral tiles onto letter pages.
+// are the report's figures, a tuning's taps stand at their fractional turns,
+// and a 30-inch spiral tiles onto letter pages.
 
 #include "primary/spiral_drawing.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -16,6 +18,8 @@
 
 #include "drawing/drawing_parts.h"
 #include "drawing/tiles.h"
+#include "primary/primary_tuning.h"
+#include "primary/primary_tuning_report.h"
 #include "primary/spiral_primary_report.h"
 #include "primary/spiral_values.h"
 #include "rules/line_output.h"
@@ -185,6 +189,68 @@ TEST(SpiralPrimaryDrawing, TheTapLiesHalfwayBetweenItsTurns) {
     // pitch further out.
     EXPECT_NEAR(d.centre.x - number_attribute(*tap, "cx"), start + (primary.coil.tap_after_turn - 0.5) * pitch, 1e-3);
     EXPECT_NEAR(number_attribute(*tap, "cy"), d.centre.y, 1e-3);
+  }
+}
+
+// The spiral to wind of a tuning: the wound turns drawn, each tap the turns
+// reach marked where its fractional turn lies on the spiral, labelled with its
+// role, frequency and place; a tap beyond the outside end is not marked.
+TEST(SpiralPrimaryDrawing, ATuningMarksEveryTapAtItsFractionalTurn) {
+  struct TunedCase {
+    const char* name;
+    SpiralPrimaryInputs inputs;
+    TuningFrequencies frequencies;
+    float wound;  // the turns to wind
+  };
+  const TunedCase cases[] = {
+      {"worked example", {200, 0.01f, kWorkedGeometry}, {.computed = 200}, 15},
+      {"measured and running", {300, 0.01f, kWorkedGeometry}, {.computed = 310, .measured = 300, .running = 290}, 10},
+      {"first coil", {205.5278f, 0.007507575f, {6, 0.25f, 0.25f, 0.5f}}, {.computed = 205.5278f, .running = 201.1f}, 15},
+  };
+  for (const TunedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SpiralPrimary primary = design_spiral_primary(c.inputs);
+    const PrimaryTuning tuning = tune_spiral_primary(primary, 10, c.frequencies);
+    ASSERT_EQ(tuning.verdict, TuningVerdict::Accepted);
+    ASSERT_EQ(tuning.wound.turns, c.wound);
+    const std::string svg = tuned_spiral_primary_drawing(primary, tuning);
+    const auto outer = element_by_id(svg, "outer-diameter");
+    const auto conductor = element_by_id(svg, "conductor");
+    ASSERT_TRUE(outer && conductor);
+    const Point centre{number_attribute(*outer, "cx"), number_attribute(*outer, "cy")};
+    EXPECT_NEAR(number_attribute(*outer, "r"), tuning.wound.outer_diameter / 2.0, 1e-3);
+    // The conductor makes the wound turns' revolutions.
+    const std::vector<Cubic> cubics = cubics_of(attribute(*conductor, "d").value_or(""));
+    ASSERT_FALSE(cubics.empty());
+    const Point end = cubics.back().p[3];
+    const SpiralGeometry& g = c.inputs.geometry;
+    const double start = tuning.wound.inner_diameter / 2.0 + g.conductor_diameter / 2.0;
+    const double pitch = double(g.conductor_diameter) + g.turn_spacing;
+    EXPECT_NEAR(std::hypot(end.x - centre.x, end.y - centre.y), start + pitch * (c.wound - 1), 1e-3);
+    EXPECT_TRUE(element_by_id(svg, "tuning-range"));
+
+    const std::vector<std::string> texts = texts_of(svg);
+    for (const PrimaryTap& tap : tuning.tap_list()) {
+      SCOPED_TRACE(std::string(tap_role_key(tap.role)));
+      const auto mark = element_by_id(svg, "tap-" + std::string(tap_role_key(tap.role)));
+      if (std::isnan(tap.turns)) {
+        EXPECT_FALSE(mark);
+        continue;
+      }
+      ASSERT_TRUE(mark);
+      const double theta = 2 * std::numbers::pi * (tap.turns - 1.0);
+      const double r = start + pitch * (tap.turns - 1.0);
+      EXPECT_NEAR(number_attribute(*mark, "cx"), centre.x + r * std::cos(theta), 1e-3);
+      EXPECT_NEAR(number_attribute(*mark, "cy"), centre.y - r * std::sin(theta), 1e-3);
+      std::string label(tap_label(tap.role));
+      for (char& ch : label) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+      const bool labelled = std::any_of(texts.begin(), texts.end(), [&](const std::string& text) {
+        return text.rfind(label + ", ", 0) == 0;
+      });
+      EXPECT_TRUE(labelled) << label;
+    }
+    // The turns to spare run from the tuned tap to the outside end.
+    EXPECT_TRUE(element_by_id(svg, "turns-to-spare"));
   }
 }
 

@@ -383,7 +383,7 @@ TEST(FormatMasked, AgreesWithAnIndependentReference) {
     ASSERT_EQ(format_masked(mask, values), reference_masked(mask, values)) << '"' << mask << '"';
     ++compared;
   }
-  EXPECT_EQ(compared, 60000);
+  EXPECT_EQ(compared, static_cast<int>(std::size(testing::kProgramMasks)) * 4000 + 20000);
 }
 
 TEST(FormatMasked, TheListOfProgramMasksIsComplete) {

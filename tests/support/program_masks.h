@@ -7,6 +7,7 @@
 #include "capacitor/capacitor_calc.h"
 #include "gaps/series_gaps_calc.h"
 #include "gaps/transformer_matching_calc.h"
+#include "primary/primary_tuning_report.h"
 #include "primary/spiral_primary_report.h"
 #include "reference/formula_reports.h"
 
@@ -22,6 +23,9 @@ inline constexpr std::string_view kProgramMasks[] = {
     kCapacitanceMask,
     kNeededInductanceMask,
     kTurnLineMask,
+    kTapLineMask,
+    kTapTurnsMask,
+    kTapBeyondMask,
     kLcFrequencyMask,
 };
 
