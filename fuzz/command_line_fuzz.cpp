@@ -4,8 +4,10 @@
 // without a crash or an exception, and it ends.
 //
 // Words that would make the run touch files or devices (--print, --drawing,
-// --tiles, --inputs) are left out, and so are ranges and sweeps of more than
-// a few thousand combinations, which are allowed to run long.
+// --tiles, --inputs) are left out, and so are sweeps of more than a few
+// thousand combinations, which are allowed to run long; a range counts as
+// the values it is parsed to (a range that does not parse, or that repeats
+// values, is a usage error at once).
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -15,8 +17,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "command/value_set.h"
 #include "fuzz_check.h"
 #include "program/command_table.h"
 
@@ -44,12 +48,19 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::vector<std::string> words{"korvex"};
   const std::string text(reinterpret_cast<const char*>(data), size);
-  std::size_t combinations = 1;
+  std::uint64_t combinations = 1;
   for (std::size_t start = 0; start <= text.size();) {
     const std::size_t end = std::min(text.find('\n', start), text.size());
     std::string word = text.substr(start, end - start);
-    if (touches_files(word) || word.find(':') != std::string::npos) return 0;
-    combinations *= 1 + static_cast<std::size_t>(std::count(word.begin(), word.end(), ','));
+    if (touches_files(word)) return 0;
+    // The value of "--name=VALUE" as well as a word of its own.
+    const std::size_t equals = word.rfind("--", 0) == 0 ? word.find('=') : std::string::npos;
+    const auto set = korvex::parse_value_set(equals == std::string::npos ? word : word.substr(equals + 1));
+    if (const auto* values = std::get_if<korvex::ValueSet>(&set)) {
+      // A range that repeats values is refused at once, whatever its size.
+      float repeated = 0;
+      if (!values->repeats(repeated)) combinations *= values->size();
+    }
     if (combinations > 4096) return 0;
     words.push_back(std::move(word));
     start = end + 1;

@@ -176,7 +176,8 @@ def roff_options(form):
 def roff_exit_statuses(description):
     lines = []
     for status in description["exit_statuses"]:
-        lines += [".TP", f".B {status['status']}"] + roff_lines(markup_roff(status["detail"]))
+        detail = status["detail"]
+        lines += [".TP", f".B {status['status']}"] + roff_lines(markup_roff(f"{detail[:1].upper()}{detail[1:]}."))
     return lines
 
 

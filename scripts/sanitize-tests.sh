@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The whole test suite, program included (but not the Debian package test),
 # built with AddressSanitizer and UndefinedBehaviorSanitizer (LeakSanitizer
-# with it) and run with ctest. Any
+# with it; and the two floating-point checks that -fsanitize=undefined leaves
+# out: a float converted to an integer that cannot hold it, and a division by
+# zero) and run with ctest. Any
 # report aborts the process that made it, and is also written to a log file
 # under the build directory: the script fails when one exists.
 # Usage: scripts/sanitize-tests.sh   (build directory: $SANITIZE_BUILD or build-sanitize)
@@ -9,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=$(realpath -m "${SANITIZE_BUILD:-build-sanitize}")
-sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all"
+sanitizers="-fsanitize=address,undefined,float-cast-overflow,float-divide-by-zero -fno-sanitize-recover=all"
 # A fully static link (KORVEX_STATIC, where the build offers one) cannot take
 # the sanitizer runtimes. GCC's instrumentation makes -Wmaybe-uninitialized
 # report false positives inside the standard library (std::regex, std::function),

@@ -3,12 +3,13 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <memory>
-#include <sstream>
 #include <stdexcept>
 #include <variant>
 
+#include "command/command_output.h"
 #include "command/common_options.h"
 #include "command/inputs_file.h"
 #include "rules/arithmetic.h"
@@ -20,24 +21,28 @@ namespace {
 
 std::string in_quotes(std::string_view text) { return "'" + std::string(text) + "'"; }
 
-// CLI11 names the unexpected words after a colon ("... not expected: 5
-// --bogus"), not in command-line order; the first of them on the command line
-// is the mistake ("--bogus 5": the option, not its value).
-std::string first_unexpected_word(const CLI::ParseError& error, std::span<const std::string> args) {
-  const std::string what = error.what();
-  const std::size_t colon = what.find(": ");
-  std::istringstream words(colon == std::string::npos ? what : what.substr(colon + 2));
-  std::string first;
-  auto first_at = args.end();
-  for (std::string word; words >> word;) {
-    const auto at = std::find(args.begin(), args.end(), word);
-    if (first.empty() || at < first_at) {
-      first = word;
-      first_at = at;
-    }
+// An option written "--NAME=" with nothing after the sign: CLI11 would read
+// it as "--NAME" and take the next word as its value. Words after "--" are
+// no options.
+const CLI::Option* empty_value(const CLI::App& app, std::span<const std::string> args) {
+  for (const std::string& word : args) {
+    if (word == "--") return nullptr;
+    if (word.size() < 4 || word.rfind("--", 0) != 0 || word.back() != '=') continue;
+    const CLI::Option* option = app.get_option_no_throw(word.substr(0, word.size() - 1));
+    if (option != nullptr && option->get_type_size_max() > 0) return option;
   }
-  return first;
+  return nullptr;
 }
+
+// An option that takes a value and was given more than once.
+const CLI::Option* repeated_option(const CLI::App& app) {
+  for (const CLI::Option* option : app.get_options()) {
+    if (option->get_type_size_max() > 0 && option->count() > 1) return option;
+  }
+  return nullptr;
+}
+
+std::string times_given(std::size_t count) { return count == 2 ? "twice" : std::to_string(count) + " times"; }
 
 std::string missing_number(const OptionShape& option) {
   return "missing --" + std::string(option.name) + " " + std::string(option.unit.empty() ? "N" : option.unit) + " (" +
@@ -143,18 +148,23 @@ std::optional<int> parse_command_line(std::string_view command, std::string_view
         "is then computed, as CSV rows (or JSON Lines with --json).");
   }
 
+  // The option whose value is empty is named as such, before CLI11 could
+  // take the next word in its place.
+  if (const CLI::Option* option = empty_value(app, args)) {
+    return usage_error(command, option->get_name() + " has an empty value");
+  }
+  // The words nothing takes are kept, in command-line order, so that the
+  // first of them is named rather than an earlier word that reads the same.
+  app.allow_extras();
   std::vector<std::string> reversed(args.rbegin(), args.rend());
   try {
     app.parse(reversed);
   } catch (const CLI::CallForHelp&) {
-    std::fputs(app.help().c_str(), stdout);
-    std::fwrite(common.help_end.data(), 1, common.help_end.size(), stdout);
-    return 0;
-  } catch (const CLI::ExtrasError& error) {
-    const std::string word = first_unexpected_word(error, args);
-    const bool option = !word.empty() && word[0] == '-';
-    return usage_error(command, (option ? "unknown option " : "unexpected argument ") + in_quotes(word));
+    return write_standard_output(app.help() + std::string(common.help_end));
   } catch (const CLI::ParseError& error) {
+    if (const CLI::Option* option = repeated_option(app)) {
+      return usage_error(command, option->get_name() + " is given " + times_given(option->count()));
+    }
     // An option without its value, or a flag given a value that is no yes or no.
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr ||
         dynamic_cast<const CLI::ConversionError*>(&error) != nullptr) {
@@ -165,6 +175,11 @@ std::optional<int> parse_command_line(std::string_view command, std::string_view
       }
     }
     return usage_error(command, error.what());
+  }
+  if (const std::vector<std::string> extras = app.remaining(); !extras.empty()) {
+    const std::string& word = extras.front();
+    const bool option = !word.empty() && word[0] == '-';
+    return usage_error(command, (option ? "unknown option " : "unexpected argument ") + in_quotes(word));
   }
 
   parsed.texts.assign(options.size(), std::nullopt);
@@ -256,6 +271,18 @@ std::optional<int> check_command_values(std::string_view command, std::span<cons
     }
     values.combinations *= set.size();
   }
+  // A range finer than single precision would compute the same design more
+  // than once; checked after the size, which bounds the work it takes.
+  for (std::size_t i = 0; i < options.size(); ++i) {
+    float repeated = 0;
+    if (!values.sets[i].repeats(repeated)) continue;
+    char shown[32];
+    const std::string value(shown, std::to_chars(shown, shown + sizeof shown, repeated).ptr);
+    return usage_error(command, "--" + std::string(options[i].name) + " wants " + option_wants(options[i]) + ": " +
+                                    in_quotes(*parsed.texts[i]) +
+                                    " has a STEP finer than single precision: two values in a row are both " + value);
+  }
+  if (parsed.print && values.sweep) return usage_error(command, "--print prints one design, not a sweep");
 
   values.nesting.clear();
   for (std::size_t i = 0; i < options.size(); ++i) {

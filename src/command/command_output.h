@@ -3,12 +3,15 @@
 // blocks of whole rows, so a stop between rows never leaves a torn one.
 
 #include <string>
+#include <string_view>
 
 namespace korvex {
 
-/// Standard output took no more: the error number of the failed write.
+/// Standard output took no more: the error number of the failed write, or
+/// the signal that ended a write blocked on a reader that stopped reading.
 struct WriteFailure {
   int error;
+  int signal = 0;
 };
 
 class CommandOutput {
@@ -23,7 +26,9 @@ class CommandOutput {
   void row_done() {
     if (buffer_.size() >= kBlock) flush();
   }
-  /// Writes everything gathered. Throws WriteFailure.
+  /// Writes everything gathered. Throws WriteFailure. Once a SIGINT, SIGTERM
+  /// or SIGHUP is pending, only what the output takes without waiting is
+  /// written: the rest is dropped, and WriteFailure holds the signal.
   void flush();
 
  private:
@@ -31,5 +36,22 @@ class CommandOutput {
   int fd_;
   std::string buffer_;
 };
+
+/// Ends the command after standard output failed: quietly for a closed pipe,
+/// as a filter ends; quietly with 128 + the signal for a signal; otherwise
+/// "korvex: write error: REASON" and status 74.
+int write_failed(const WriteFailure& failure);
+
+/// Writes `text` (a help text, a schema) to standard output: 0, or the status
+/// of write_failed.
+int write_standard_output(std::string_view text);
+
+/// The last check of a command's standard output: what the C library still
+/// holds is flushed, and a write the system reports only when the file is
+/// closed (a full disk on a network file system) is asked for by closing a
+/// duplicate of the descriptor, which leaves standard output open. Returns
+/// `status` when all is well; otherwise, for a status of 0 or 65 (whose
+/// output was then lost), "korvex: write error: REASON" and 74.
+int finish_standard_output(int status);
 
 }  // namespace korvex

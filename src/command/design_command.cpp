@@ -5,10 +5,8 @@
 
 #include <chrono>
 #include <cmath>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 
 #include "frame/hard_copy.h"
@@ -77,17 +75,6 @@ void append_messages_json(std::string& out, const VerdictMessage& message) {
 void write_message(const VerdictMessage& message) {
   if (!message.text.empty()) std::fprintf(stderr, "%.*s\n", int(message.text.size()), message.text.data());
   if (!message.advice.empty()) std::fprintf(stderr, "%.*s\n", int(message.advice.size()), message.advice.data());
-}
-
-int write_failed(const WriteFailure& failure) {
-  if (failure.error == EPIPE) {
-    // Nobody reads on: end as a filter does when its reader has gone.
-    std::signal(SIGPIPE, SIG_DFL);
-    std::raise(SIGPIPE);
-    return 128 + SIGPIPE;
-  }
-  std::fprintf(stderr, "korvex: write error: %s\n", std::strerror(failure.error));
-  return kIoStatus;
 }
 
 int print_hard_copy(const std::function<void(LineOutput&)>& sheet) {

@@ -77,9 +77,7 @@ void put_input_csv(RowText& row, const OptionShape& option, float value);
 void put_message_csv(RowText& row, const VerdictMessage& message);
 void append_messages_json(std::string& out, const VerdictMessage& message);
 void write_message(const VerdictMessage& message);
-/// Ends the command after standard output failed: quietly for a closed pipe,
-/// as a filter ends; otherwise "korvex: write error: REASON" and status 74.
-int write_failed(const WriteFailure& failure);
+using korvex::write_failed;
 /// Prints `sheet` on the printer channel; 0, or 1 after a printer failure's
 /// report on standard error.
 int print_hard_copy(const std::function<void(LineOutput&)>& sheet);
@@ -239,10 +237,7 @@ int run_design_command(const DesignCommand<Design>& command, std::span<const std
                                         .help_end = limits})) {
     return *status;
   }
-  if (parsed.schema) {
-    std::fputs(schema_document(command.name, design_command_object_schema(command)).c_str(), stdout);
-    return 0;
-  }
+  if (parsed.schema) return write_standard_output(schema_document(command.name, design_command_object_schema(command)));
   CommandValues values;
   if (auto status = check_command_values(command.name, command.options, parsed, values)) return *status;
   if (auto status = check_drawing_options(command.name, parsed, values)) return *status;

@@ -41,28 +41,66 @@ bool parse_bound(std::string_view piece, double& value) {
 }  // namespace
 
 ValueSet::ValueSet(double from, double to, double step) : range_(true), sweep_(true), from_(from), step_(step) {
-  const double limit = to + step_ / 1000;
-  double last = std::floor((limit - from_) / step_);
-  // The division may land one off either way: settle on the last k whose
-  // value does not pass the limit.
-  while (last > 0 && from_ + last * step_ > limit) last -= 1;
-  while (from_ + (last + 1) * step_ <= limit && last < kMostRangeValues) last += 1;
-  count_ = static_cast<std::uint64_t>(std::min(last, kMostRangeValues)) + 1;
+  // k is in the range while FROM + k x STEP <= TO + STEP / 1000, that is while
+  // k <= (TO - FROM) / STEP + 1/1000. The quotient is exact to a few parts in
+  // 10^16, far inside the thousandth, and needs no stepping however fine the
+  // step is next to the bounds.
+  const double last = std::floor((to - from) / step + 1.0 / 1000);
+  count_ = last >= kMostRangeValues ? static_cast<std::uint64_t>(kMostRangeValues) + 1
+                                    : static_cast<std::uint64_t>(std::max(last, 0.0)) + 1;
 }
 
 float ValueSet::least() const { return range_ ? at(0) : *std::min_element(list_.begin(), list_.end()); }
 
 bool ValueSet::holds_zero() const {
   if (!range_) return std::find(list_.begin(), list_.end(), 0.f) != list_.end();
-  // The values rise with k: only those next to where the range crosses 0 can
-  // round to 0.
-  const double crossing = std::floor(-from_ / step_);
-  if (crossing + 1 < 0) return false;
-  const auto first = static_cast<std::uint64_t>(std::max(0.0, crossing - 1));
-  for (std::uint64_t k = first; k <= first + 2 && k < count_; ++k) {
-    if (at(k) == 0.f) return true;
-  }
-  return false;
+  // The values rise with k, and only those next to where the range crosses 0
+  // can round to 0: the first value when the range starts at or above 0, the
+  // last when it ends below 0, otherwise the two beside the crossing.
+  if (from_ >= 0) return at(0) == 0.f;
+  const double crossing = -from_ / step_;
+  if (crossing >= static_cast<double>(count_ - 1)) return at(count_ - 1) == 0.f;
+  const auto below = static_cast<std::uint64_t>(crossing);
+  return at(below) == 0.f || at(below + 1) == 0.f;
+}
+
+bool ValueSet::repeats(float& value) const {
+  if (!range_ || count_ < 2) return false;
+  // Single precision is spaced 2^(e-23) in [2^e, 2^(e+1)). Below `safe` the
+  // spacing is under half the step, and two values a step apart can never
+  // round to the same single; only the values of larger magnitude, at the
+  // two ends of the range, are compared one by one. Their stretch is short
+  // unless the step is about the spacing there, which keeps the stretch
+  // within a binade or two: 2^24 comparisons cover any range that does not
+  // repeat, and a longer stretch has repeated before it ends.
+  int exponent = 0;
+  const double mantissa = std::frexp(step_ / (1 + 1e-6), &exponent);
+  const int coarse = mantissa > 0.5 ? exponent : exponent - 1;  // ceil(log2)
+  const double safe = coarse + 22 < -126 ? 0.0 : std::ldexp(1.0, coarse + 22);
+  const std::uint64_t last_pair = count_ - 2;
+  const auto index_at = [&](double k) {
+    // k clamped to the pairs before it is converted, however far out it lies.
+    return k <= 0 ? std::uint64_t{0} : k >= static_cast<double>(last_pair) ? last_pair : static_cast<std::uint64_t>(k);
+  };
+  const auto walk = [&](std::uint64_t first, std::uint64_t end) {
+    constexpr std::uint64_t kMostCompared = (std::uint64_t{1} << 24) + 64;
+    float before = at(first);
+    for (std::uint64_t k = first; k <= end && k - first < kMostCompared; ++k) {
+      const float next = at(k + 1);
+      if (next == before) {
+        value = next;
+        return true;
+      }
+      before = next;
+    }
+    return false;
+  };
+  // The pairs whose first value is at or below -safe, then those whose
+  // second value is at or above +safe; two pairs more on each side for the
+  // rounding of the index.
+  if (from_ <= -safe && walk(0, index_at(std::floor((-safe - from_) / step_) + 2))) return true;
+  const double upper = std::ceil((safe - from_) / step_) - 3;
+  return from_ + static_cast<double>(count_ - 1) * step_ >= safe && walk(index_at(upper), last_pair);
 }
 
 std::variant<ValueSet, std::string> parse_value_set(std::string_view text) {

@@ -21,7 +21,8 @@ class ValueSet {
   /// The range from `from` by `step` while a value does not pass `to` by more
   /// than step / 1000; `from` <= `to` and `step` > 0. The bounds are the
   /// written decimal values (as doubles), so that 10:40:0.001 reaches 40:
-  /// only each value is rounded to single precision.
+  /// only each value is rounded to single precision. The count is worked out
+  /// from the bounds in closed form; above 10^15 values it stays at 10^15 + 1.
   ValueSet(double from, double to, double step);
 
   std::uint64_t size() const { return range_ ? count_ : list_.size(); }
@@ -35,6 +36,11 @@ class ValueSet {
   float least() const;
   bool holds_zero() const;
 
+  /// For a range: a value that two consecutive values both round to (the
+  /// step is finer than single precision there), if there is one; found
+  /// without visiting every value.
+  bool repeats(float& value) const;
+
  private:
   std::vector<float> list_;
   bool range_ = false;
@@ -47,7 +53,9 @@ class ValueSet {
 
 /// Parses an option's text. Each number follows the dialogue's number rules.
 /// On a refusal the result is what is wrong, for the usage message ("is not a
-/// number", "has a STEP of 0 or below", ...).
+/// number", "has a STEP of 0 or below", ...). A range whose step is finer
+/// than single precision is parsed: the caller refuses it by `repeats`, after
+/// the sweep's size, so that a sweep never computes a value twice.
 std::variant<ValueSet, std::string> parse_value_set(std::string_view text);
 
 }  // namespace korvex

@@ -9,6 +9,8 @@
 
 #include "capacitor/capacitor_command.h"
 #include "command/command.h"
+#include "command/command_output.h"
+#include "command/exit_status.h"
 #include "frame/signals.h"
 #include "gaps/matching_command.h"
 #include "gaps/rotary_gap_command.h"
@@ -67,12 +69,10 @@ constexpr const char* kUsageTail =
     "Every command prints the section's report; --json prints one JSON object,\n"
     "--csv a header and a row. A numeric option also takes a list a,b,c or a\n"
     "range FROM:TO:STEP, and the command then computes every combination.\n"
-    "Hard copies go to $KORVEX_PRINTER, or to the file KORVEX.PRN.\n"
-    "Exit status: 0 accepted, 1 printer failure, 64 usage, 65 refused by a limit,\n"
-    "74 output error; the dialogue: 0 normal exit, 2 end of input, 130 break.\n";
+    "Hard copies go to $KORVEX_PRINTER, or to the file KORVEX.PRN.\n";
 
-void print_usage(std::FILE* to) {
-  std::fputs(kUsageHead, to);
+std::string usage_text() {
+  std::string text = kUsageHead;
   // The name in a column of its own, the summary wrapped beside it at 80.
   constexpr std::size_t kSummaryColumn = 30;
   constexpr std::size_t kWidth = 80;
@@ -86,12 +86,13 @@ void print_usage(std::FILE* to) {
       if (kSummaryColumn + take > kWidth) take = rest.rfind(' ', kWidth - kSummaryColumn);
       line += ' ';
       line += rest.substr(0, take);
-      std::fprintf(to, "%s\n", line.c_str());
+      text += line + '\n';
       rest.remove_prefix(std::min(rest.size(), take + 1));
       line.assign(kSummaryColumn - 1, ' ');
     }
   }
-  std::fputs(kUsageTail, to);
+  text += kUsageTail;
+  return text + exit_status_lines();
 }
 
 int refuse(const std::string& what) {
@@ -128,18 +129,16 @@ std::vector<const CommandEntry*> command_entries() {
 
 int run_command_line(int argc, char** argv) {
   const std::vector<std::string> words(argv + 1, argv + argc);
+  // Before anything is written: a full file system or a file-size limit is
+  // then a write error with its reason, as a signal is its status.
+  install_signal_handlers();
   const std::string& first = words.front();
   if (first == "--help" || first == "-h" || first == "--version" || first == "--describe") {
     if (words.size() > 1) return refuse("unexpected argument '" + words[1] + "'");
-    if (first == "--version") {
-      std::printf("korvex %.*s\n", int(kVersion.size()), kVersion.data());
-    } else if (first == "--describe") {
-      // Hidden from --help: what the build and the page read, not a user's option.
-      std::fputs(program_description().c_str(), stdout);
-    } else {
-      print_usage(stdout);
-    }
-    return 0;
+    // --describe is left out of --help: what the build and the page read, not a user's option.
+    if (first == "--describe") return finish_standard_output(write_standard_output(program_description()));
+    const std::string version = "korvex " + std::string(kVersion) + "\n";
+    return finish_standard_output(write_standard_output(first == "--version" ? version : usage_text()));
   }
   if (!first.empty() && first[0] == '-') return refuse("unknown option '" + first + "'");
 
@@ -147,8 +146,7 @@ int run_command_line(int argc, char** argv) {
   for (const CommandOf command : kCommands) {
     const CommandEntry& entry = command();
     if (const std::size_t used = matched_words(entry.name, words)) {
-      install_signal_handlers();
-      return entry.run(std::span<const std::string>(words).subspan(used));
+      return finish_standard_output(entry.run(std::span<const std::string>(words).subspan(used)));
     }
     if (entry.name.substr(0, entry.name.find(' ')) == first) group.emplace_back(entry.name.substr(first.size() + 1));
   }
@@ -156,8 +154,8 @@ int run_command_line(int argc, char** argv) {
   std::string choices;
   for (const std::string& name : group) choices += (choices.empty() ? "" : ", ") + name;
   if (words.size() > 1 && (words[1] == "--help" || words[1] == "-h")) {
-    std::printf("Usage: korvex %s CALCULATION [OPTIONS]\nCalculations: %s\n", first.c_str(), choices.c_str());
-    return 0;
+    return finish_standard_output(
+        write_standard_output("Usage: korvex " + first + " CALCULATION [OPTIONS]\nCalculations: " + choices + "\n"));
   }
   const std::string given = words.size() > 1 ? "unknown calculation '" + words[1] + "'" : "missing calculation";
   return refuse(first + ": " + given + " (one of " + choices + ")");

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "command/command_description.h"
+#include "command/exit_status.h"
 #include "program/command_table.h"
 #include "program/version.h"
 
@@ -22,6 +23,10 @@ std::string program_description() {
       continue;
     }
     commands.push_back(command_description_json(entry->name, entry->describe()));
+  }
+  Json& statuses = description["exit_statuses"] = Json::array();
+  for (const ExitStatus& status : exit_statuses()) {
+    statuses.push_back(Json{{"status", status.status}, {"meaning", status.meaning}, {"detail", status.detail}});
   }
   return description.dump() + '\n';
 }

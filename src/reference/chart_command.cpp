@@ -126,10 +126,7 @@ int run_chart(const ChartCommand& command, std::span<const std::string> args) {
     return *status;
   }
   const ChartTable& chart = command.table();
-  if (parsed.schema) {
-    std::fputs(schema_document(command.name, chart_schema(chart)).c_str(), stdout);
-    return 0;
-  }
+  if (parsed.schema) return write_standard_output(schema_document(command.name, chart_schema(chart)));
   CommandValues values;
   if (auto status = check_command_values(command.name, {}, parsed, values)) return *status;
   CommandOutput out(1);

@@ -63,6 +63,56 @@ TEST(ValueSet, NumbersListsAndRanges) {
   EXPECT_EQ(values_of(" 1 0 : 2D1 : 5 ").size(), 3u);  // the number rules: blanks, D exponent
 }
 
+// The count comes from the bounds in closed form, however fine the step is
+// beside them: a step that FROM + STEP rounds away still leaves the one value.
+TEST(ValueSet, CountsInClosedForm) {
+  struct Case {
+    const char* text;
+    std::uint64_t size;
+  };
+  const Case cases[] = {
+      {"20:20:1e-45", 1},
+      {"1e38:1e38:1", 1},
+      {"20:20:1e-20", 1},
+      {"10:40:0.001", 30001},
+      {"0:1e20:1e-30", 1'000'000'000'000'001},  // held at 10^15 + 1, which no sweep takes
+      {"-3e38:3e38:1e-45", 1'000'000'000'000'001},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(std::get<ValueSet>(parse_value_set(c.text)).size(), c.size) << c.text;
+  }
+}
+
+TEST(ValueSet, RepeatsWhereTheStepIsFinerThanSinglePrecision) {
+  struct Case {
+    const char* text;
+    bool repeats;
+    float value;  // the value two consecutive ones both round to
+  };
+  const Case cases[] = {
+      {"20:20.00001:1e-12", true, 20.f},
+      {"1:1e9:1", true, 16777216.f},  // 2^24 + 1 rounds to 2^24
+      {"-1e9:-1:1", true, -1e9f},  // found from the negative end
+      {"3e38:3.4e38:1e30", true, 3e38f},
+      {"-5:5:1e-50", true, -5.f},
+      // The step of single precision in [1, 2): every value exact and new.
+      {"1:2:1.1920928955078125e-7", false, 0},
+      // Finer than the spacing at 20 (1.9e-6), but 20.000001 rounds up.
+      {"20:20.000001:0.000001", false, 0},
+      {"0:100:0.1", false, 0},
+      {"1e38:1e38:1", false, 0},  // one value
+      {"-1e30:1e30:1e29", false, 0},
+      {"1,1", false, 0},  // a list is taken as given
+  };
+  for (const Case& c : cases) {
+    float value = -1;
+    EXPECT_EQ(std::get<ValueSet>(parse_value_set(c.text)).repeats(value), c.repeats) << c.text;
+    if (c.repeats) {
+      EXPECT_EQ(value, c.value) << c.text;
+    }
+  }
+}
+
 TEST(ValueSet, Refusals) {
   struct Case {
     const char* text;
@@ -99,6 +149,11 @@ TEST(ValueSet, LeastAndZero) {
   EXPECT_TRUE(set_of("0:1e9:1").holds_zero());
   EXPECT_FALSE(set_of("1:1e9:1").holds_zero());
   EXPECT_EQ(set_of("1:1e9:1").size(), 1000000000u);
+  // Where the range crosses 0 far from its start, or not within its values.
+  EXPECT_TRUE(set_of("-1e30:1e30:1e20").holds_zero());
+  EXPECT_FALSE(set_of("-1e38:1:1e-30").holds_zero());
+  EXPECT_FALSE(set_of("-1e38:-1e37:1e-30").holds_zero());
+  EXPECT_TRUE(set_of("-1e-50:1:1").holds_zero());  // the first value is below the least single
 }
 
 }  // namespace

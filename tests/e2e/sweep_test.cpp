@@ -121,6 +121,13 @@ TEST(Sweep, BadSweepsAreUsageErrors) {
       {"0:20:1", "--length wants a positive number (IN), not '0:20:1'"},
       {"-5,20", "--length wants a positive number (IN), not '-5,20'"},
       {"1:1e9:0.0001", "the sweep has more than 10^12 combinations"},
+      // Consecutive values that round to the same single: the same design twice.
+      {"20:20.00001:1e-12",
+       "--length wants a positive number (IN): '20:20.00001:1e-12' has a STEP finer than single precision: two "
+       "values in a row are both 20"},
+      {"1:1e9:1",
+       "--length wants a positive number (IN): '1:1e9:1' has a STEP finer than single precision: two values in a "
+       "row are both 16777216"},
   };
   for (const Case& c : cases) {
     const ProcessRun run =
@@ -131,6 +138,34 @@ TEST(Sweep, BadSweepsAreUsageErrors) {
   }
 }
 
+// A step that FROM + STEP rounds away leaves the range's one value: one row,
+// at once.
+TEST(Sweep, AStepBelowTheBoundsPrecisionIsOneValue) {
+  for (const char* length : {"20:20:1e-45", "20:20:1e-20"}) {
+    const auto rows = sweep({"--length", length, "--diameter", "5", "--gauge", "24"});
+    ASSERT_EQ(rows.size(), 2u) << length;
+    EXPECT_EQ(inputs_of(rows[1]), "20,5,24");
+  }
+  TemporaryDirectory dir;
+  const ProcessRun huge =
+      run_korvex_command({"secondary", "--length", "1e38:1e38:1", "--diameter", "5", "--gauge", "24", "--csv"},
+                         dir.path());
+  EXPECT_FALSE(huge.hung);
+  EXPECT_EQ(huge.status, 0);
+  EXPECT_EQ(lines_of(huge.out).size(), 2u);
+}
+
+TEST(Sweep, PrintIsForOneDesign) {
+  TemporaryDirectory dir;
+  const ProcessRun run = run_korvex_command(
+      {"secondary", "--length", "20", "--diameter", "5,6", "--gauge", "24", "--print"}, dir.path(),
+      "KORVEX_PRINTER=" + dir.path() + "/printer.txt");
+  EXPECT_EQ(run.status, 64);
+  EXPECT_EQ(run.err, "korvex secondary: --print prints one design, not a sweep\nTry 'korvex secondary --help'\n");
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(read_file(dir.path() + "/printer.txt"), "");
+}
+
 // Ctrl-C ends a sweep after a whole row, with status 130.
 TEST(Sweep, BreakEndsAfterAWholeRow) {
   TemporaryDirectory dir;
@@ -139,7 +174,7 @@ TEST(Sweep, BreakEndsAfterAWholeRow) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     if (freopen(out.c_str(), "w", stdout) == nullptr) _exit(126);
-    execl(KORVEX_BINARY, "korvex", "secondary", "--length", "1:1000000:0.01", "--diameter", "5", "--gauge",
+    execl(KORVEX_BINARY, "korvex", "secondary", "--length", "1:100000:0.01", "--diameter", "5", "--gauge",
           "10:30:2", static_cast<char*>(nullptr));
     _exit(127);
   }
