@@ -11,6 +11,7 @@
 #include "command/command.h"
 #include "command/command_output.h"
 #include "command/exit_status.h"
+#include "command/nearest_name.h"
 #include "frame/signals.h"
 #include "gaps/matching_command.h"
 #include "gaps/rotary_gap_command.h"
@@ -69,7 +70,11 @@ constexpr const char* kUsageTail =
     "Every command prints the section's report; --json prints one JSON object,\n"
     "--csv a header and a row. A numeric option also takes a list a,b,c or a\n"
     "range FROM:TO:STEP, and the command then computes every combination.\n"
+    "A number may carry a unit of its option's kind, any case: in, \", ft, mm,\n"
+    "cm, m; pF, nF, uF, \u00b5F; Hz, kHz, MHz; mA, A; V, kV; W, kW, VA, kVA; nH, uH,\n"
+    "mH, H; ohm, kohm; rpm (--length 500mm, --capacitance 10nF, --voltage 15kV).\n"
     "Hard copies go to $KORVEX_PRINTER, or to the file KORVEX.PRN.\n";
+
 
 std::string usage_text() {
   std::string text = kUsageHead;
@@ -113,6 +118,24 @@ std::size_t matched_words(std::string_view name, const std::vector<std::string>&
   return count;
 }
 
+// " (did you mean 'NAME'?)" for the known name within two edits of the one
+// given, or nothing.
+std::string did_you_mean(std::string_view given, std::span<const std::string_view> known) {
+  const auto nearest = nearest_name(given, known);
+  return nearest ? " (did you mean '" + std::string(*nearest) + "'?)" : std::string();
+}
+
+// The first words of the commands' names, each once.
+std::vector<std::string_view> command_first_words() {
+  std::vector<std::string_view> words;
+  for (const CommandOf command : kCommands) {
+    const std::string_view name = command().name;
+    const std::string_view first = name.substr(0, name.find(' '));
+    if (std::find(words.begin(), words.end(), first) == words.end()) words.push_back(first);
+  }
+  return words;
+}
+
 }  // namespace
 
 std::vector<std::string_view> command_names() {
@@ -140,7 +163,10 @@ int run_command_line(int argc, char** argv) {
     const std::string version = "korvex " + std::string(kVersion) + "\n";
     return finish_standard_output(write_standard_output(first == "--version" ? version : usage_text()));
   }
-  if (!first.empty() && first[0] == '-') return refuse("unknown option '" + first + "'");
+  if (!first.empty() && first[0] == '-') {
+    constexpr std::string_view kOptions[] = {"--help", "--version"};
+    return refuse("unknown option '" + first + "'" + did_you_mean(first, kOptions));
+  }
 
   std::vector<std::string> group;  // entries whose name starts with the first word
   for (const CommandOf command : kCommands) {
@@ -150,12 +176,17 @@ int run_command_line(int argc, char** argv) {
     }
     if (entry.name.substr(0, entry.name.find(' ')) == first) group.emplace_back(entry.name.substr(first.size() + 1));
   }
-  if (group.empty()) return refuse("unknown command '" + first + "'");
+  if (group.empty()) return refuse("unknown command '" + first + "'" + did_you_mean(first, command_first_words()));
   std::string choices;
   for (const std::string& name : group) choices += (choices.empty() ? "" : ", ") + name;
   if (words.size() > 1 && (words[1] == "--help" || words[1] == "-h")) {
     return finish_standard_output(
         write_standard_output("Usage: korvex " + first + " CALCULATION [OPTIONS]\nCalculations: " + choices + "\n"));
+  }
+  if (words.size() > 1) {
+    const std::vector<std::string_view> calculations(group.begin(), group.end());
+    const std::string nearest = did_you_mean(words[1], calculations);
+    if (!nearest.empty()) return refuse(first + ": unknown calculation '" + words[1] + "'" + nearest);
   }
   const std::string given = words.size() > 1 ? "unknown calculation '" + words[1] + "'" : "missing calculation";
   return refuse(first + ": " + given + " (one of " + choices + ")");
