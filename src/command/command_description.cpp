@@ -3,6 +3,7 @@
 #include <string>
 
 #include "command/common_options.h"
+#include "command/units.h"
 
 namespace korvex {
 namespace {
@@ -43,6 +44,7 @@ Json option_json(const OptionShape& option) {
             {"unit", option.unit},
             {"help", option.help},
             {"wants", option_wants(option)},
+            {"units", option.kind == OptionKind::Number ? unit_kind_wants(unit_kind(option.unit)) : ""},
             {"required", required(option)},
             {"optional", option.optional},
             {"zero_refused", option.zero_refused},
