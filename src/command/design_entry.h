@@ -17,10 +17,12 @@ namespace korvex {
 /// `model` names the --model word that selects it, empty for none.
 template <class Design>
 CommandForm design_form(const DesignCommand<Design>& command, std::string_view model = {}) {
-  CommandForm form{.model = model,
-                   .summary = command.summary,
-                   .options = command.options,
-                   .common = {.print = command.print_sheet != nullptr, .drawing = command.drawing != nullptr}};
+  CommandForm form;
+  form.model = model;
+  form.summary = command.summary;
+  form.options = command.options;
+  form.common.print = command.print_sheet != nullptr;
+  form.common.drawing = command.drawing != nullptr;
   // A field's key ends in its unit ("resonant_frequency_khz").
   for (const ResultField<Design>& field : command.fields) form.results.push_back({field.key, {}});
   form.more_results = command.append_json_results != nullptr || command.append_json != nullptr;

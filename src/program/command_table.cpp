@@ -16,6 +16,7 @@
 #include "gaps/matching_command.h"
 #include "gaps/rotary_gap_command.h"
 #include "gaps/series_gaps_command.h"
+#include "mmc/mmc_command.h"
 #include "primary/primary_command.h"
 #include "program/coil_command.h"
 #include "program/program_description.h"
@@ -39,6 +40,7 @@ constexpr CommandOf kCommands[] = {
     series_gaps_command,
     capacitor_flat_command,
     capacitor_rolled_command,
+    mmc_command,
     primary_command,
     break_rate_command,
     electrode_speed_command,

@@ -159,7 +159,9 @@ constexpr ChartCommand kSparkChart{"chart spark", "approximate spark length agai
 
 // Its results are the chart's columns.
 CommandDescription describe_chart(const ChartCommand& command) {
-  CommandForm form{.summary = command.summary, .common = kChartOptions};
+  CommandForm form;
+  form.summary = command.summary;
+  form.common = kChartOptions;
   for (const ChartColumn& column : command.table().columns) form.results.push_back({column.key, column.unit});
   return {{form}};
 }
