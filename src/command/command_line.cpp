@@ -100,8 +100,6 @@ std::string unknown_option(const CLI::App& app, std::string_view word) {
   return message;
 }
 
-OptionsListener options_listener = nullptr;
-
 // Where each common option's value goes: a flag into a bool, a value into text.
 struct CommonTarget {
   std::string_view name;
@@ -134,8 +132,6 @@ void add_common_option(CLI::App& app, const CommonOptionShape& shape, CommandArg
 
 }  // namespace
 
-void set_options_listener(OptionsListener listener) { options_listener = listener; }
-
 int usage_error(std::string_view command, std::string_view message) {
   std::fprintf(stderr, "korvex %.*s: %.*s\nTry 'korvex %.*s --help'\n", int(command.size()), command.data(),
                int(message.size()), message.data(), int(command.size()), command.data());
@@ -145,7 +141,6 @@ int usage_error(std::string_view command, std::string_view message) {
 std::optional<int> parse_command_line(std::string_view command, std::string_view summary,
                                       std::span<const OptionShape> options, std::span<const std::string> args,
                                       CommandArguments& parsed, CommonOptions common) {
-  if (options_listener != nullptr) options_listener(command, summary, options, common);
   CLI::App app(std::string(summary), "korvex " + std::string(command));
   app.get_formatter()->column_width(34);
   std::vector<std::string> texts(options.size());
