@@ -11,7 +11,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BENCH_BUILD ?= build-bench
 WEB_BUILD ?= build-web
 
-.PHONY: all deps configure run test bench install package web clean
+.PHONY: all deps configure run test bench install package web clean generated
 
 all: configure
 	@bash scripts/build.sh $(BUILD) $(JOBS) korvex docs schemas
@@ -43,6 +43,13 @@ bench:
 	  $(BENCH_BUILD)/korvex_field_bench || status=1; \
 	  bash bench/whole_program.sh $(BENCH_BUILD)/korvex || status=1; \
 	  bash bench/sweep_bench.sh $(BENCH_BUILD) || status=1; exit $$status
+
+# The documentation's parts written from `korvex --describe` (option tables,
+# the manual's option lists, the completion's tables, the exit statuses),
+# after a command's declarations change; commit what it writes.
+generated: configure
+	@bash scripts/build.sh $(BUILD) $(JOBS) korvex
+	@python3 scripts/generate-docs.py $(BUILD)/korvex
 
 # The program stripped of its symbols and debug information, as the package has it.
 install: all

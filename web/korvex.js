@@ -639,15 +639,17 @@
       return files;
     }
 
-    // One command's options with words before its --help ("--model field"), whose options may differ.
-    describeWith(name, extra) {
-      const job = this.queue.then(async () => {
-        const module = await this.instance();
-        return JSON.parse(module.ccall('korvex_describe_with', 'string', ['string', 'string', 'string'],
-                                       ['/io/help', name, extra]));
-      });
-      this.queue = job.catch(() => {});
-      return job;
+    // One command's form with words before its --help ("--model field"): the
+    // form of the program's description for that model, or with none the
+    // command's own.
+    async describeWith(name, extra) {
+      const commands = await this.describe();
+      const command = commands.find(candidate => candidate.name === name);
+      if (!command) return {described: false};
+      const word = (extra.match(/--model\s+(\S+)/) || [])[1];
+      if (word === undefined) return Object.assign({described: true}, command);
+      const model = command.models.find(form => form.model === word);
+      return model ? Object.assign({name, words: command.words, described: true}, model) : {described: false};
     }
 
     // The command table with every command's options, as the program declares them.
@@ -655,7 +657,7 @@
       if (this.description === null) {
         this.description = this.queue.then(async () => {
           const module = await this.instance();
-          return JSON.parse(module.ccall('korvex_describe', 'string', ['string'], ['/io/help'])).commands;
+          return JSON.parse(module.ccall('korvex_describe', 'string', [], [])).commands;
         });
         this.queue = this.description.catch(() => {});
       }

@@ -7,6 +7,7 @@
 #include "capacitor/capacitor_report.h"
 #include "capacitor/dielectric_table.h"
 #include "command/design_command.h"
+#include "command/design_entry.h"
 #include "rules/number_format.h"
 
 namespace korvex {
@@ -25,15 +26,13 @@ VerdictMessage filled(VerdictMessage message, float capacitance) {
 
 // ---- The flat plate stack -------------------------------------------------
 
-// The dielectric menu's rows by material, in the menu's order.
-constexpr std::array<std::string_view, 6> kDielectricWords{"polyethylene", "polypropylene", "glass",
-                                                           "plexiglas",    "mica",          "mylar"};
-
-constexpr std::array kFlatOptions{
+// The dielectric's words are the table's own, so a word's index is its row.
+const std::array kFlatOptions{
     OptionShape{.name = "wanted", .unit = "UF", .help = "wanted capacitance, at least 0.002", .zero_refused = true},
     OptionShape{.name = "length", .unit = "IN", .help = "overlapping length of the plates", .zero_refused = true},
     OptionShape{.name = "width", .unit = "IN", .help = "overlapping width of the plates", .zero_refused = true},
-    OptionShape{.name = "dielectric", .kind = OptionKind::Word, .unit = "", .help = "dielectric", .words = kDielectricWords},
+    OptionShape{
+        .name = "dielectric", .kind = OptionKind::Word, .unit = "", .help = "dielectric", .words = dielectric_words()},
     OptionShape{.name = "thickness", .unit = "IN", .help = "dielectric thickness", .zero_refused = true},
     OptionShape{.name = "plates", .unit = "", .help = "number of plates, at least 2", .zero_refused = true},
 };
@@ -130,18 +129,8 @@ const DesignCommand<RolledPlateDesign>& rolled_command() {
 
 }  // namespace
 
-const CommandEntry& capacitor_flat_command() {
-  static const CommandEntry entry{flat_command().name, flat_command().summary, [](std::span<const std::string> args) {
-                                    return run_design_command(flat_command(), args);
-                                  }};
-  return entry;
-}
+const CommandEntry& capacitor_flat_command() { return design_command_entry<flat_command>(); }
 
-const CommandEntry& capacitor_rolled_command() {
-  static const CommandEntry entry{rolled_command().name, rolled_command().summary, [](std::span<const std::string> args) {
-                                    return run_design_command(rolled_command(), args);
-                                  }};
-  return entry;
-}
+const CommandEntry& capacitor_rolled_command() { return design_command_entry<rolled_command>(); }
 
 }  // namespace korvex

@@ -1,7 +1,8 @@
 #pragma once
 // One entry of the program's command table: a name as typed after `korvex`
-// ("secondary", "rotary-gap break-rate"), a summary for `korvex --help`, and
-// the function that runs it on the words after its name.
+// ("secondary", "rotary-gap break-rate"), a summary for `korvex --help`, the
+// function that runs it on the words after its name, and the one that
+// describes what it declares.
 
 #include <span>
 #include <string>
@@ -9,11 +10,15 @@
 
 namespace korvex {
 
+struct CommandDescription;
+
 struct CommandEntry {
   std::string_view name;
   std::string_view summary;
   /// Runs the command and returns its exit status.
   int (*run)(std::span<const std::string> args);
+  /// What it declares: its options and results, per form (command/command_description.h).
+  CommandDescription (*describe)() = nullptr;
 };
 
 /// The BSD sysexits statuses a command ends with, besides 0 and 1.

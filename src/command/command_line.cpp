@@ -7,9 +7,11 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <stdexcept>
 #include <variant>
 
 #include "command/command_output.h"
+#include "command/common_options.h"
 #include "command/inputs_file.h"
 #include "command/nearest_name.h"
 #include "command/units.h"
@@ -98,11 +100,37 @@ std::string unknown_option(const CLI::App& app, std::string_view word) {
   return message;
 }
 
-OptionsListener options_listener = nullptr;
+// Where each common option's value goes: a flag into a bool, a value into text.
+struct CommonTarget {
+  std::string_view name;
+  bool CommandArguments::*flag;
+  std::optional<std::string> CommandArguments::*value;
+};
+constexpr CommonTarget kCommonTargets[] = {
+    {"json", &CommandArguments::json, nullptr},
+    {"csv", &CommandArguments::csv, nullptr},
+    {"print", &CommandArguments::print, nullptr},
+    {"schema", &CommandArguments::schema, nullptr},
+    {"inputs", nullptr, &CommandArguments::inputs},
+    {"drawing", nullptr, &CommandArguments::drawing},
+    {"tiles", nullptr, &CommandArguments::tiles},
+    {"accepted", &CommandArguments::accepted_only, nullptr},
+    {"shard", nullptr, &CommandArguments::shard},
+};
+
+void add_common_option(CLI::App& app, const CommonOptionShape& shape, CommandArguments& parsed) {
+  const auto target = std::find_if(std::begin(kCommonTargets), std::end(kCommonTargets),
+                                   [&](const CommonTarget& t) { return t.name == shape.name; });
+  if (target == std::end(kCommonTargets)) throw std::logic_error("no target for --" + std::string(shape.name));
+  const std::string name = "--" + std::string(shape.name);
+  if (target->flag != nullptr) {
+    app.add_flag(name, parsed.*(target->flag), std::string(shape.help));
+  } else {
+    app.add_option(name, parsed.*(target->value), std::string(shape.help))->type_name(std::string(shape.value));
+  }
+}
 
 }  // namespace
-
-void set_options_listener(OptionsListener listener) { options_listener = listener; }
 
 int usage_error(std::string_view command, std::string_view message) {
   std::fprintf(stderr, "korvex %.*s: %.*s\nTry 'korvex %.*s --help'\n", int(command.size()), command.data(),
@@ -113,7 +141,6 @@ int usage_error(std::string_view command, std::string_view message) {
 std::optional<int> parse_command_line(std::string_view command, std::string_view summary,
                                       std::span<const OptionShape> options, std::span<const std::string> args,
                                       CommandArguments& parsed, CommonOptions common) {
-  if (options_listener != nullptr) options_listener(command, summary, options, common);
   CLI::App app(std::string(summary), "korvex " + std::string(command));
   app.get_formatter()->column_width(34);
   std::vector<std::string> texts(options.size());
@@ -141,17 +168,8 @@ std::optional<int> parse_command_line(std::string_view command, std::string_view
     }
     added[i] = app.add_option(name, texts[i], help)->type_name(type);
   }
-  app.add_flag("--json", parsed.json, common.sweep ? "one JSON object per design" : "one JSON object");
-  app.add_flag("--csv", parsed.csv, common.sweep ? "a header row and one row per design" : "a header row and the rows");
-  if (common.print) app.add_flag("--print", parsed.print, "also print the hard copy of an accepted design");
-  app.add_flag("--schema", parsed.schema, "print the JSON Schema of the --json output and exit");
-  app.add_option("--inputs", parsed.inputs, "take the inputs of an earlier --json output; options given here win")
-      ->type_name("FILE.json");
-  if (common.drawing) add_drawing_options(app, parsed);
+  for (const CommonOptionShape& shape : common_option_shapes(common)) add_common_option(app, shape, parsed);
   if (common.sweep) {
-    app.add_flag("--accepted", parsed.accepted_only, "a sweep keeps only the accepted designs");
-    app.add_option("--shard", parsed.shard, "compute only the combinations i with i mod N = K - 1")
-        ->type_name("K/N");
     app.footer(
         "A numeric option also takes a list a,b,c or a range FROM:TO:STEP: every combination\n"
         "is then computed, as CSV rows (or JSON Lines with --json).");

@@ -60,13 +60,6 @@ struct CommonOptions {
   std::string_view help_end = {};
 };
 
-/// Told of a command's options each time its command line is parsed, before
-/// anything is checked: the browser page builds its forms from them.
-using OptionsListener = void (*)(std::string_view command, std::string_view summary,
-                                 std::span<const OptionShape> options, CommonOptions common);
-/// Sets the one listener; nullptr (the default) for none.
-void set_options_listener(OptionsListener listener);
-
 /// Parses the words after the command's name. Returns an exit status when the
 /// command line ends the command (0 after --help, 64 after a usage message on
 /// standard error), nothing when the command should run. With `drawing` the

@@ -1,6 +1,5 @@
 #include "command/drawing_output.h"
 
-#include <CLI/CLI.hpp>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,13 +50,6 @@ int remove_older_pages(std::string_view path, long long from) {
 }
 
 }  // namespace
-
-void add_drawing_options(CLI::App& app, CommandArguments& parsed) {
-  app.add_option("--drawing", parsed.drawing, "also write a full-size SVG drawing of the accepted design")
-      ->type_name("FILE.svg");
-  app.add_option("--tiles", parsed.tiles, "and the drawing's pages FILE-1.svg, ... on a4 or letter paper")
-      ->type_name("a4|letter");
-}
 
 std::optional<int> check_drawing_options(std::string_view command, const CommandArguments& parsed,
                                          const CommandValues& values) {

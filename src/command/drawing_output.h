@@ -12,17 +12,10 @@
 #include "command/command_line.h"
 #include "command/output_files.h"
 
-namespace CLI {
-class App;
-}
-
 namespace korvex {
 
 /// The most pages --tiles writes for one drawing.
 inline constexpr long long kMostDrawingPages = 1000;
-
-/// Adds --drawing and --tiles to a command whose design can be drawn.
-void add_drawing_options(CLI::App& app, CommandArguments& parsed);
 
 /// Returns 64 after a usage message when --drawing or --tiles cannot be
 /// followed: an empty file name, a paper other than a4 or letter, --tiles

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "command/design_command.h"
+#include "command/design_entry.h"
 #include "gaps/transformer_matching_calc.h"
 #include "gaps/transformer_matching_report.h"
 
@@ -91,10 +92,6 @@ const DesignCommand<TransformerMatch>& matching_design_command() {
   return command;
 }
 
-const CommandEntry& matching_command() {
-  static const CommandEntry entry{matching_design_command().name, matching_design_command().summary,
-                                  [](std::span<const std::string> args) { return run_design_command(matching_design_command(), args); }};
-  return entry;
-}
+const CommandEntry& matching_command() { return design_command_entry<matching_design_command>(); }
 
 }  // namespace korvex

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "command/design_command.h"
+#include "command/design_entry.h"
 #include "gaps/rotary_gap_calc.h"
 #include "gaps/rotary_gap_report.h"
 
@@ -85,18 +86,8 @@ const DesignCommand<ElectrodeSpeedDesign>& electrode_speed() {
 
 }  // namespace
 
-const CommandEntry& break_rate_command() {
-  static const CommandEntry entry{
-      break_rate().name, break_rate().summary,
-      [](std::span<const std::string> args) { return run_design_command(break_rate(), args); }};
-  return entry;
-}
+const CommandEntry& break_rate_command() { return design_command_entry<break_rate>(); }
 
-const CommandEntry& electrode_speed_command() {
-  static const CommandEntry entry{
-      electrode_speed().name, electrode_speed().summary,
-      [](std::span<const std::string> args) { return run_design_command(electrode_speed(), args); }};
-  return entry;
-}
+const CommandEntry& electrode_speed_command() { return design_command_entry<electrode_speed>(); }
 
 }  // namespace korvex

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "command/design_command.h"
+#include "command/design_entry.h"
 #include "gaps/series_gaps_calc.h"
 #include "gaps/series_gaps_report.h"
 
@@ -42,11 +43,6 @@ const DesignCommand<SeriesGapStack>& series_gaps_design_command() {
   return command;
 }
 
-const CommandEntry& series_gaps_command() {
-  static const CommandEntry entry{
-      series_gaps_design_command().name, series_gaps_design_command().summary,
-      [](std::span<const std::string> args) { return run_design_command(series_gaps_design_command(), args); }};
-  return entry;
-}
+const CommandEntry& series_gaps_command() { return design_command_entry<series_gaps_design_command>(); }
 
 }  // namespace korvex

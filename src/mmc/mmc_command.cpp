@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "command/data_format.h"
+#include "command/design_entry.h"
 #include "mmc/mmc_bank_report.h"
 #include "mmc/mmc_bank_search.h"
 #include "mmc/mmc_drawing.h"
@@ -193,11 +194,6 @@ const DesignCommand<MmcBank>& mmc_design_command() {
   return command;
 }
 
-const CommandEntry& mmc_command() {
-  static const CommandEntry entry{
-      mmc_design_command().name, mmc_design_command().summary,
-      [](std::span<const std::string> args) { return run_design_command(mmc_design_command(), args); }};
-  return entry;
-}
+const CommandEntry& mmc_command() { return design_command_entry<mmc_design_command>(); }
 
 }  // namespace korvex

@@ -4,6 +4,7 @@
 
 #include "command/data_format.h"
 #include "command/design_command.h"
+#include "command/design_entry.h"
 #include "primary/spiral_primary_calc.h"
 #include "primary/spiral_drawing.h"
 #include "primary/spiral_primary_report.h"
@@ -71,12 +72,15 @@ const DesignCommand<SpiralPrimary>& primary_design_command() {
   return command;
 }
 
+// --help shows the tuned command's options, which are the primary's and
+// --tuning-range: the description is that form's.
 const CommandEntry& primary_command() {
   static const CommandEntry entry{primary_design_command().name, primary_design_command().summary,
                                   [](std::span<const std::string> args) {
                                     return wants_tuning(args) ? run_design_command(tuned_primary_command(), args)
                                                               : run_design_command(primary_design_command(), args);
-                                  }};
+                                  },
+                                  [] { return CommandDescription{{design_form(tuned_primary_command())}}; }};
   return entry;
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "command/design_command.h"
+#include "command/design_entry.h"
 #include "command/json_schema.h"
 #include "drawing/composition.h"
 #include "drawing/drawing_parts.h"
@@ -1049,6 +1050,10 @@ const CommandEntry& coil_command() {
           std::fprintf(stderr, "korvex: internal error: %s\n", failure.what());
           return 70;  // EX_SOFTWARE
         }
+      },
+      [] {
+        return CommandDescription{
+            {design_form(coil_design_command()), design_form(coil_field_design_command(), "field")}};
       }};
   return entry;
 }

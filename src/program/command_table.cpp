@@ -19,6 +19,8 @@
 #include "mmc/mmc_command.h"
 #include "primary/primary_command.h"
 #include "program/coil_command.h"
+#include "program/program_description.h"
+#include "program/version.h"
 #include "reference/chart_command.h"
 #include "reference/inductance_command.h"
 #include "reference/lc_resonance_command.h"
@@ -144,15 +146,24 @@ std::vector<std::string_view> command_names() {
   return names;
 }
 
+std::vector<const CommandEntry*> command_entries() {
+  std::vector<const CommandEntry*> entries;
+  for (const CommandOf command : kCommands) entries.push_back(&command());
+  return entries;
+}
+
 int run_command_line(int argc, char** argv) {
   const std::vector<std::string> words(argv + 1, argv + argc);
   // Before anything is written: a full file system or a file-size limit is
   // then a write error with its reason, as a signal is its status.
   install_signal_handlers();
   const std::string& first = words.front();
-  if (first == "--help" || first == "-h" || first == "--version") {
+  if (first == "--help" || first == "-h" || first == "--version" || first == "--describe") {
     if (words.size() > 1) return refuse("unexpected argument '" + words[1] + "'");
-    return finish_standard_output(write_standard_output(first == "--version" ? "korvex 2.01\n" : usage_text()));
+    // --describe is left out of --help: what the build and the page read, not a user's option.
+    if (first == "--describe") return finish_standard_output(write_standard_output(program_description()));
+    const std::string version = "korvex " + std::string(kVersion) + "\n";
+    return finish_standard_output(write_standard_output(first == "--version" ? version : usage_text()));
   }
   if (!first.empty() && first[0] == '-') {
     constexpr std::string_view kOptions[] = {"--help", "--version"};

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "command/command.h"
+
 namespace korvex {
 
 /// Runs the command line (at least one word after the program's name):
@@ -14,5 +16,8 @@ int run_command_line(int argc, char** argv);
 /// The names of the table's commands, in the order of the main menu, as
 /// typed after `korvex` ("secondary", "rotary-gap break-rate").
 std::vector<std::string_view> command_names();
+
+/// The table's entries, in the order of the main menu.
+std::vector<const CommandEntry*> command_entries();
 
 }  // namespace korvex

@@ -1,5 +1,7 @@
 #include "program/main_menu.h"
 
+#include <string>
+
 #include "capacitor/capacitor_construction.h"
 #include "frame/console.h"
 #include "rules/number_input.h"
@@ -7,6 +9,7 @@
 #include "gaps/series_gaps.h"
 #include "gaps/transformer_matching.h"
 #include "primary/flat_spiral_primary.h"
+#include "program/version.h"
 #include "reference/formulas_menu.h"
 #include "reference/program_information.h"
 #include "reference/reference_charts.h"
@@ -53,7 +56,7 @@ void show_banner(Console& con) {
   con.line();
   con.line(Column{22}, "written for the coil builder");
   con.line();
-  con.line(Column{35}, "version 2.01");
+  con.line(Column{35}, "version " + std::string(kVersion));
   con.set_foreground(kYellow);
   con.line(" ******************************************************************************");
   con.set_foreground(kLightCyan);

@@ -11,6 +11,7 @@
 
 #include "command/command_line.h"
 #include "command/data_format.h"
+#include "command/design_entry.h"
 #include "command/inputs_file.h"
 #include "command/json_schema.h"
 #include "field/field_options.h"
@@ -246,10 +247,13 @@ int run_model_command(std::string_view command, std::span<const std::string> arg
 }
 
 const CommandEntry& secondary_models_command() {
-  static const CommandEntry entry{secondary_command().name, secondary_command().summary,
-                                  [](std::span<const std::string> args) {
-                                    return run_model_command("secondary", args, run_formula, run_field);
-                                  }};
+  static const CommandEntry entry{
+      secondary_command().name, secondary_command().summary,
+      [](std::span<const std::string> args) { return run_model_command("secondary", args, run_formula, run_field); },
+      [] {
+        return CommandDescription{
+            {design_form(secondary_design_command()), design_form(secondary_field_design_command(), "field")}};
+      }};
   return entry;
 }
 

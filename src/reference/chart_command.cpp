@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "command/command_description.h"
 #include "command/command_line.h"
 #include "command/command_output.h"
 #include "command/data_format.h"
@@ -116,10 +117,12 @@ struct ChartCommand {
   const ChartTable& (*table)();
 };
 
+// A chart has no options of its own, no hard copy and nothing to sweep.
+constexpr CommonOptions kChartOptions{.print = false, .sweep = false};
+
 int run_chart(const ChartCommand& command, std::span<const std::string> args) {
   CommandArguments parsed;
-  if (auto status = parse_command_line(command.name, command.summary, {}, args, parsed,
-                                       {.print = false, .sweep = false})) {
+  if (auto status = parse_command_line(command.name, command.summary, {}, args, parsed, kChartOptions)) {
     return *status;
   }
   const ChartTable& chart = command.table();
@@ -154,10 +157,20 @@ constexpr ChartCommand kSphereChart{"chart sphere", "sphere terminal capacitance
 constexpr ChartCommand kSparkChart{"chart spark", "approximate spark length against input power",
                                    spark_chart_table};
 
+// Its results are the chart's columns.
+CommandDescription describe_chart(const ChartCommand& command) {
+  CommandForm form;
+  form.summary = command.summary;
+  form.common = kChartOptions;
+  for (const ChartColumn& column : command.table().columns) form.results.push_back({column.key, column.unit});
+  return {{form}};
+}
+
 template <const ChartCommand& Chart>
 const CommandEntry& chart_entry() {
   static const CommandEntry entry{Chart.name, Chart.summary,
-                                  [](std::span<const std::string> args) { return run_chart(Chart, args); }};
+                                  [](std::span<const std::string> args) { return run_chart(Chart, args); },
+                                  [] { return describe_chart(Chart); }};
   return entry;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "command/design_command.h"
+#include "command/design_entry.h"
 #include "reference/coil_inductance_calc.h"
 #include "reference/formula_reports.h"
 
@@ -84,16 +85,8 @@ const DesignCommand<SpiralCoil>& spiral() {
 
 }  // namespace
 
-const CommandEntry& solenoid_inductance_command() {
-  static const CommandEntry entry{solenoid().name, solenoid().summary,
-                                  [](std::span<const std::string> args) { return run_design_command(solenoid(), args); }};
-  return entry;
-}
+const CommandEntry& solenoid_inductance_command() { return design_command_entry<solenoid>(); }
 
-const CommandEntry& spiral_inductance_command() {
-  static const CommandEntry entry{spiral().name, spiral().summary,
-                                  [](std::span<const std::string> args) { return run_design_command(spiral(), args); }};
-  return entry;
-}
+const CommandEntry& spiral_inductance_command() { return design_command_entry<spiral>(); }
 
 }  // namespace korvex

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "command/design_command.h"
+#include "command/design_entry.h"
 #include "reference/formula_reports.h"
 #include "reference/lc_resonance_calc.h"
 
@@ -43,11 +44,6 @@ const DesignCommand<LcCircuit>& lc_command() {
 
 }  // namespace
 
-const CommandEntry& lc_resonance_command() {
-  static const CommandEntry entry{lc_command().name, lc_command().summary, [](std::span<const std::string> args) {
-                                    return run_design_command(lc_command(), args);
-                                  }};
-  return entry;
-}
+const CommandEntry& lc_resonance_command() { return design_command_entry<lc_command>(); }
 
 }  // namespace korvex

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "command/design_command.h"
+#include "command/design_entry.h"
 #include "reference/formula_reports.h"
 #include "reference/ohms_law_calc.h"
 
@@ -80,26 +81,10 @@ const DesignCommand<OhmsLawCircuit>& resistance_case() {
 
 }  // namespace
 
-const CommandEntry& ohms_law_voltage_command() {
-  static const CommandEntry entry{voltage_case().name, voltage_case().summary, [](std::span<const std::string> args) {
-                                    return run_design_command(voltage_case(), args);
-                                  }};
-  return entry;
-}
+const CommandEntry& ohms_law_voltage_command() { return design_command_entry<voltage_case>(); }
 
-const CommandEntry& ohms_law_current_command() {
-  static const CommandEntry entry{current_case().name, current_case().summary, [](std::span<const std::string> args) {
-                                    return run_design_command(current_case(), args);
-                                  }};
-  return entry;
-}
+const CommandEntry& ohms_law_current_command() { return design_command_entry<current_case>(); }
 
-const CommandEntry& ohms_law_resistance_command() {
-  static const CommandEntry entry{resistance_case().name, resistance_case().summary,
-                                  [](std::span<const std::string> args) {
-                                    return run_design_command(resistance_case(), args);
-                                  }};
-  return entry;
-}
+const CommandEntry& ohms_law_resistance_command() { return design_command_entry<resistance_case>(); }
 
 }  // namespace korvex

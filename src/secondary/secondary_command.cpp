@@ -3,6 +3,7 @@
 #include <array>
 
 #include "command/design_command.h"
+#include "command/design_entry.h"
 #include "secondary/secondary_coil_calc.h"
 #include "secondary/secondary_coil_report.h"
 #include "secondary/secondary_drawing.h"
@@ -54,11 +55,6 @@ const DesignCommand<SecondaryCoil>& secondary_design_command() {
   return command;
 }
 
-const CommandEntry& secondary_command() {
-  static const CommandEntry entry{
-      secondary_design_command().name, secondary_design_command().summary,
-      [](std::span<const std::string> args) { return run_design_command(secondary_design_command(), args); }};
-  return entry;
-}
+const CommandEntry& secondary_command() { return design_command_entry<secondary_design_command>(); }
 
 }  // namespace korvex

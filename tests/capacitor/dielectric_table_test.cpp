@@ -10,20 +10,28 @@ namespace {
 TEST(DielectricTable, SixRowsInMenuOrder) {
   struct Row {
     const char* menu_line;
+    const char* word;
     float constant;
     float rating_per_mil;
   };
   const Row expected[] = {
-      {"High density polyethlene - 1", 2.2f, 200}, {"Polypropylene - 2", 2.3f, 225},
-      {"Standard window glass - 3", 7, 75},        {"Plexiglas - 4", 2.7f, 175},
-      {"Mica - 5", 5.3f, 1400},                    {"Mylar - 6", 2.35f, 220},
+      {"High density polyethlene - 1", "polyethylene", 2.2f, 200},
+      {"Polypropylene - 2", "polypropylene", 2.3f, 225},
+      {"Standard window glass - 3", "glass", 7, 75},
+      {"Plexiglas - 4", "plexiglas", 2.7f, 175},
+      {"Mica - 5", "mica", 5.3f, 1400},
+      {"Mylar - 6", "mylar", 2.35f, 220},
   };
   const auto table = dielectric_table();
   ASSERT_EQ(table.size(), std::size(expected));
+  ASSERT_EQ(dielectric_words().size(), table.size());
   for (std::size_t i = 0; i < table.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(table[i].choice, static_cast<int>(i) + 1);
     EXPECT_EQ(std::string(table[i].menu_line), expected[i].menu_line);
+    // The command's word for the row is the row's own, at the row's index.
+    EXPECT_EQ(table[i].word, expected[i].word);
+    EXPECT_EQ(dielectric_words()[i], expected[i].word);
     EXPECT_EQ(table[i].constant, expected[i].constant);
     EXPECT_EQ(table[i].rating_per_mil, expected[i].rating_per_mil);
   }

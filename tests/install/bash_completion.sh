@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The bash completion completes commands, calculations, options and the words
-# of a word option, from the program's own help texts.
+# of a word option, from the tables written from the program's description.
 set -uo pipefail
 KORVEX=$1
 here=$(cd "$(dirname "$0")/../.." && pwd)
@@ -42,5 +42,14 @@ fi
 if korvex --help | grep -q '^  matching'; then
   expect "neon pole" matching --transformer ""
 fi
+# The first word is a command's, never the second word of a two-word command.
+for word in voltage toroid flat; do
+  [[ " $(complete_words "") " != *" $word "* ]] || { echo "FAIL: $word offered as a command"; failures=$((failures + 1)); }
+done
+expect "a4 letter" secondary --drawing coil.svg --tiles ""
+expect "" coil --spacing ""
+expect "--toroid-major --toroid-minor" secondary --model field --toroid-m
+expect "mica mylar" capacitor flat --dielectric m
+expect "--electrodes" rotary-gap break-rate --rpm 3600 --e
 ((failures == 0)) && echo "bash completion: all cases pass"
 exit $((failures > 0))

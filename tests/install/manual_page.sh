@@ -6,10 +6,11 @@
 # input line, the example session, every command of `korvex --help` with
 # every option and unit of its own --help, its JSON and CSV keys and the
 # verdict keys of the sections, and the files that are installed.
-# Usage: manual_page.sh KORVEX
+# Usage: manual_page.sh KORVEX VERSION (the project's version)
 set -euo pipefail
 
-BIN=$(realpath "${1:?usage: $0 path/to/korvex}")
+BIN=$(realpath "${1:?usage: $0 path/to/korvex version}")
+VERSION=${2:?usage: $0 path/to/korvex version}
 SOURCE=$(realpath "$(dirname "${BASH_SOURCE[0]}")/../..")
 MANUAL=$SOURCE/docs/korvex.1
 GUIDE=$SOURCE/docs/user-guide.md
@@ -144,8 +145,8 @@ run() {
 }
 
 run "" --version
-((status == 0)) && [[ $(cat "$WORK/out") == "korvex 2.01" ]] || fail "--version: status $status, '$(cat "$WORK/out")'"
-grep -qF '"korvex 2.01"' "$MANUAL" || fail "the manual's title line does not give korvex 2.01"
+((status == 0)) && [[ $(cat "$WORK/out") == "korvex $VERSION" ]] || fail "--version: status $status, '$(cat "$WORK/out")'"
+grep -q "^\.TH KORVEX 1 [^ ]* \"korvex $VERSION\"" "$MANUAL" || fail "the manual's title line does not give korvex $VERSION"
 run "" --help
 ((status == 0)) && grep -q '^Usage: korvex' "$WORK/out" || fail "--help: status $status"
 run "" --bogus

@@ -5,11 +5,12 @@
 # program loads, the program, manual page, copyright file and changelog as
 # unpacked into a scratch root (dpkg -x: nothing on the real system changes),
 # and lintian's verdict: no error and no warning.
-# Usage: package.sh CPACK BUILD_DIR
+# Usage: package.sh CPACK BUILD_DIR VERSION (the project's version)
 set -euo pipefail
 
-CPACK=${1:?usage: $0 path/to/cpack build-dir}
-BUILD=$(realpath "${2:?usage: $0 path/to/cpack build-dir}")
+CPACK=${1:?usage: $0 path/to/cpack build-dir version}
+BUILD=$(realpath "${2:?usage: $0 path/to/cpack build-dir version}")
+VERSION=${3:?usage: $0 path/to/cpack build-dir version}
 SOURCE=$(realpath "$(dirname "${BASH_SOURCE[0]}")/../..")
 
 fail() {
@@ -29,7 +30,7 @@ trap 'rm -rf "$WORK"' EXIT
 "$CPACK" --config "$BUILD/CPackConfig.cmake" -G DEB -B "$WORK/out" >"$WORK/cpack.log" 2>&1 ||
   { cat "$WORK/cpack.log" >&2; fail "cpack failed"; }
 ARCH=$(dpkg --print-architecture)
-DEB=$WORK/out/korvex_2.01_${ARCH}.deb
+DEB=$WORK/out/korvex_${VERSION}_${ARCH}.deb
 [[ -f $DEB ]] || fail "no $DEB; made: $(ls "$WORK/out")"
 
 field() { dpkg-deb -f "$DEB" "$1"; }
@@ -39,7 +40,7 @@ expect_field() {
   [[ $got == "$2" ]] || fail "$1 is '$got', expected '$2'"
 }
 expect_field Package korvex
-expect_field Version 2.01
+expect_field Version "$VERSION"
 expect_field Architecture "$ARCH"
 expect_field Section electronics
 expect_field Suggests "gnuplot-nox | gnuplot"
@@ -147,7 +148,7 @@ else
 fi
 
 version=$(env -i "$PROGRAM" --version) || fail "--version exited $?"
-[[ $version == "korvex 2.01" ]] || fail "--version printed '$version'"
+[[ $version == "korvex $VERSION" ]] || fail "--version printed '$version'"
 
 # It runs: the main menu in stream mode, then choice 12.
 status=0

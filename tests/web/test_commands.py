@@ -3,6 +3,7 @@ status, standard output, standard error and files for a table of command
 lines and a few hundred random ones made from the command table's own
 option shapes; the dialogue in stream mode through korvex.run's standard
 input; the command table as the page reads it."""
+import json
 import random
 import re
 import unittest
@@ -131,19 +132,15 @@ class CommandLineTest(unittest.TestCase):
         self.assertEqual(browser.run(self.driver, [], half), support.run_native([], half))
 
     def test_the_command_table_as_the_page_reads_it(self):
-        # Every command of `korvex --help`, with the options its --help lists.
+        # The page's forms are built from the program's own description, the
+        # one `korvex --describe` prints, with every command of `korvex --help`.
+        native = json.loads(support.run_native(["--describe"])["stdout"])
+        self.assertEqual(self.commands, native["commands"])
         usage = support.run_native(["--help"])["stdout"]
         table = usage.split("\nCommands")[1].split("\n\n")[0].split("\n")[1:]
         # A command's line starts two blanks in; a summary's next lines stand further in.
         listed = [re.split(r"\s{2,}", line.strip())[0] for line in table if re.match(r"  \S", line)]
         self.assertEqual([command["name"] for command in self.commands], listed)
-        for command in self.commands:
-            help_text = support.run_native(command["words"] + ["--help"])["stdout"]
-            self.assertEqual(command["help"], help_text)
-            self.assertTrue(command["described"], command["name"])
-            for option in command["options"]:
-                self.assertIn(f"--{option['name']}", help_text)
-                self.assertIn(option["kind"], ("number", "word", "flag"))
 
     def test_files_given_to_a_run(self):
         coil = ["coil", "--length", "15", "--diameter", "5", "--gauge", "24", "--voltage", "15000", "--transformer",

@@ -161,7 +161,7 @@ class FormTest(unittest.TestCase):
         self.assertEqual(self.driver.execute_script("return korvex.printer.text();"), sheet)
 
     def test_the_drawing_is_the_commands_svg(self):
-        drawn = [command for command in self.commands if "--drawing" in command["help"]]
+        drawn = [command for command in self.commands if command["drawing"]]
         if not drawn:
             self.skipTest("no command of the table draws")
         for command in drawn:
