@@ -1,7 +1,8 @@
 #pragma once
 // One entry of the program's command table: a name as typed after `korvex`
 // ("secondary", "rotary-gap break-rate"), a summary for `korvex --help`, and
-// the function that runs it on the words after its name.
+// the function that runs it on the words after its name, writing through a
+// CommandStreams.
 
 #include <span>
 #include <string>
@@ -9,11 +10,13 @@
 
 namespace korvex {
 
+class CommandStreams;
+
 struct CommandEntry {
   std::string_view name;
   std::string_view summary;
-  /// Runs the command and returns its exit status.
-  int (*run)(std::span<const std::string> args);
+  /// Runs the command, writing to `streams`, and returns its exit status.
+  int (*run)(std::span<const std::string> args, CommandStreams& streams);
 };
 
 /// The BSD sysexits statuses a command ends with, besides 0 and 1.

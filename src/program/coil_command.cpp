@@ -909,17 +909,21 @@ const DesignCommand<Coil>& coil_design_command() {
 const CommandEntry& coil_command() {
   static const CommandEntry entry{
       coil_design_command().name, coil_design_command().summary,
-      [](std::span<const std::string> args) {
+      [](std::span<const std::string> args, CommandStreams& streams) {
         try {
           return run_model_command(
-              "coil", args,
-              [](std::span<const std::string> rest) { return run_design_command(coil_design_command(), rest); },
-              [](std::span<const std::string> rest) { return run_design_command(coil_field_design_command(), rest); });
+              "coil", args, streams,
+              [](std::span<const std::string> rest, CommandStreams& out) {
+                return run_design_command(coil_design_command(), rest, out);
+              },
+              [](std::span<const std::string> rest, CommandStreams& out) {
+                return run_design_command(coil_field_design_command(), rest, out);
+              });
         } catch (const std::length_error& failure) {
           // A step with more options than the coil holds values for: a fault
           // of the program, reported as one rather than designed with an
           // option lost.
-          std::fprintf(stderr, "korvex: internal error: %s\n", failure.what());
+          streams.write_err(std::string("korvex: internal error: ") + failure.what() + "\n");
           return 70;  // EX_SOFTWARE
         }
       }};

@@ -10,6 +10,7 @@
 #include "capacitor/capacitor_command.h"
 #include "command/command.h"
 #include "command/command_output.h"
+#include "command/command_streams.h"
 #include "command/exit_status.h"
 #include "frame/signals.h"
 #include "gaps/matching_command.h"
@@ -93,8 +94,8 @@ std::string usage_text() {
   return text + exit_status_lines();
 }
 
-int refuse(const std::string& what) {
-  std::fprintf(stderr, "korvex: %s\nTry 'korvex --help'\n", what.c_str());
+int refuse(CommandStreams& streams, const std::string& what) {
+  streams.write_err("korvex: " + what + "\nTry 'korvex --help'\n");
   return kUsageStatus;
 }
 
@@ -124,30 +125,36 @@ int run_command_line(int argc, char** argv) {
   // Before anything is written: a full file system or a file-size limit is
   // then a write error with its reason, as a signal is its status.
   install_signal_handlers();
+  DescriptorStreams streams;
+  return run_command_words(words, streams);
+}
+
+int run_command_words(const std::vector<std::string>& words, CommandStreams& streams) {
   const std::string& first = words.front();
   if (first == "--help" || first == "-h" || first == "--version") {
-    if (words.size() > 1) return refuse("unexpected argument '" + words[1] + "'");
-    return finish_standard_output(write_standard_output(first == "--version" ? "korvex 2.01\n" : usage_text()));
+    if (words.size() > 1) return refuse(streams, "unexpected argument '" + words[1] + "'");
+    return streams.finish(
+        write_standard_output(streams, first == "--version" ? "korvex 2.01\n" : usage_text()));
   }
-  if (!first.empty() && first[0] == '-') return refuse("unknown option '" + first + "'");
+  if (!first.empty() && first[0] == '-') return refuse(streams, "unknown option '" + first + "'");
 
   std::vector<std::string> group;  // entries whose name starts with the first word
   for (const CommandOf command : kCommands) {
     const CommandEntry& entry = command();
     if (const std::size_t used = matched_words(entry.name, words)) {
-      return finish_standard_output(entry.run(std::span<const std::string>(words).subspan(used)));
+      return streams.finish(entry.run(std::span<const std::string>(words).subspan(used), streams));
     }
     if (entry.name.substr(0, entry.name.find(' ')) == first) group.emplace_back(entry.name.substr(first.size() + 1));
   }
-  if (group.empty()) return refuse("unknown command '" + first + "'");
+  if (group.empty()) return refuse(streams, "unknown command '" + first + "'");
   std::string choices;
   for (const std::string& name : group) choices += (choices.empty() ? "" : ", ") + name;
   if (words.size() > 1 && (words[1] == "--help" || words[1] == "-h")) {
-    return finish_standard_output(
-        write_standard_output("Usage: korvex " + first + " CALCULATION [OPTIONS]\nCalculations: " + choices + "\n"));
+    return streams.finish(write_standard_output(
+        streams, "Usage: korvex " + first + " CALCULATION [OPTIONS]\nCalculations: " + choices + "\n"));
   }
   const std::string given = words.size() > 1 ? "unknown calculation '" + words[1] + "'" : "missing calculation";
-  return refuse(first + ": " + given + " (one of " + choices + ")");
+  return refuse(streams, first + ": " + given + " (one of " + choices + ")");
 }
 
 }  // namespace korvex
