@@ -131,14 +131,16 @@ const DesignCommand<RolledPlateDesign>& rolled_command() {
 }  // namespace
 
 const CommandEntry& capacitor_flat_command() {
-  static const CommandEntry entry{flat_command().name, flat_command().summary, [](std::span<const std::string> args, CommandStreams& streams) {
+  static const CommandEntry entry{flat_command().name, flat_command().summary,
+                                  [](std::span<const std::string> args, CommandStreams& streams) {
                                     return run_design_command(flat_command(), args, streams);
                                   }};
   return entry;
 }
 
 const CommandEntry& capacitor_rolled_command() {
-  static const CommandEntry entry{rolled_command().name, rolled_command().summary, [](std::span<const std::string> args, CommandStreams& streams) {
+  static const CommandEntry entry{rolled_command().name, rolled_command().summary,
+                                  [](std::span<const std::string> args, CommandStreams& streams) {
                                     return run_design_command(rolled_command(), args, streams);
                                   }};
   return entry;

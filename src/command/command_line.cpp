@@ -148,7 +148,8 @@ std::optional<int> parse_command_line(CommandStreams& streams, std::string_view 
         dynamic_cast<const CLI::ConversionError*>(&error) != nullptr) {
       for (std::size_t i = 0; i < options.size(); ++i) {
         if (std::string(error.what()).find("--" + std::string(options[i].name)) != std::string::npos) {
-          return usage_error(streams, command, "--" + std::string(options[i].name) + " wants " + option_wants(options[i]));
+          return usage_error(streams, command,
+                             "--" + std::string(options[i].name) + " wants " + option_wants(options[i]));
         }
       }
     }
@@ -179,8 +180,9 @@ std::optional<int> parse_command_line(CommandStreams& streams, std::string_view 
   return std::nullopt;
 }
 
-std::optional<int> check_command_values(CommandStreams& streams, std::string_view command, std::span<const OptionShape> options,
-                                        const CommandArguments& parsed, CommandValues& values) {
+std::optional<int> check_command_values(CommandStreams& streams, std::string_view command,
+                                        std::span<const OptionShape> options, const CommandArguments& parsed,
+                                        CommandValues& values) {
   if (parsed.json && parsed.csv) return usage_error(streams, command, "--json and --csv exclude each other");
   values.sets.clear();
   values.sweep = parsed.accepted_only || parsed.shard.has_value();
@@ -194,7 +196,9 @@ std::optional<int> check_command_values(CommandStreams& streams, std::string_vie
         continue;
       case OptionKind::Word: {
         if (!text) {
-          if (option.default_word < 0) return usage_error(streams, command, "missing " + flag + " (" + option_wants(option) + ")");
+          if (option.default_word < 0) {
+            return usage_error(streams, command, "missing " + flag + " (" + option_wants(option) + ")");
+          }
           values.sets.emplace_back(static_cast<float>(option.default_word));
           continue;
         }
@@ -215,7 +219,8 @@ std::optional<int> check_command_values(CommandStreams& streams, std::string_vie
     if (!text) return usage_error(streams, command, missing_number(option));
     auto set = parse_value_set(*text);
     if (auto* wrong = std::get_if<std::string>(&set)) {
-      return usage_error(streams, command, flag + " wants " + option_wants(option) + ": " + in_quotes(*text) + " " + *wrong);
+      return usage_error(streams, command,
+                         flag + " wants " + option_wants(option) + ": " + in_quotes(*text) + " " + *wrong);
     }
     ValueSet& got = std::get<ValueSet>(set);
     if ((!option.may_be_negative && got.least() < 0) || (option.zero_refused && got.holds_zero())) {
@@ -236,8 +241,9 @@ std::optional<int> check_command_values(CommandStreams& streams, std::string_vie
     if (word == with.word) {
       if (!given && option.kind == OptionKind::Number) return usage_error(streams, command, missing_number(option));
     } else if (given) {
-      return usage_error(streams, command, "--" + std::string(option.name) + " goes with --" + std::string(with.option) + " " +
-                                      std::string(with.word) + ", not " + std::string(word));
+      return usage_error(streams, command,
+                         "--" + std::string(option.name) + " goes with --" + std::string(with.option) + " " +
+                             std::string(with.word) + ", not " + std::string(word));
     }
   }
 
@@ -256,9 +262,10 @@ std::optional<int> check_command_values(CommandStreams& streams, std::string_vie
     if (!values.sets[i].repeats(repeated)) continue;
     char shown[32];
     const std::string value(shown, std::to_chars(shown, shown + sizeof shown, repeated).ptr);
-    return usage_error(streams, command, "--" + std::string(options[i].name) + " wants " + option_wants(options[i]) + ": " +
-                                    in_quotes(*parsed.texts[i]) +
-                                    " has a STEP finer than single precision: two values in a row are both " + value);
+    return usage_error(streams, command,
+                       "--" + std::string(options[i].name) + " wants " + option_wants(options[i]) + ": " +
+                           in_quotes(*parsed.texts[i]) +
+                           " has a STEP finer than single precision: two values in a row are both " + value);
   }
   if (parsed.print && values.sweep) return usage_error(streams, command, "--print prints one design, not a sweep");
 

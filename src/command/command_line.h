@@ -79,8 +79,9 @@ std::optional<int> parse_command_line(CommandStreams& streams, std::string_view 
 
 /// Checks every value against its option's rules and works out the sweep.
 /// Returns 64 after a usage message, nothing when the values are good.
-std::optional<int> check_command_values(CommandStreams& streams, std::string_view command, std::span<const OptionShape> options,
-                                        const CommandArguments& parsed, CommandValues& values);
+std::optional<int> check_command_values(CommandStreams& streams, std::string_view command,
+                                        std::span<const OptionShape> options, const CommandArguments& parsed,
+                                        CommandValues& values);
 
 /// "korvex COMMAND: MESSAGE" and "Try 'korvex COMMAND --help'" on standard
 /// error; returns 64.

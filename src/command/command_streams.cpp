@@ -40,9 +40,7 @@ void DescriptorStreams::write_out(std::string_view text) {
   }
 }
 
-void DescriptorStreams::write_err(std::string_view text) {
-  std::fwrite(text.data(), 1, text.size(), stderr);
-}
+void DescriptorStreams::write_err(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stderr); }
 
 std::optional<FileFailure> DescriptorStreams::write_files(std::span<const OutputFile> files) {
   return write_files_whole(files);

@@ -34,9 +34,9 @@ int run_design_command(const DesignCommand<Design>& command, std::span<const std
                        CommandStreams& streams) {
   CommandArguments parsed;
   const std::string limits = command.suggestions != nullptr ? limits_help(command.suggestions->limits) : std::string();
-  if (auto status = parse_command_line(streams, command.name, command.summary, command.options, args, parsed,
-                                       {.print = command.print_sheet != nullptr, .drawing = command.drawing != nullptr,
-                                        .help_end = limits})) {
+  if (auto status = parse_command_line(
+          streams, command.name, command.summary, command.options, args, parsed,
+          {.print = command.print_sheet != nullptr, .drawing = command.drawing != nullptr, .help_end = limits})) {
     return *status;
   }
   if (parsed.schema) {

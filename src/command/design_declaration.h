@@ -18,8 +18,8 @@ namespace korvex {
 /// What a section declares for its command.
 template <class Design>
 struct DesignCommand {
-  std::string_view name;     ///< as typed after korvex: "secondary", "rotary-gap break-rate"
-  std::string_view summary;  ///< one line for the help texts
+  std::string_view name;                 ///< as typed after korvex: "secondary", "rotary-gap break-rate"
+  std::string_view summary;              ///< one line for the help texts
   std::span<const OptionShape> options;  ///< one per question, in the dialogue's order
   /// The design for one value per option (a word's index, a flag's 0 or 1).
   Design (*design)(std::span<const float> values);

@@ -31,8 +31,7 @@ void append_messages_json(std::string& out, const VerdictMessage& message);
 }  // namespace command_detail
 
 template <class Design>
-void append_csv_header(std::string& out, const DesignCommand<Design>& command,
-                       const command_detail::InputKeys& keys) {
+void append_csv_header(std::string& out, const DesignCommand<Design>& command, const command_detail::InputKeys& keys) {
   for (const std::string& key : keys.keys) {
     out += key;
     out += ',';
@@ -75,9 +74,8 @@ void append_csv_row(std::string& out, const DesignCommand<Design>& command, std:
 }
 
 template <class Design>
-void append_json_object(std::string& out, const DesignCommand<Design>& command,
-                        const command_detail::InputKeys& keys, std::span<const float> values,
-                        const Design& design) {
+void append_json_object(std::string& out, const DesignCommand<Design>& command, const command_detail::InputKeys& keys,
+                        std::span<const float> values, const Design& design) {
   out += "{\"inputs\":{";
   for (std::size_t i = 0; i < command.options.size(); ++i) {
     if (i > 0) out += ',';
@@ -119,8 +117,8 @@ std::string design_command_object_schema(const DesignCommand<Design>& command) {
 /// The design's JSON object and its line end, as a single design or a row of
 /// a sweep prints it.
 template <class Design>
-void append_json_line(std::string& out, const DesignCommand<Design>& command,
-                      const command_detail::InputKeys& keys, std::span<const float> values, const Design& design) {
+void append_json_line(std::string& out, const DesignCommand<Design>& command, const command_detail::InputKeys& keys,
+                      std::span<const float> values, const Design& design) {
   if (command.append_json != nullptr) {
     command.append_json(out, values, design);
   } else {

@@ -44,8 +44,8 @@ int remove_older_pages(CommandStreams& streams, std::string_view path, long long
     start.resize(static_cast<std::size_t>(in.gcount()));
     if (!is_tile_page(start)) return 0;
     if (::unlink(page.c_str()) != 0) {
-      streams.write_err(fmt::format("korvex: cannot remove {}, a page of an older drawing: {}\n", page,
-                                    std::strerror(errno)));
+      streams.write_err(
+          fmt::format("korvex: cannot remove {}, a page of an older drawing: {}\n", page, std::strerror(errno)));
       return kIoStatus;
     }
   }
@@ -61,8 +61,8 @@ void add_drawing_options(CLI::App& app, CommandArguments& parsed) {
       ->type_name("a4|letter");
 }
 
-std::optional<int> check_drawing_options(CommandStreams& streams, std::string_view command, const CommandArguments& parsed,
-                                         const CommandValues& values) {
+std::optional<int> check_drawing_options(CommandStreams& streams, std::string_view command,
+                                         const CommandArguments& parsed, const CommandValues& values) {
   if (parsed.tiles && !paper_named(*parsed.tiles)) {
     return usage_error(streams, command, "--tiles wants a4 or letter, not '" + *parsed.tiles + "'");
   }
@@ -93,8 +93,8 @@ int write_drawing(CommandStreams& streams, const CommandArguments& parsed, const
     }
     const TileGrid grid = plan_tiles(*size, paper);
     if (grid.pages() > kMostDrawingPages) {
-      streams.write_err(fmt::format("korvex: {} would take {} pages of {} paper, more than {}: nothing written\n",
-                                    path, grid.pages(), *parsed.tiles, kMostDrawingPages));
+      streams.write_err(fmt::format("korvex: {} would take {} pages of {} paper, more than {}: nothing written\n", path,
+                                    grid.pages(), *parsed.tiles, kMostDrawingPages));
       return kDataStatus;
     }
     for (long long row = 0; row < grid.rows; ++row) {

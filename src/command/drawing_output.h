@@ -29,8 +29,8 @@ void add_drawing_options(CLI::App& app, CommandArguments& parsed);
 /// Returns 64 after a usage message when --drawing or --tiles cannot be
 /// followed: an empty file name, a paper other than a4 or letter, --tiles
 /// without --drawing, or a drawing asked of a sweep, which has no one design.
-std::optional<int> check_drawing_options(CommandStreams& streams, std::string_view command, const CommandArguments& parsed,
-                                         const CommandValues& values);
+std::optional<int> check_drawing_options(CommandStreams& streams, std::string_view command,
+                                         const CommandArguments& parsed, const CommandValues& values);
 
 /// Writes `svg` to the --drawing file, and with --tiles every page as well.
 /// Returns 0; 74 after "korvex: cannot write FILE: REASON" when a file cannot

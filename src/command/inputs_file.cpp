@@ -38,9 +38,12 @@ int cannot_read(CommandStreams& streams, std::string_view command, const std::st
 
 // A regular file, or a pipe or FIFO (`--inputs <(...)`); a directory, a
 // device or a socket is no design.
-std::optional<int> refused_kind(CommandStreams& streams, std::string_view command, const std::string& path, const struct stat& status) {
+std::optional<int> refused_kind(CommandStreams& streams, std::string_view command, const std::string& path,
+                                const struct stat& status) {
   if (S_ISDIR(status.st_mode)) return cannot_read(streams, command, path, std::strerror(EISDIR));
-  if (!S_ISREG(status.st_mode) && !S_ISFIFO(status.st_mode)) return cannot_read(streams, command, path, "not a regular file");
+  if (!S_ISREG(status.st_mode) && !S_ISFIFO(status.st_mode)) {
+    return cannot_read(streams, command, path, "not a regular file");
+  }
   return std::nullopt;
 }
 
@@ -51,7 +54,8 @@ std::string too_large(const std::string& path) {
 // The file's text, up to one byte over the limit. A signal (the handlers
 // are in place, without SA_RESTART) ends a wait for a FIFO's writer or for
 // more of a pipe's text with its status.
-std::optional<int> read_text(CommandStreams& streams, std::string_view command, const std::string& path, std::string& text) {
+std::optional<int> read_text(CommandStreams& streams, std::string_view command, const std::string& path,
+                             std::string& text) {
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0) return cannot_read(streams, command, path, std::strerror(errno));
   if (auto refused = refused_kind(streams, command, path, status)) return refused;
@@ -119,8 +123,9 @@ class DuplicateKeys {
 
 }  // namespace
 
-std::optional<int> read_inputs_file(CommandStreams& streams, std::string_view command, std::span<const OptionShape> options,
-                                    const std::string& path, std::vector<std::optional<std::string>>& texts) {
+std::optional<int> read_inputs_file(CommandStreams& streams, std::string_view command,
+                                    std::span<const OptionShape> options, const std::string& path,
+                                    std::vector<std::optional<std::string>>& texts) {
   std::string text;
   if (auto status = read_text(streams, command, path, text)) return status;
   DuplicateKeys keys;
@@ -132,12 +137,15 @@ std::optional<int> read_inputs_file(CommandStreams& streams, std::string_view co
     // is the one it belongs to.
     constexpr int kNumberOverflow = 406;
     if (error.id != kNumberOverflow) return usage_error(streams, command, path + " is not a JSON object");
-    return usage_error(streams, command, path + ": input \"" + keys.last() + "\" is beyond the range of single precision");
+    return usage_error(streams, command,
+                       path + ": input \"" + keys.last() + "\" is beyond the range of single precision");
   } catch (const nlohmann::detail::exception&) {
     return usage_error(streams, command, path + " is not a JSON object");
   }
   if (!file.is_object()) return usage_error(streams, command, path + " is not a JSON object");
-  if (!keys.duplicate().empty()) return usage_error(streams, command, path + ": key \"" + keys.duplicate() + "\" is given twice");
+  if (!keys.duplicate().empty()) {
+    return usage_error(streams, command, path + ": key \"" + keys.duplicate() + "\" is given twice");
+  }
   const Json& inputs = file.contains("inputs") ? file["inputs"] : file;
   if (!inputs.is_object()) return usage_error(streams, command, path + ": \"inputs\" is not an object");
 

@@ -26,7 +26,8 @@ inline constexpr std::size_t kMostInputsBytes = std::size_t{1} << 20;
 /// the command does not take (naming the file and the key); 66 for a file
 /// that cannot be read or is no file (a directory); 128 + the signal, quietly,
 /// when a signal ends the wait for its text.
-std::optional<int> read_inputs_file(CommandStreams& streams, std::string_view command, std::span<const OptionShape> options,
-                                    const std::string& path, std::vector<std::optional<std::string>>& texts);
+std::optional<int> read_inputs_file(CommandStreams& streams, std::string_view command,
+                                    std::span<const OptionShape> options, const std::string& path,
+                                    std::vector<std::optional<std::string>>& texts);
 
 }  // namespace korvex

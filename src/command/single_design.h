@@ -63,8 +63,7 @@ int run_single_design(CommandStreams& streams, const DesignCommand<Design>& comm
     if (const int status = write_drawing(streams, parsed, command.drawing(design))) return status;
   }
   if (parsed.print && command.print_sheet != nullptr) {
-    return command_detail::print_hard_copy(streams,
-                                           [&](LineOutput& printer) { command.print_sheet(printer, design); });
+    return command_detail::print_hard_copy(streams, [&](LineOutput& printer) { command.print_sheet(printer, design); });
   }
   return 0;
 }

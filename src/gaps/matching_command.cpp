@@ -93,7 +93,9 @@ const DesignCommand<TransformerMatch>& matching_design_command() {
 
 const CommandEntry& matching_command() {
   static const CommandEntry entry{matching_design_command().name, matching_design_command().summary,
-                                  [](std::span<const std::string> args, CommandStreams& streams) { return run_design_command(matching_design_command(), args, streams); }};
+                                  [](std::span<const std::string> args, CommandStreams& streams) {
+                                    return run_design_command(matching_design_command(), args, streams);
+                                  }};
   return entry;
 }
 

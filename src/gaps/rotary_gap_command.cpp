@@ -86,16 +86,18 @@ const DesignCommand<ElectrodeSpeedDesign>& electrode_speed() {
 }  // namespace
 
 const CommandEntry& break_rate_command() {
-  static const CommandEntry entry{
-      break_rate().name, break_rate().summary,
-      [](std::span<const std::string> args, CommandStreams& streams) { return run_design_command(break_rate(), args, streams); }};
+  static const CommandEntry entry{break_rate().name, break_rate().summary,
+                                  [](std::span<const std::string> args, CommandStreams& streams) {
+                                    return run_design_command(break_rate(), args, streams);
+                                  }};
   return entry;
 }
 
 const CommandEntry& electrode_speed_command() {
-  static const CommandEntry entry{
-      electrode_speed().name, electrode_speed().summary,
-      [](std::span<const std::string> args, CommandStreams& streams) { return run_design_command(electrode_speed(), args, streams); }};
+  static const CommandEntry entry{electrode_speed().name, electrode_speed().summary,
+                                  [](std::span<const std::string> args, CommandStreams& streams) {
+                                    return run_design_command(electrode_speed(), args, streams);
+                                  }};
   return entry;
 }
 

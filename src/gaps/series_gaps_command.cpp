@@ -43,9 +43,10 @@ const DesignCommand<SeriesGapStack>& series_gaps_design_command() {
 }
 
 const CommandEntry& series_gaps_command() {
-  static const CommandEntry entry{
-      series_gaps_design_command().name, series_gaps_design_command().summary,
-      [](std::span<const std::string> args, CommandStreams& streams) { return run_design_command(series_gaps_design_command(), args, streams); }};
+  static const CommandEntry entry{series_gaps_design_command().name, series_gaps_design_command().summary,
+                                  [](std::span<const std::string> args, CommandStreams& streams) {
+                                    return run_design_command(series_gaps_design_command(), args, streams);
+                                  }};
   return entry;
 }
 

@@ -74,8 +74,9 @@ const DesignCommand<SpiralPrimary>& primary_design_command() {
 const CommandEntry& primary_command() {
   static const CommandEntry entry{primary_design_command().name, primary_design_command().summary,
                                   [](std::span<const std::string> args, CommandStreams& streams) {
-                                    return wants_tuning(args) ? run_design_command(tuned_primary_command(), args, streams)
-                                                              : run_design_command(primary_design_command(), args, streams);
+                                    return wants_tuning(args)
+                                               ? run_design_command(tuned_primary_command(), args, streams)
+                                               : run_design_command(primary_design_command(), args, streams);
                                   }};
   return entry;
 }

@@ -18,11 +18,11 @@
 #include "gaps/series_gaps_command.h"
 #include "primary/primary_command.h"
 #include "program/coil_command.h"
+#include "program/secondary_field_command.h"
 #include "reference/chart_command.h"
 #include "reference/inductance_command.h"
 #include "reference/lc_resonance_command.h"
 #include "reference/ohms_law_command.h"
-#include "program/secondary_field_command.h"
 #include "secondary/secondary_command.h"
 
 namespace korvex {
@@ -133,8 +133,7 @@ int run_command_words(const std::vector<std::string>& words, CommandStreams& str
   const std::string& first = words.front();
   if (first == "--help" || first == "-h" || first == "--version") {
     if (words.size() > 1) return refuse(streams, "unexpected argument '" + words[1] + "'");
-    return streams.finish(
-        write_standard_output(streams, first == "--version" ? "korvex 2.01\n" : usage_text()));
+    return streams.finish(write_standard_output(streams, first == "--version" ? "korvex 2.01\n" : usage_text()));
   }
   if (!first.empty() && first[0] == '-') return refuse(streams, "unknown option '" + first + "'");
 

@@ -200,7 +200,8 @@ int run_model_command(std::string_view command, std::span<const std::string> arg
     return formula(rest, streams);
   }
   if (*model != "field") {
-    return usage_error(streams, command, "--model wants formula or field" + (model->empty() ? "" : ", not '" + *model + "'"));
+    return usage_error(streams, command,
+                       "--model wants formula or field" + (model->empty() ? "" : ", not '" + *model + "'"));
   }
   std::string error;
   const auto expanded = expand_toroid_option(args, error);

@@ -156,8 +156,9 @@ constexpr ChartCommand kSparkChart{"chart spark", "approximate spark length agai
 
 template <const ChartCommand& Chart>
 const CommandEntry& chart_entry() {
-  static const CommandEntry entry{Chart.name, Chart.summary,
-                                  [](std::span<const std::string> args, CommandStreams& streams) { return run_chart(Chart, args, streams); }};
+  static const CommandEntry entry{
+      Chart.name, Chart.summary,
+      [](std::span<const std::string> args, CommandStreams& streams) { return run_chart(Chart, args, streams); }};
   return entry;
 }
 

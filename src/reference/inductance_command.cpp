@@ -86,13 +86,17 @@ const DesignCommand<SpiralCoil>& spiral() {
 
 const CommandEntry& solenoid_inductance_command() {
   static const CommandEntry entry{solenoid().name, solenoid().summary,
-                                  [](std::span<const std::string> args, CommandStreams& streams) { return run_design_command(solenoid(), args, streams); }};
+                                  [](std::span<const std::string> args, CommandStreams& streams) {
+                                    return run_design_command(solenoid(), args, streams);
+                                  }};
   return entry;
 }
 
 const CommandEntry& spiral_inductance_command() {
   static const CommandEntry entry{spiral().name, spiral().summary,
-                                  [](std::span<const std::string> args, CommandStreams& streams) { return run_design_command(spiral(), args, streams); }};
+                                  [](std::span<const std::string> args, CommandStreams& streams) {
+                                    return run_design_command(spiral(), args, streams);
+                                  }};
   return entry;
 }
 

@@ -44,7 +44,8 @@ const DesignCommand<LcCircuit>& lc_command() {
 }  // namespace
 
 const CommandEntry& lc_resonance_command() {
-  static const CommandEntry entry{lc_command().name, lc_command().summary, [](std::span<const std::string> args, CommandStreams& streams) {
+  static const CommandEntry entry{lc_command().name, lc_command().summary,
+                                  [](std::span<const std::string> args, CommandStreams& streams) {
                                     return run_design_command(lc_command(), args, streams);
                                   }};
   return entry;

@@ -81,14 +81,16 @@ const DesignCommand<OhmsLawCircuit>& resistance_case() {
 }  // namespace
 
 const CommandEntry& ohms_law_voltage_command() {
-  static const CommandEntry entry{voltage_case().name, voltage_case().summary, [](std::span<const std::string> args, CommandStreams& streams) {
+  static const CommandEntry entry{voltage_case().name, voltage_case().summary,
+                                  [](std::span<const std::string> args, CommandStreams& streams) {
                                     return run_design_command(voltage_case(), args, streams);
                                   }};
   return entry;
 }
 
 const CommandEntry& ohms_law_current_command() {
-  static const CommandEntry entry{current_case().name, current_case().summary, [](std::span<const std::string> args, CommandStreams& streams) {
+  static const CommandEntry entry{current_case().name, current_case().summary,
+                                  [](std::span<const std::string> args, CommandStreams& streams) {
                                     return run_design_command(current_case(), args, streams);
                                   }};
   return entry;

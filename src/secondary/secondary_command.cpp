@@ -55,9 +55,10 @@ const DesignCommand<SecondaryCoil>& secondary_design_command() {
 }
 
 const CommandEntry& secondary_command() {
-  static const CommandEntry entry{
-      secondary_design_command().name, secondary_design_command().summary,
-      [](std::span<const std::string> args, CommandStreams& streams) { return run_design_command(secondary_design_command(), args, streams); }};
+  static const CommandEntry entry{secondary_design_command().name, secondary_design_command().summary,
+                                  [](std::span<const std::string> args, CommandStreams& streams) {
+                                    return run_design_command(secondary_design_command(), args, streams);
+                                  }};
   return entry;
 }
 

@@ -5,9 +5,9 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <stdexcept>
-#include <memory>
 #include <utility>
 
 #include "command/command_streams.h"
@@ -70,8 +70,7 @@ std::vector<std::pair<std::string, std::string>> assignments(const std::string& 
 
 }  // namespace
 
-ProcessRun run_korvex_in_process(const std::vector<std::string>& args, const std::string& dir,
-                                 const std::string& env) {
+ProcessRun run_korvex_in_process(const std::vector<std::string>& args, const std::string& dir, const std::string& env) {
   if (args.empty()) throw std::invalid_argument("a command line has at least one word");
   const auto added = assignments(env);
   std::vector<std::unique_ptr<SavedVariable>> saved;
