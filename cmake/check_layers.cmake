@@ -8,7 +8,7 @@
 # among the sections.
 # Run with -DSOURCE_DIR=<project root> -DSTAMP=<file to touch when clean>.
 cmake_policy(SET CMP0057 NEW)
-set(sections secondary field gaps capacitor primary reference)
+set(sections secondary field gaps capacitor mmc primary reference)
 set(allowed_rules rules)
 set(allowed_numerics numerics)
 set(allowed_drawing rules drawing)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <variant>
@@ -11,6 +12,8 @@
 #include "command/command_output.h"
 #include "command/command_streams.h"
 #include "command/inputs_file.h"
+#include "command/nearest_name.h"
+#include "command/units.h"
 #include "rules/arithmetic.h"
 #include "command/drawing_output.h"
 #include "rules/number_input.h"
@@ -43,16 +46,30 @@ const CLI::Option* repeated_option(const CLI::App& app) {
 
 std::string times_given(std::size_t count) { return count == 2 ? "twice" : std::to_string(count) + " times"; }
 
-std::string missing_number(const OptionShape& option) {
-  return "missing --" + std::string(option.name) + " " + std::string(option.unit.empty() ? "N" : option.unit) + " (" +
+// One option that is missing, as the usage message names it.
+std::string missing_option(const OptionShape& option) {
+  if (option.kind == OptionKind::Word) return "--" + std::string(option.name) + " (" + option_wants(option) + ")";
+  return "--" + std::string(option.name) + " " + std::string(option.unit.empty() ? "N" : option.unit) + " (" +
          std::string(option.help) + ")";
 }
 
-// The word a word option was given (or took by default).
+// "missing --NAME UNIT (what)", or for several "missing N options:" and one
+// line each, in the order of the command's options.
+std::string missing_options(std::span<const OptionShape> options, std::span<const std::size_t> missing) {
+  if (missing.size() == 1) return "missing " + missing_option(options[missing.front()]);
+  std::string message = "missing " + std::to_string(missing.size()) + " options:";
+  for (const std::size_t index : missing) message += "\n  " + missing_option(options[index]);
+  return message;
+}
+
+// The word a word option was given (or took by default); empty when it has
+// none that is known.
 std::string_view given_word(std::span<const OptionShape> options, const std::vector<ValueSet>& sets,
                             std::string_view name) {
   for (std::size_t i = 0; i < options.size(); ++i) {
-    if (options[i].name == name) return options[i].words[static_cast<std::size_t>(sets[i].at(0))];
+    if (options[i].name != name) continue;
+    const float index = sets[i].at(0);
+    return std::isnan(index) ? std::string_view() : options[i].words[static_cast<std::size_t>(index)];
   }
   return {};
 }
@@ -65,6 +82,21 @@ std::optional<std::uint64_t> parse_count(std::string_view text) {
     value = value * 10 + static_cast<std::uint64_t>(ch - '0');
   }
   return value;
+}
+
+// "unknown option '--lenght'", with the nearest of the command's options
+// when one is within two edits: "(did you mean '--length'?)".
+std::string unknown_option(const CLI::App& app, std::string_view word) {
+  std::string message = "unknown option " + in_quotes(word);
+  std::string_view name = word.substr(0, word.find('='));
+  name.remove_prefix(std::min(name.find_first_not_of('-'), name.size()));
+  std::vector<std::string> known;
+  for (const CLI::Option* option : app.get_options()) {
+    for (const std::string& long_name : option->get_lnames()) known.push_back(long_name);
+  }
+  const std::vector<std::string_view> names(known.begin(), known.end());
+  if (const auto nearest = nearest_name(name, names)) message += " (did you mean '--" + std::string(*nearest) + "'?)";
+  return message;
 }
 
 OptionsListener options_listener = nullptr;
@@ -148,8 +180,7 @@ std::optional<int> parse_command_line(CommandStreams& streams, std::string_view 
         dynamic_cast<const CLI::ConversionError*>(&error) != nullptr) {
       for (std::size_t i = 0; i < options.size(); ++i) {
         if (std::string(error.what()).find("--" + std::string(options[i].name)) != std::string::npos) {
-          return usage_error(streams, command,
-                             "--" + std::string(options[i].name) + " wants " + option_wants(options[i]));
+          return usage_error(streams, command, "--" + std::string(options[i].name) + " wants " + option_wants(options[i]));
         }
       }
     }
@@ -158,7 +189,7 @@ std::optional<int> parse_command_line(CommandStreams& streams, std::string_view 
   if (const std::vector<std::string> extras = app.remaining(); !extras.empty()) {
     const std::string& word = extras.front();
     const bool option = !word.empty() && word[0] == '-';
-    return usage_error(streams, command, (option ? "unknown option " : "unexpected argument ") + in_quotes(word));
+    return usage_error(streams, command, option ? unknown_option(app, word) : "unexpected argument " + in_quotes(word));
   }
 
   parsed.texts.assign(options.size(), std::nullopt);
@@ -180,12 +211,15 @@ std::optional<int> parse_command_line(CommandStreams& streams, std::string_view 
   return std::nullopt;
 }
 
-std::optional<int> check_command_values(CommandStreams& streams, std::string_view command,
-                                        std::span<const OptionShape> options, const CommandArguments& parsed,
-                                        CommandValues& values) {
+std::optional<int> check_command_values(CommandStreams& streams, std::string_view command, std::span<const OptionShape> options,
+                                        const CommandArguments& parsed, CommandValues& values) {
   if (parsed.json && parsed.csv) return usage_error(streams, command, "--json and --csv exclude each other");
   values.sets.clear();
   values.sweep = parsed.accepted_only || parsed.shard.has_value();
+  // Every option that is missing is named in one message. A value that is
+  // wrong is named at once when no option before it is missing; after a
+  // missing one the command cannot run anyway, and only the missing are named.
+  std::vector<std::size_t> missing;
   for (std::size_t i = 0; i < options.size(); ++i) {
     const OptionShape& option = options[i];
     const std::string flag = "--" + std::string(option.name);
@@ -197,13 +231,19 @@ std::optional<int> check_command_values(CommandStreams& streams, std::string_vie
       case OptionKind::Word: {
         if (!text) {
           if (option.default_word < 0) {
-            return usage_error(streams, command, "missing " + flag + " (" + option_wants(option) + ")");
+            missing.push_back(i);
+            values.sets.emplace_back(kNotComputed);
+            continue;
           }
           values.sets.emplace_back(static_cast<float>(option.default_word));
           continue;
         }
         const auto at = std::find(option.words.begin(), option.words.end(), *text);
         if (at == option.words.end()) {
+          if (!missing.empty()) {
+            values.sets.emplace_back(kNotComputed);
+            continue;
+          }
           return usage_error(streams, command, flag + " wants " + option_wants(option) + ", not " + in_quotes(*text));
         }
         values.sets.emplace_back(static_cast<float>(at - option.words.begin()));
@@ -216,35 +256,54 @@ std::optional<int> check_command_values(CommandStreams& streams, std::string_vie
       values.sets.emplace_back(kNotComputed);  // needed or not by its word option, below
       continue;
     }
-    if (!text) return usage_error(streams, command, missing_number(option));
-    auto set = parse_value_set(*text);
+    if (!text) {
+      missing.push_back(i);
+      values.sets.emplace_back(kNotComputed);
+      continue;
+    }
+    auto set = parse_value_set(*text, option.unit);
+    std::optional<std::string> wrong_value;
     if (auto* wrong = std::get_if<std::string>(&set)) {
-      return usage_error(streams, command,
-                         flag + " wants " + option_wants(option) + ": " + in_quotes(*text) + " " + *wrong);
+      wrong_value = flag + " wants " + option_wants(option) + ": " + in_quotes(*text) + " " + *wrong;
+    } else if (auto* unit = std::get_if<WrongUnit>(&set)) {
+      wrong_value = flag + " takes " + std::string(unit_kind_wants(unit_kind(option.unit))) + ": " +
+                    in_quotes(unit->piece);
+    } else {
+      const ValueSet& got = std::get<ValueSet>(set);
+      if ((!option.may_be_negative && got.least() < 0) || (option.zero_refused && got.holds_zero())) {
+        wrong_value = flag + " wants " + option_wants(option) + ", not " + in_quotes(*text);
+      }
+    }
+    if (wrong_value) {
+      if (missing.empty()) return usage_error(streams, command, *wrong_value);
+      values.sets.emplace_back(kNotComputed);
+      continue;
     }
     ValueSet& got = std::get<ValueSet>(set);
-    if ((!option.may_be_negative && got.least() < 0) || (option.zero_refused && got.holds_zero())) {
-      return usage_error(streams, command, flag + " wants " + option_wants(option) + ", not " + in_quotes(*text));
-    }
     values.sweep = values.sweep || got.is_sweep();
     values.sets.push_back(std::move(got));
   }
 
   // An option that belongs to one answer of a word option: needed (or for a
   // flag, allowed) with that answer, refused with any other.
+  const std::size_t missing_before = missing.size();
   for (std::size_t i = 0; i < options.size(); ++i) {
     const OptionShape& option = options[i];
     const WordAnswer& with = option.only_with;
     if (with.option.empty()) continue;
     const std::string_view word = given_word(options, values.sets, with.option);
+    if (word.empty()) continue;  // the word option is missing or wrong itself
     const bool given = parsed.texts[i].has_value();
     if (word == with.word) {
-      if (!given && option.kind == OptionKind::Number) return usage_error(streams, command, missing_number(option));
-    } else if (given) {
-      return usage_error(streams, command,
-                         "--" + std::string(option.name) + " goes with --" + std::string(with.option) + " " +
-                             std::string(with.word) + ", not " + std::string(word));
+      if (!given && option.kind == OptionKind::Number) missing.push_back(i);
+    } else if (given && missing.empty()) {
+      return usage_error(streams, command, "--" + std::string(option.name) + " goes with --" + std::string(with.option) + " " +
+                                      std::string(with.word) + ", not " + std::string(word));
     }
+  }
+  if (!missing.empty()) {
+    std::inplace_merge(missing.begin(), missing.begin() + static_cast<std::ptrdiff_t>(missing_before), missing.end());
+    return usage_error(streams, command, missing_options(options, missing));
   }
 
   values.combinations = 1;
@@ -262,10 +321,9 @@ std::optional<int> check_command_values(CommandStreams& streams, std::string_vie
     if (!values.sets[i].repeats(repeated)) continue;
     char shown[32];
     const std::string value(shown, std::to_chars(shown, shown + sizeof shown, repeated).ptr);
-    return usage_error(streams, command,
-                       "--" + std::string(options[i].name) + " wants " + option_wants(options[i]) + ": " +
-                           in_quotes(*parsed.texts[i]) +
-                           " has a STEP finer than single precision: two values in a row are both " + value);
+    return usage_error(streams, command, "--" + std::string(options[i].name) + " wants " + option_wants(options[i]) + ": " +
+                                    in_quotes(*parsed.texts[i]) +
+                                    " has a STEP finer than single precision: two values in a row are both " + value);
   }
   if (parsed.print && values.sweep) return usage_error(streams, command, "--print prints one design, not a sweep");
 

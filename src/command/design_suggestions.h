@@ -38,6 +38,14 @@ struct OptionSearch {
   bool whole = false;
 };
 
+/// One way out of a refusal.
+struct Suggestion {
+  std::string option;  ///< without its dashes
+  std::string text;    ///< the value as typed: "21.5", "mica"
+  float value = 0;     ///< the number read from the text; NaN for a word
+  std::string reason;  ///< "the longest that fits: turns at most 1000"
+};
+
 /// A section's declaration for its command's suggestions and --help limits.
 template <class Design>
 struct DesignSuggestions {
@@ -51,14 +59,10 @@ struct DesignSuggestions {
   /// The value an option left out stands for in `design` (a default the
   /// design takes itself); nullptr, or NaN, leaves the option unsearched.
   float (*in_effect)(const Design& design, std::size_t option) = nullptr;
-};
-
-/// One way out of a refusal.
-struct Suggestion {
-  std::string option;  ///< without its dashes
-  std::string text;    ///< the value as typed: "21.5", "mica"
-  float value = 0;     ///< the number read from the text; NaN for a word
-  std::string reason;  ///< "the longest that fits: turns at most 1000"
+  /// A section's own search for `refused`, designed from `values`, in place of
+  /// the search along each option (one that looks through the values parts
+  /// are sold in); nullptr for the search along each option.
+  std::vector<Suggestion> (*search)(std::span<const float> values, const Design& refused) = nullptr;
 };
 
 /// After the refusal's message: "  try --length 21.5 (the longest that fits: ...)"

@@ -41,8 +41,10 @@ int run_single_design(CommandStreams& streams, const DesignCommand<Design>& comm
   const bool suggest = command.suggestions != nullptr && !command.accepted(design);
   std::vector<Suggestion> suggestions;
   if (suggest) {
-    suggestions = find_suggestions(command.options, command.design, command.accepted, command.verdict_key,
-                                   *command.suggestions, inputs, design);
+    suggestions = command.suggestions->search != nullptr
+                      ? command.suggestions->search(inputs, design)
+                      : find_suggestions(command.options, command.design, command.accepted, command.verdict_key,
+                                         *command.suggestions, inputs, design);
   }
   if (parsed.json) {
     append_json_line(out.buffer(), command, keys, inputs, design);

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <system_error>
 
+#include "command/units.h"
 #include "rules/number_input.h"
 
 namespace korvex {
@@ -21,8 +23,8 @@ bool parse_piece(std::string_view piece, float& value) {
   return parse_number_into(piece, value);
 }
 
-// A range's bound at its written decimal value: the number rules decide what
-// the text may be, and the same digits are then read as a double.
+// A number at its written decimal value: the number rules decide what the
+// text may be, and the same digits are then read as a double.
 bool parse_bound(std::string_view piece, double& value) {
   float single = 0;
   if (!parse_piece(piece, single)) return false;
@@ -37,6 +39,59 @@ bool parse_bound(std::string_view piece, double& value) {
   if (read.ec != std::errc() || read.ptr != digits.data() + digits.size()) value = single;
   return true;
 }
+
+// One number of an option's text, bare or with a unit suffix.
+struct Piece {
+  double written = 0;  ///< the written decimal value, in the option's unit
+  float single = 0;    ///< that value rounded to single precision
+  bool suffixed = false;
+};
+
+enum class PieceRead { Number, NotNumber, WrongUnit, TooLarge };
+
+// A bare number is taken by the number rules as at a question. Where the
+// option's unit has suffixes, a number followed by one is converted from the
+// written decimal value to the option's unit and rounded to single once.
+PieceRead read_piece(std::string_view text, std::string_view declared_unit, Piece& piece) {
+  piece = Piece{};
+  if (parse_piece(text, piece.single)) {
+    if (!parse_bound(text, piece.written)) piece.written = piece.single;
+    return PieceRead::Number;
+  }
+  if (unit_kind(declared_unit) == UnitKind::None) return PieceRead::NotNumber;
+  const NumberWithUnit split = split_unit_suffix(text);
+  double number = 0;
+  if (split.suffix.empty() || !parse_bound(split.number, number)) return PieceRead::NotNumber;
+  const UnitSuffix* suffix = find_unit_suffix(split.suffix);
+  const std::optional<double> converted =
+      suffix == nullptr ? std::nullopt : convert_to_unit(number, *suffix, declared_unit);
+  if (!converted) return PieceRead::WrongUnit;
+  piece.written = *converted == 0 ? 0.0 : *converted;  // no negative zero
+  piece.single = static_cast<float>(piece.written);
+  piece.suffixed = true;
+  return std::isfinite(piece.single) ? PieceRead::Number : PieceRead::TooLarge;
+}
+
+// The refusal of a piece that is not a number as its option takes it, or
+// nothing for a number.
+std::optional<std::variant<ValueSet, std::string, WrongUnit>> refused_piece(PieceRead read, std::string_view text,
+                                                                           std::string_view not_number) {
+  switch (read) {
+    case PieceRead::Number:
+      return std::nullopt;
+    case PieceRead::NotNumber:
+      return std::string(not_number);
+    case PieceRead::WrongUnit:
+      return WrongUnit{std::string(text)};
+    case PieceRead::TooLarge:
+      return std::string("is too large for single precision");
+  }
+  return std::nullopt;
+}
+
+// A list or range with a unit on some values and none on others: a bare
+// number there is more likely a slip than the option's own unit.
+constexpr std::string_view kSomeSuffixed = "gives a unit to some of its values, not to all";
 
 }  // namespace
 
@@ -103,17 +158,23 @@ bool ValueSet::repeats(float& value) const {
   return from_ + static_cast<double>(count_ - 1) * step_ >= safe && walk(index_at(upper), last_pair);
 }
 
-std::variant<ValueSet, std::string> parse_value_set(std::string_view text) {
+std::variant<ValueSet, std::string, WrongUnit> parse_value_set(std::string_view text,
+                                                              std::string_view declared_unit) {
   if (text.find(':') != std::string_view::npos) {
     if (std::count(text.begin(), text.end(), ':') != 2) return std::string("is not a range FROM:TO:STEP");
     const std::size_t first = text.find(':');
     const std::size_t second = text.find(':', first + 1);
-    double from = 0, to = 0, step = 0;
-    if (!parse_bound(text.substr(0, first), from) ||
-        !parse_bound(text.substr(first + 1, second - first - 1), to) ||
-        !parse_bound(text.substr(second + 1), step)) {
-      return std::string("is not a range FROM:TO:STEP of numbers");
+    const std::string_view bounds[] = {text.substr(0, first), text.substr(first + 1, second - first - 1),
+                                       text.substr(second + 1)};
+    Piece read[3];
+    for (int i = 0; i < 3; ++i) {
+      const PieceRead verdict = read_piece(bounds[i], declared_unit, read[i]);
+      if (auto refusal = refused_piece(verdict, bounds[i], "is not a range FROM:TO:STEP of numbers")) return *refusal;
     }
+    if (!(read[0].suffixed == read[1].suffixed && read[1].suffixed == read[2].suffixed)) {
+      return std::string(kSomeSuffixed);
+    }
+    const double from = read[0].written, to = read[1].written, step = read[2].written;
     if (!(step > 0)) return std::string("has a STEP of 0 or below");
     if (from > to) return std::string("has FROM above TO");
     return ValueSet(from, to, step);
@@ -121,21 +182,29 @@ std::variant<ValueSet, std::string> parse_value_set(std::string_view text) {
   if (text.find(',') != std::string_view::npos) {
     std::vector<float> values;
     std::size_t start = 0;
+    std::size_t suffixed = 0;
     for (;;) {
       const std::size_t end = std::min(text.find(',', start), text.size());
-      float value = 0;
-      if (!parse_piece(text.substr(start, end - start), value)) return std::string("is not a list of numbers");
-      values.push_back(value);
+      const std::string_view item = text.substr(start, end - start);
+      Piece piece;
+      const PieceRead verdict = read_piece(item, declared_unit, piece);
+      if (auto refusal = refused_piece(verdict, item, "is not a list of numbers")) return *refusal;
+      values.push_back(piece.single);
+      suffixed += piece.suffixed ? 1 : 0;
       if (end == text.size()) break;
       start = end + 1;
     }
+    if (suffixed != 0 && suffixed != values.size()) return std::string(kSomeSuffixed);
     ValueSet set(std::move(values));
     set.sweep_ = true;
     return set;
   }
   float value = 0;
-  if (!parse_number_into(text, value)) return std::string("is not a number");
-  return ValueSet(value);
+  if (parse_number_into(text, value)) return ValueSet(value);
+  Piece piece;
+  const PieceRead verdict = read_piece(text, declared_unit, piece);
+  if (auto refusal = refused_piece(verdict, text, "is not a number")) return *refusal;
+  return ValueSet(piece.single);
 }
 
 }  // namespace korvex

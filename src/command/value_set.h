@@ -12,6 +12,12 @@
 
 namespace korvex {
 
+/// A number with a unit suffix the option does not take: of another kind, or
+/// none known. `piece` is the number as written, with its suffix.
+struct WrongUnit {
+  std::string piece;
+};
+
 class ValueSet {
  public:
   /// One value.
@@ -48,14 +54,21 @@ class ValueSet {
   double from_ = 0;
   double step_ = 0;
   std::uint64_t count_ = 0;
-  friend std::variant<ValueSet, std::string> parse_value_set(std::string_view text);
+  friend std::variant<ValueSet, std::string, WrongUnit> parse_value_set(std::string_view text,
+                                                                       std::string_view declared_unit);
 };
 
 /// Parses an option's text. Each number follows the dialogue's number rules.
-/// On a refusal the result is what is wrong, for the usage message ("is not a
-/// number", "has a STEP of 0 or below", ...). A range whose step is finer
+/// Where `declared_unit` (the option's unit, "IN", "KHZ") has suffixes, each
+/// number may also carry one of its kind ("500mm", "0.2 kHz"): converted at
+/// its written decimal value to the declared unit, then rounded to single; a
+/// bare number stays in the declared unit, and a list or range gives a unit
+/// to all its values or to none. On a refusal the result is what is wrong,
+/// for the usage message ("is not a number", "has a STEP of 0 or below",
+/// ...), or the number whose unit is wrong. A range whose step is finer
 /// than single precision is parsed: the caller refuses it by `repeats`, after
 /// the sweep's size, so that a sweep never computes a value twice.
-std::variant<ValueSet, std::string> parse_value_set(std::string_view text);
+std::variant<ValueSet, std::string, WrongUnit> parse_value_set(std::string_view text,
+                                                              std::string_view declared_unit = {});
 
 }  // namespace korvex

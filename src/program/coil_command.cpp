@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <stdexcept>
 #include <cstdint>
+#include <optional>
 #include <deque>
 #include <initializer_list>
 #include <string>
@@ -22,7 +23,10 @@
 #include "field/primary_coupling.h"
 #include "gaps/matching_command.h"
 #include "gaps/series_gaps_command.h"
+#include "mmc/mmc_bank_report.h"
+#include "mmc/mmc_command.h"
 #include "primary/primary_command.h"
+#include "primary/spiral_primary_calc.h"
 #include "primary/primary_tuning.h"
 #include "primary/primary_tuning_report.h"
 #include "primary/spiral_drawing.h"
@@ -41,6 +45,12 @@ namespace {
 // The primary's options the coil sets itself from the other steps.
 bool set_by_the_coil(std::string_view name) {
   return name == "frequency" || name == "capacitance" || name == "secondary-diameter";
+}
+
+// The bank's options the coil sets itself: the wanted capacitance, the
+// matching's peak voltage and the primary's frequency and inductance.
+bool set_by_the_coil_for_the_bank(std::string_view name) {
+  return name == "capacitance" || name == "peak-volts" || name == "frequency" || name == "primary-inductance";
 }
 
 const std::vector<OptionShape>& coil_options() {
@@ -65,9 +75,27 @@ const std::vector<OptionShape>& coil_options() {
     made.push_back({.name = "tuning-margin", .unit = "PCT",
                     .help = "the primary's tuning range, percent either way of its frequency, 0 to 50; default 10",
                     .optional = true});
+    // A bank of film capacitors as the tank capacitor: the unit makes it one
+    // (--mmc UF,VDC sets both), the other options of `korvex mmc` go with it.
+    for (OptionShape option : mmc_design_command().options) {
+      if (set_by_the_coil_for_the_bank(option.name)) continue;
+      if (option.name == "unit-capacitance") option.help = "a bank of film capacitors (MMC) of this unit (--mmc UF,VDC)";
+      if (option.name == "unit-voltage") option.help = "the bank's unit's DC rating (with --unit-capacitance)";
+      option.optional = true;
+      made.push_back(option);
+    }
     return made;
   }();
   return options;
+}
+
+// One of the options the coil takes from `korvex mmc`.
+bool is_a_bank_option(std::string_view name) {
+  if (set_by_the_coil_for_the_bank(name)) return false;
+  for (const OptionShape& option : mmc_design_command().options) {
+    if (option.name == name) return true;
+  }
+  return false;
 }
 
 // With --model field: the coil's options, the field model's, and the
@@ -149,7 +177,7 @@ std::string_view word_of(const DesignCommand<Design>& step, std::span<const floa
 
 // ---- The design ---------------------------------------------------------------
 
-enum class CoilStep { None, Secondary, Field, Matching, SeriesGaps, Primary, PrimaryRunning, Tuning };
+enum class CoilStep { None, Secondary, Field, Matching, SeriesGaps, Mmc, Primary, PrimaryRunning, Tuning };
 /// As many as there are steps, the last being the tuning.
 inline constexpr std::size_t kCoilSteps = static_cast<std::size_t>(CoilStep::Tuning) + 1;
 
@@ -162,6 +190,9 @@ struct Coil {
   bool fixed_gap = false;
   StepValues series_values;
   SeriesGapStack series;
+  bool mmc = false;  ///< the tank capacitor is a bank of film capacitors
+  StepValues mmc_values;
+  mmc::MmcBank bank;
   StepValues primary_values;
   SpiralPrimary primary;
   SparkStep spark;
@@ -286,13 +317,33 @@ Coil design_coil_as(std::span<const float> v, bool field_model) {
   const float frequency = std::isnan(measured) ? computed : measured;
   coil.frequency = frequency;
   const float wanted = v[option_index("capacitance")];
-  const float capacitance = std::isnan(wanted) ? coil.matching.results.capacitance_uf : wanted;
+  float capacitance = std::isnan(wanted) ? coil.matching.results.capacitance_uf : wanted;
+
+  // A bank of film capacitors: its counts for the wanted capacitance at the
+  // matching's peak voltage, then its currents with the inductance the
+  // primary needs for the bank's own capacitance; the primary is tuned to it.
+  coil.mmc = !std::isnan(v[option_index("unit-capacitance")]) || !std::isnan(v[option_index("unit-voltage")]);
+  bool bank_refused = false;
+  if (coil.mmc) {
+    const float peak = coil.matching.results.peak_volts;
+    const auto counts = step_values(mmc_design_command(), v, {{"capacitance", capacitance}, {"peak-volts", peak}});
+    const mmc::MmcBank sized = mmc::design_mmc_bank(mmc_bank_inputs(counts));
+    const float inductance = std::isnan(sized.results.capacitance_uf)
+                                 ? kNotComputed
+                                 : needed_inductance(frequency, sized.results.capacitance_uf);
+    coil.mmc_values = step_values(mmc_design_command(), v,
+                                      {{"capacitance", capacitance}, {"peak-volts", peak}, {"frequency", frequency},
+                                       {"primary-inductance", inductance}});
+    coil.bank = mmc_design_command().design(coil.mmc_values);
+    bank_refused = refuses(coil, CoilStep::Mmc, "mmc", mmc_design_command(), coil.bank);
+    capacitance = coil.bank.results.capacitance_uf;
+  }
   coil.primary_values = step_values(primary_design_command(), v,
                                     {{"frequency", frequency}, {"capacitance", capacitance},
                                      {"secondary-diameter", diameter}});
-  // The primary is wound around the secondary and tuned to it.
+  // The primary is wound around the secondary and tuned to it (and to the bank).
   bool primary_refused = true;
-  if (!secondary_refused && !field_refused) {
+  if (!secondary_refused && !field_refused && !bank_refused) {
     coil.primary = primary_design_command().design(coil.primary_values);
     primary_refused = refuses(coil, CoilStep::Primary, "primary", primary_design_command(), coil.primary);
   }
@@ -360,6 +411,7 @@ VerdictMessage coil_message(const Coil& coil) {
     case CoilStep::Field: return field_message(coil.field.verdict);
     case CoilStep::Matching: return matching_design_command().message(coil.matching);
     case CoilStep::SeriesGaps: return series_gaps_design_command().message(coil.series);
+    case CoilStep::Mmc: return mmc_design_command().message(coil.bank);
     case CoilStep::Primary: return primary_design_command().message(coil.primary);
     case CoilStep::PrimaryRunning: return primary_design_command().message(coil.primary_running);
     case CoilStep::Tuning:
@@ -446,6 +498,10 @@ void write_coil_report(LineOutput& out, const Coil& coil) {
     heading(out, "MULTIPLE SERIES GAP DESIGN");
     series_gaps_design_command().write_report(out, coil.series);
   }
+  if (reached(coil, CoilStep::Mmc)) {
+    heading(out, "MMC TANK CAPACITOR");
+    mmc_design_command().write_report(out, coil.bank);
+  }
   if (reached(coil, CoilStep::Primary)) {
     heading(out, "FLAT SPIRAL PRIMARY");
     primary_design_command().write_report(out, coil.primary);
@@ -493,6 +549,7 @@ void write_coil_report(LineOutput& out, const Coil& coil) {
   }
   out.line("Capacitor:", coil.primary.inputs.capacitance, "u.f.d. rated at least", coil.matching.results.rating_volts_ac,
            "volts A.C.");
+  if (coil.mmc) out.line("MMC: " + mmc::mmc_bank_summary(coil.bank));
   if (coil.fixed_gap) out.line("Series gaps:", std::round(coil.series.results.gap_count));
   out.line("Primary:", coil.primary.coil.turns, "turns, tap between turns", coil.primary.coil.tap_after_turn, "and",
            coil.primary.coil.tap_after_turn + 1);
@@ -586,9 +643,22 @@ void append_coil_json(std::string& out, std::span<const float> values, const Coi
   static const command_detail::InputKeys field_keys(coil_field_options());
   const auto& options = coil.field_model ? coil_field_options() : coil_options();
   const auto& keys = coil.field_model ? field_keys : formula_keys;
+  // A coil without a bank leaves out the bank's options that were not
+  // given: its object stays the one a coil has always printed.
+  static const auto bank_options_of = [](const std::vector<OptionShape>& all) {
+    std::vector<bool> made;
+    for (const OptionShape& option : all) made.push_back(is_a_bank_option(option.name));
+    return made;
+  };
+  static const std::vector<bool> formula_bank_options = bank_options_of(coil_options());
+  static const std::vector<bool> field_bank_options = bank_options_of(coil_field_options());
+  const auto& bank_options = coil.field_model ? field_bank_options : formula_bank_options;
   out += "{\"inputs\":{";
+  bool first = true;
   for (std::size_t i = 0; i < options.size(); ++i) {
-    if (i > 0) out += ',';
+    if (!coil.mmc && std::isnan(values[i]) && bank_options[i]) continue;
+    if (!first) out += ',';
+    first = false;
     out += '"';
     out += keys.keys[i];
     out += "\":";
@@ -606,6 +676,9 @@ void append_coil_json(std::string& out, std::span<const float> values, const Coi
   }
   if (reached(coil, CoilStep::SeriesGaps)) {
     append_step(out, "series_gaps", series_gaps_design_command(), coil.series_values, coil.series);
+  }
+  if (reached(coil, CoilStep::Mmc)) {
+    append_step(out, "mmc", mmc_design_command(), coil.mmc_values, coil.bank);
   }
   if (reached(coil, CoilStep::Primary)) {
     append_step(out, "primary", primary_design_command(), coil.primary_values, coil.primary);
@@ -647,6 +720,7 @@ std::span<const ResultField<SecondaryCoil>> secondary_fields() { return secondar
 std::span<const ResultField<TransformerMatch>> matching_fields() { return matching_design_command().fields; }
 std::span<const ResultField<SeriesGapStack>> series_fields() { return series_gaps_design_command().fields; }
 std::span<const ResultField<SpiralPrimary>> primary_fields() { return primary_design_command().fields; }
+std::span<const ResultField<mmc::MmcBank>> mmc_fields() { return mmc_design_command().fields; }
 
 std::span<const ResultField<Coil>> coil_fields() {
   static std::vector<std::string> keys;
@@ -664,6 +738,7 @@ std::span<const ResultField<Coil>> coil_fields() {
                     }});
     add_step_fields<TransformerMatch, &Coil::matching, matching_fields>(made, keys, "matching", all);
     add_step_fields<SeriesGapStack, &Coil::series, series_fields>(made, keys, "series_gaps", all);
+    add_step_fields<mmc::MmcBank, &Coil::bank, mmc_fields>(made, keys, "mmc", all);
     add_step_fields<SpiralPrimary, &Coil::primary, primary_fields>(made, keys, "primary", all);
     keys.push_back("spark.input_power_watts");
     made.push_back({{}, [](const Coil& c) { return c.spark.input_power_watts; }});
@@ -707,6 +782,7 @@ std::string coil_schema_of(bool field_model) {
          R"(}},"required":["least_capacitance_pf","toroids"],"additionalProperties":false})";
   out += ",\"matching\":" + design_command_object_schema(matching_design_command());
   out += ",\"series_gaps\":" + design_command_object_schema(series_gaps_design_command());
+  out += ",\"mmc\":" + design_command_object_schema(mmc_design_command());
   out += ",\"primary\":" + design_command_object_schema(primary_design_command());
   out += R"(,"spark":{"type":"object","properties":{"input_power_watts":)" + number +
          R"(,"position":{"enum":["in-chart","below-chart","above-chart"]},"spark_length_min_in":)" + number +
@@ -724,8 +800,9 @@ std::string coil_schema_of(bool field_model) {
 // and the tuning range's ends), beside the secondary from the side, each at
 // 1:1 with its own title block.
 std::string coil_drawing(const Coil& coil) {
-  const std::vector<std::string> drawings{tuned_spiral_primary_drawing(coil.primary, coil.tuning),
-                                          secondary_design_command().drawing(coil.secondary)};
+  std::vector<std::string> drawings{tuned_spiral_primary_drawing(coil.primary, coil.tuning),
+                                    secondary_design_command().drawing(coil.secondary)};
+  if (coil.mmc) drawings.push_back(mmc_design_command().drawing(coil.bank));
   const bool measured = coil.tuning.tap(TapRole::Measured) != nullptr;
   return side_by_side(drawings, "KORVEX coil: " + std::to_string(static_cast<int>(coil.tuning.wound.turns)) +
                                     "-turn primary tuned to " + report_figure(coil.tuning.tuned_frequency) + " kHz" +
@@ -738,6 +815,7 @@ void print_coil_sheets(LineOutput& out, const Coil& coil) {
   secondary_design_command().print_sheet(out, coil.secondary);
   matching_design_command().print_sheet(out, coil.matching);
   if (coil.fixed_gap) series_gaps_design_command().print_sheet(out, coil.series);
+  if (coil.mmc) mmc_design_command().print_sheet(out, coil.bank);
   primary_design_command().print_sheet(out, coil.primary);
   if (coil.streamers) primary_design_command().print_sheet(out, coil.primary_running);
   print_primary_tuning_sheet(out, coil.tuning);
@@ -768,6 +846,7 @@ std::span<const DesignLimit> coil_limits() {
       named_limits({{"secondary", secondary_design_command().suggestions->limits},
                     {"matching", matching_design_command().suggestions->limits},
                     {"series_gaps", series_gaps_design_command().suggestions->limits},
+                    {"mmc", mmc_design_command().suggestions->limits},
                     {"primary", primary_design_command().suggestions->limits},
                     {"tuning", primary_tuning_limits()}});
   return limits;
@@ -790,6 +869,8 @@ std::span<const OptionSearch> coil_searches() {
                             primary_design_command().suggestions->options}) {
       made.insert(made.end(), step.begin(), step.end());
     }
+    const auto bank = mmc_design_command().suggestions->options;
+    made.insert(made.end(), bank.begin(), bank.end());
     made.push_back({.name = "tuning-margin", .lower = "narrowest", .higher = "widest"});
     made.push_back({.name = "measured-frequency", .lower = "lowest", .higher = "highest", .last_resort = true});
     made.push_back({.name = "spark-length", .lower = "shortest", .higher = "longest", .last_resort = true});
@@ -805,10 +886,14 @@ bool coil_passes(const Coil& refused, const Coil& candidate) {
          static_cast<int>(candidate.refused) > static_cast<int>(refused.refused);
 }
 
-// A capacitance left out is the largest the transformer can charge.
+// A capacitance left out is the largest the transformer can charge; a
+// bank's option left out, the bank's default.
 float coil_in_effect(const Coil& coil, std::size_t option) {
   if (option == option_index("capacitance") && reached(coil, CoilStep::Matching)) {
     return coil.matching.results.capacitance_uf;
+  }
+  if (coil.mmc && option < coil_options().size() && is_a_bank_option(coil_options()[option].name)) {
+    return mmc_option_in_effect(coil.bank, coil_options()[option].name);
   }
   return kNotComputed;
 }
@@ -863,6 +948,44 @@ std::span<const ResultField<Coil>> coil_field_fields() {
   return fields;
 }
 
+// `--mmc UF,VDC` (or `--mmc=UF,VDC`) as the unit's two options, which the
+// bank needs both of. The words into `words`; a usage message when --mmc is
+// not two values or the unit is half given.
+std::optional<std::string> expand_mmc_option(std::span<const std::string> args, std::vector<std::string>& words) {
+  bool capacitance = false;
+  bool voltage = false;
+  bool shorthand = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& word = args[i];
+    std::optional<std::string> value;
+    if (word == "--mmc") {
+      if (i + 1 == args.size()) return "--mmc wants UNIT_UF,UNIT_VDC";
+      value = args[++i];
+    } else if (word.starts_with("--mmc=")) {
+      value = word.substr(6);
+    }
+    if (!value) {
+      const bool unit_capacitance = word == "--unit-capacitance" || word.starts_with("--unit-capacitance=");
+      const bool unit_voltage = word == "--unit-voltage" || word.starts_with("--unit-voltage=");
+      if (shorthand && (unit_capacitance || unit_voltage)) return "--mmc gives the unit already: " + word;
+      capacitance = capacitance || unit_capacitance;
+      voltage = voltage || unit_voltage;
+      words.push_back(word);
+      continue;
+    }
+    if (capacitance || voltage || shorthand) return "--mmc gives the unit once, and not with --unit-capacitance or --unit-voltage";
+    shorthand = true;
+    const std::size_t comma = value->find(',');
+    if (comma == std::string::npos || value->find(',', comma + 1) != std::string::npos) {
+      return "--mmc wants UNIT_UF,UNIT_VDC: '" + *value + "'";
+    }
+    words.insert(words.end(), {"--unit-capacitance", value->substr(0, comma), "--unit-voltage", value->substr(comma + 1)});
+    capacitance = voltage = true;
+  }
+  if (capacitance != voltage) return "a bank of film capacitors wants both --unit-capacitance and --unit-voltage";
+  return std::nullopt;
+}
+
 const DesignCommand<Coil>& coil_field_design_command() {
   static const DesignCommand<Coil> command{
       .name = "coil",
@@ -910,9 +1033,13 @@ const CommandEntry& coil_command() {
   static const CommandEntry entry{
       coil_design_command().name, coil_design_command().summary,
       [](std::span<const std::string> args, CommandStreams& streams) {
+        std::vector<std::string> words;
+        if (const std::optional<std::string> wrong = expand_mmc_option(args, words)) {
+          return usage_error(streams, coil_design_command().name, *wrong);
+        }
         try {
           return run_model_command(
-              "coil", args, streams,
+              "coil", words, streams,
               [](std::span<const std::string> rest, CommandStreams& out) {
                 return run_design_command(coil_design_command(), rest, out);
               },

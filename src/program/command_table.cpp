@@ -12,10 +12,12 @@
 #include "command/command_output.h"
 #include "command/command_streams.h"
 #include "command/exit_status.h"
+#include "command/nearest_name.h"
 #include "frame/signals.h"
 #include "gaps/matching_command.h"
 #include "gaps/rotary_gap_command.h"
 #include "gaps/series_gaps_command.h"
+#include "mmc/mmc_command.h"
 #include "primary/primary_command.h"
 #include "program/coil_command.h"
 #include "program/secondary_field_command.h"
@@ -37,6 +39,7 @@ constexpr CommandOf kCommands[] = {
     series_gaps_command,
     capacitor_flat_command,
     capacitor_rolled_command,
+    mmc_command,
     primary_command,
     break_rate_command,
     electrode_speed_command,
@@ -68,7 +71,11 @@ constexpr const char* kUsageTail =
     "Every command prints the section's report; --json prints one JSON object,\n"
     "--csv a header and a row. A numeric option also takes a list a,b,c or a\n"
     "range FROM:TO:STEP, and the command then computes every combination.\n"
+    "A number may carry a unit of its option's kind, any case: in, \", ft, mm,\n"
+    "cm, m; pF, nF, uF, \u00b5F; Hz, kHz, MHz; mA, A; V, kV; W, kW, VA, kVA; nH, uH,\n"
+    "mH, H; ohm, kohm; rpm (--length 500mm, --capacitance 10nF, --voltage 15kV).\n"
     "Hard copies go to $KORVEX_PRINTER, or to the file KORVEX.PRN.\n";
+
 
 std::string usage_text() {
   std::string text = kUsageHead;
@@ -112,6 +119,24 @@ std::size_t matched_words(std::string_view name, const std::vector<std::string>&
   return count;
 }
 
+// " (did you mean 'NAME'?)" for the known name within two edits of the one
+// given, or nothing.
+std::string did_you_mean(std::string_view given, std::span<const std::string_view> known) {
+  const auto nearest = nearest_name(given, known);
+  return nearest ? " (did you mean '" + std::string(*nearest) + "'?)" : std::string();
+}
+
+// The first words of the commands' names, each once.
+std::vector<std::string_view> command_first_words() {
+  std::vector<std::string_view> words;
+  for (const CommandOf command : kCommands) {
+    const std::string_view name = command().name;
+    const std::string_view first = name.substr(0, name.find(' '));
+    if (std::find(words.begin(), words.end(), first) == words.end()) words.push_back(first);
+  }
+  return words;
+}
+
 }  // namespace
 
 std::vector<std::string_view> command_names() {
@@ -135,7 +160,10 @@ int run_command_words(const std::vector<std::string>& words, CommandStreams& str
     if (words.size() > 1) return refuse(streams, "unexpected argument '" + words[1] + "'");
     return streams.finish(write_standard_output(streams, first == "--version" ? "korvex 2.01\n" : usage_text()));
   }
-  if (!first.empty() && first[0] == '-') return refuse(streams, "unknown option '" + first + "'");
+  if (!first.empty() && first[0] == '-') {
+    constexpr std::string_view kOptions[] = {"--help", "--version"};
+    return refuse(streams, "unknown option '" + first + "'" + did_you_mean(first, kOptions));
+  }
 
   std::vector<std::string> group;  // entries whose name starts with the first word
   for (const CommandOf command : kCommands) {
@@ -145,12 +173,17 @@ int run_command_words(const std::vector<std::string>& words, CommandStreams& str
     }
     if (entry.name.substr(0, entry.name.find(' ')) == first) group.emplace_back(entry.name.substr(first.size() + 1));
   }
-  if (group.empty()) return refuse(streams, "unknown command '" + first + "'");
+  if (group.empty()) return refuse(streams, "unknown command '" + first + "'" + did_you_mean(first, command_first_words()));
   std::string choices;
   for (const std::string& name : group) choices += (choices.empty() ? "" : ", ") + name;
   if (words.size() > 1 && (words[1] == "--help" || words[1] == "-h")) {
     return streams.finish(write_standard_output(
         streams, "Usage: korvex " + first + " CALCULATION [OPTIONS]\nCalculations: " + choices + "\n"));
+  }
+  if (words.size() > 1) {
+    const std::vector<std::string_view> calculations(group.begin(), group.end());
+    const std::string nearest = did_you_mean(words[1], calculations);
+    if (!nearest.empty()) return refuse(streams, first + ": unknown calculation '" + words[1] + "'" + nearest);
   }
   const std::string given = words.size() > 1 ? "unknown calculation '" + words[1] + "'" : "missing calculation";
   return refuse(streams, first + ": " + given + " (one of " + choices + ")");

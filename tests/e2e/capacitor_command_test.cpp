@@ -369,8 +369,8 @@ TEST(CapacitorRolledCommand, Statuses) {
       {with("--length", "0"), 64, "korvex capacitor rolled: --length wants a positive number (IN), not '0'\n" + try_help},
       {with("--width", "-10"), 64,
        "korvex capacitor rolled: --width wants a positive number (IN), not '-10'\n" + try_help},
-      {with("--thickness", ".0625in"), 64,
-       "korvex capacitor rolled: --thickness wants a positive number (IN): '.0625in' is not a number\n" + try_help},
+      {with("--thickness", ".0625uF"), 64,
+       "korvex capacitor rolled: --thickness takes a length (in, ft, mm, cm, m): '.0625uF'\n" + try_help},
       {with("--wanted", ""), 64,
        "korvex capacitor rolled: missing --wanted UF (wanted capacitance, at least 0.002)\n" + try_help},
   };

@@ -210,7 +210,7 @@ TEST(PrimaryCommand, Statuses) {
       {with({"--secondary-diameter", "-6"}), 64,
        "korvex primary: --secondary-diameter wants a positive number (IN), not '-6'\n" + try_help},
       {with({"--frequency", "2OO"}), 64,
-       "korvex primary: --frequency wants a positive number (KHZ): '2OO' is not a number\n" + try_help},
+       "korvex primary: --frequency takes a frequency (Hz, kHz, MHz): '2OO'\n" + try_help},
       {with({"--spacing", ""}), 64, "korvex primary: missing --spacing IN (turn to turn spacing, 0.25 to 1)\n" + try_help},
       {unknown, 64, "korvex primary: unknown option '--turns'\n" + try_help},
   };

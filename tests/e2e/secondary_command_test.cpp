@@ -116,7 +116,7 @@ TEST(SecondaryCommand, Statuses) {
       {{"secondary", "--length", "-20", "--diameter", "5", "--gauge", "24"}, 64,
        "korvex secondary: --length wants a positive number (IN), not '-20'\nTry 'korvex secondary --help'\n"},
       {{"secondary", "--length", "20x", "--diameter", "5", "--gauge", "24"}, 64,
-       "korvex secondary: --length wants a positive number (IN): '20x' is not a number\n"
+       "korvex secondary: --length takes a length (in, ft, mm, cm, m): '20x'\n"
        "Try 'korvex secondary --help'\n"},
       {{"secondary", "--length", "20", "--diameter", "5"}, 64,
        "korvex secondary: missing --gauge GAUGE (enameled wire gauge, 10 to 30, even)\n"

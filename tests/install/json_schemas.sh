@@ -58,6 +58,11 @@ check refused capacitor flat --wanted 0.01 --length 10 --width 10 --dielectric p
 check ok capacitor rolled --wanted 0.04 --length 9 --width 10 --thickness 0.002
 check ok primary --frequency 200 --capacitance 0.01 --secondary-diameter 5 --conductor-diameter 0.25 --spacing 0.25 --clearance 1
 check refused primary --frequency 2000 --capacitance 0.01 --secondary-diameter 5 --conductor-diameter 0.25 --spacing 0.25 --clearance 1
+mmc=(mmc --capacitance 0.04 --peak-volts 11312 --unit-capacitance 0.15 --unit-voltage 2000)
+check ok "${mmc[@]}" --price 1.5 --frequency 200
+check refused "${mmc[@]}" --frequency 200 --unit-peak-current 150
+check refused mmc --capacitance 0.005 --peak-volts 11312 --unit-capacitance 0.15 --unit-voltage 2000
+check sweep mmc --capacitance 0.04 --peak-volts 11312 --unit-capacitance 0.1,0.15,0.22 --unit-voltage 1600,2000,3000
 check ok primary --frequency 200 --capacitance 0.01 --secondary-diameter 5 --conductor-diameter 0.25 --spacing 0.25 --clearance 1 --tuning-range 10
 check sweep primary --frequency 100:500:50 --capacitance 0.0075 --secondary-diameter 6 --conductor-diameter 0.25 --spacing 0.25 --clearance 0.5 --tuning-range 10,60
 check ok rotary-gap break-rate --rpm 3600 --electrodes 8
@@ -73,6 +78,8 @@ coil=(coil --length 20 --diameter 5 --gauge 24 --voltage 15000 --transformer neo
       --conductor-diameter 0.25 --spacing 0.25 --clearance 1)
 check ok "${coil[@]}"
 check ok "${coil[@]}" --streamers --measured-frequency 220
+check ok "${coil[@]}" --mmc 0.15,2000 --price 1.5
+check refused "${coil[@]}" --mmc 0.15,2000 --unit-dvdt 1000
 check refused "${coil[@]}" --tuning-margin 60
 check refused "${coil[@]}" --measured-frequency 180
 check refused coil --length 40 --diameter 5 --gauge 24 --voltage 15000 --transformer neon --current 60 \

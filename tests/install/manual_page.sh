@@ -213,6 +213,7 @@ declare -A sample=(
   [series-gaps]="--voltage 15000"
   [capacitor flat]="--wanted .0075 --length 10 --width 10 --dielectric polyethylene --thickness .0625 --plates 11"
   [capacitor rolled]="--thickness .0625 --length 100 --width 10 --wanted .015"
+  [mmc]="--capacitance .04 --peak-volts 11312 --unit-capacitance .15 --unit-voltage 2000 --frequency 200"
   [primary]="--frequency 200 --capacitance .01 --secondary-diameter 6 --conductor-diameter .25 --spacing .25 --clearance .75"
   [rotary-gap break-rate]="--rpm 3600 --electrodes 8"
   [rotary-gap electrode-speed]="--diameter 12 --rpm 3600"

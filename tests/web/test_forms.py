@@ -19,6 +19,7 @@ DRAWN_EXAMPLES = {
     "secondary": SECONDARY,
     "primary": {"frequency": "200", "capacitance": "0.01", "secondary-diameter": "6",
                 "conductor-diameter": "0.25", "spacing": "0.25", "clearance": "0.75"},
+    "mmc": {"capacitance": "0.04", "peak-volts": "11312", "unit-capacitance": "0.15", "unit-voltage": "2000"},
     "coil": dict(SECONDARY, voltage="15000", transformer="neon", current="60", **{
         "conductor-diameter": ".25", "spacing": ".25", "clearance": ".5"}),
 }
