@@ -23,10 +23,6 @@
 
 namespace korvex {
 
-namespace command_detail {
-using korvex::write_failed;
-}  // namespace command_detail
-
 /// Runs the command on the words after its name, writing to `streams`, and
 /// returns its exit status.
 template <class Design>
