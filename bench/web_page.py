@@ -6,6 +6,10 @@ chromium-driver and python3-selenium), each beside its aim or its baseline:
     new browser each time and for a reload in a warm one;
   - a form's design, from the click to the result in place (aim: under
     50 ms), the secondary coil form;
+  - the designer: from the page's load to its first design on display (aim:
+    under 300 ms), and one change of a field to the whole coil's results and
+    drawing redrawn (aim: within a frame, 16 ms, with the formulas; 50 ms
+    with the field model);
   - a sweep of 100,000 secondary coil designs through korvex.run in the page,
     against the same sweep of the native program (the ratio; both outputs
     are checked to be the same bytes).
@@ -125,6 +129,56 @@ def design_times():
     verdict("form design, click to result (median)", statistics.median(times), 50, "ms")
 
 
+def designer_times():
+    url = browser.page_url(support.PAGE)
+    cold = []
+    for _ in range(3):
+        with browser.chromium(1280, 800) as driver:
+            driver.get(url)
+            cold.append(driver.execute_async_script(
+                "const done = arguments[0]; const wait = () => korvex.designer && korvex.designer.firstShown() > 0"
+                " ? done(korvex.designer.firstShown()) : setTimeout(wait, 2); wait();"))
+    print(f"load to the designer's first design on display, ms: new browser {', '.join(f'{t:.0f}' for t in cold)}")
+    verdict("load to the first design, new browser (median)", statistics.median(cold), 300, "ms")
+    for model, aim in (("formula", 16.7), ("field", 50)):
+        changes(url, model, aim)
+
+
+def changes(url, model, aim):
+    with browser.chromium(1280, 800) as driver:
+        browser.open_page(driver, url, view="designer")
+        if model != "formula":
+            driver.execute_async_script(
+                "const [model, done] = arguments; korvex.designer.set(Object.assign(korvex.designer.inputs(),"
+                " {model})).then(done);", model)
+        # A change typed into the winding length, to the summary, each step's
+        # figures and the drawing in place and drawn (the next animation frame).
+        times = driver.execute_async_script("""
+            const [changes, done] = arguments;
+            const form = document.getElementById('designer-form');
+            const input = form.querySelector('[name=length]');
+            const times = [];
+            const once = i => new Promise(resolve => {
+              const before = form.dataset.designs;
+              const started = performance.now();
+              input.value = i % 2 ? '23.5' : '24';
+              input.dispatchEvent(new Event('input', {bubbles: true}));
+              const wait = () => form.dataset.designs !== before
+                ? requestAnimationFrame(() => resolve(performance.now() - started)) : setTimeout(wait, 0);
+              wait();
+            });
+            (async () => { for (let i = 0; i < changes; ++i) times.push(await once(i)); done(times); })();
+            """, CLICKS)
+        inner = float(driver.find_element("id", "designer-form").get_attribute("data-design-ms"))
+        result = driver.execute_script("return korvex.designer.result();")
+        assert result["verdict"] == "accepted", result["verdict"]
+        assert (result["inputs"].get("model") or "formula") == model, result["inputs"]
+    times = times[5:]
+    print(f"a designer change ({model} model) to its results and drawing drawn, ms: median {statistics.median(times):.1f}, "
+          f"most {max(times):.1f} over {len(times)} changes (the command runs and the redraw alone: {inner:.1f})")
+    verdict(f"designer change, {model} model, to its redrawn results (median)", statistics.median(times), aim, "ms")
+
+
 def sweep_times():
     native = []
     for _ in range(SWEEPS):
@@ -162,6 +216,7 @@ def main():
     sizes()
     load_times()
     design_times()
+    designer_times()
     sweep_times()
     if missed:
         print(f"MISSED: {', '.join(missed)}")

@@ -25,5 +25,17 @@ run emcmake cmake -S web -B "$build/wasm" -DCMAKE_BUILD_TYPE=Release
 run cmake --build "$build/wasm" -j "$jobs"
 grep -E 'warning:' "$log" >&2 || true
 run /usr/bin/python3 web/assemble.py "$build/wasm" "$build/korvex.html"
+# The page tests' own dependency, axe-core (the accessibility checker they
+# run in the page), exactly as tests/web/package-lock.json pins it, into the
+# build folder: a test dependency only, nothing of it goes into the page.
+if command -v npm >/dev/null 2>&1; then
+  mkdir -p "$build/test-node"
+  cp tests/web/package.json tests/web/package-lock.json "$build/test-node/"
+  if ! (cd "$build/test-node" && npm ci --no-audit --no-fund --ignore-scripts) >>"$log" 2>&1; then
+    echo "korvex: npm could not install axe-core for the page's tests (see $log)" >&2
+  fi
+else
+  echo "korvex: no npm, so no axe-core: the page's accessibility test will be skipped" >&2
+fi
 size=$(stat -c %s "$build/korvex.html")
 echo "korvex: built $build/korvex.html ($size bytes)"

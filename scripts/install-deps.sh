@@ -27,7 +27,8 @@
 # runtimes come with g++). With --web it adds what
 # `make web` and the page's tests need: emscripten (em++, with its clang, lld,
 # binaryen and node), Debian's python3 (it puts the page together), and
-# chromium, chromium-driver and python3-selenium (headless browser tests).
+# chromium, chromium-driver and python3-selenium (headless browser tests),
+# and npm where there is none (it installs axe-core for the tests).
 set -euo pipefail
 
 packages=(g++ cmake make pkg-config libncurses-dev libcli11-dev nlohmann-json3-dev libfmt-dev libeigen3-dev python3-jsonschema
@@ -37,7 +38,10 @@ case "${1:-}" in
   --bench) packages+=(libbenchmark-dev time) ;;
   --plot) packages+=(gnuplot-nox) ;;
   --ci) packages+=(clang libclang-rt-14-dev llvm clang-tidy cppcheck clang-format) ;;
-  --web) packages+=(emscripten python3 chromium chromium-driver python3-selenium) ;;
+  --web) packages+=(emscripten python3 chromium chromium-driver python3-selenium)
+         # npm installs the page tests' accessibility checker (tests/web/package.json); a node
+         # that is not Debian's (nodesource's) brings its own npm, which Debian's would conflict with.
+         command -v npm >/dev/null 2>&1 || packages+=(npm) ;;
   "") ;;
   *) echo "usage: $0 [--bench | --plot | --ci | --web]" >&2; exit 64 ;;
 esac

@@ -2,7 +2,7 @@
 """Puts the page together: web/korvex.html with its style, the program's two
 WebAssembly modules (the dialogue's and the command line's, each
 gzip-compressed and base64-encoded) with emscripten's loader of each, and
-the page's script, all inline in one file that needs nothing else.
+the page's scripts, all inline in one file that needs nothing else.
 
 Usage: assemble.py WASM_BUILD_DIR OUTPUT_HTML
 """
@@ -11,6 +11,11 @@ import gzip
 import pathlib
 import re
 import sys
+
+# The page's scripts, in order: each file one part of the page, the last
+# (korvex.js) the one that puts them together.
+SCRIPTS = ["console_line.js", "page_views.js", "drawing_view.js", "sweep_chart.js", "designer_fields.js",
+           "designer_results.js", "designer.js", "korvex.js"]
 
 
 def inline_script(text: str) -> str:
@@ -36,7 +41,7 @@ def main() -> int:
         "/*@STYLE@*/": (web / "korvex.css").read_text(),
         "/*@DIALOGUE_RUNTIME@*/": inline_script((build / "korvex_dialogue.js").read_text()),
         "/*@COMMANDS_RUNTIME@*/": inline_script((build / "korvex_commands.js").read_text()),
-        "/*@SCRIPT@*/": inline_script((web / "korvex.js").read_text()),
+        "/*@SCRIPT@*/": inline_script("\n".join((web / name).read_text() for name in SCRIPTS)),
         "@DIALOGUE_WASM@": packed("korvex_dialogue"),
         "@COMMANDS_WASM@": packed("korvex_commands"),
         "@VERSION@": version,

@@ -11,6 +11,7 @@
   const PALETTE = ['#000000', '#0000aa', '#00aa00', '#00aaaa', '#aa0000', '#aa00aa', '#aa5500', '#aaaaaa',
                    '#555555', '#5555ff', '#55ff55', '#55ffff', '#ff5555', '#ff55ff', '#ffff55', '#ffffff'];
   const TONE_HZ = 600;
+  const READABLE_PX = 11;  // the console's smallest font size
   const TONE_SECONDS = 15 / 18.2;  // 15 clock ticks of the old console
 
   const byId = id => document.getElementById(id);
@@ -185,14 +186,16 @@
       this.pre.appendChild(probe);
       const advance = probe.getBoundingClientRect().width / COLUMNS / 100;
       probe.remove();
-      if (!(advance > 0)) return;
+      if (!(advance > 0) || this.frame.clientWidth === 0) return;  // not on display
       const style = getComputedStyle(this.frame);
       const width = this.frame.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
       const lineRatio = 1.2;
       const byWidth = width / (COLUMNS * advance);
       // The console and the switches under it fit the window's height.
       const byHeight = (window.innerHeight - 90) / (ROWS * lineRatio);
-      const size = Math.max(6, Math.min(byWidth, Math.max(byHeight, 10), 40));
+      // Never smaller than a readable size: on a narrow screen the console
+      // scrolls sideways inside its frame instead.
+      const size = Math.max(READABLE_PX, Math.min(byWidth, Math.max(byHeight, 10), 40));
       this.pre.style.fontSize = `${size}px`;
       this.cellHeight = Math.round(size * lineRatio * 100) / 100;
       this.pre.style.lineHeight = `${this.cellHeight}px`;
@@ -422,6 +425,14 @@
       });
       this.pre.addEventListener('focus', () => this.frame.classList.add('focused'));
       this.pre.addEventListener('blur', () => this.frame.classList.remove('focused'));
+      // The input line under the console: a phone's keyboard, and the editing keys as buttons.
+      this.line = new ConsoleLine(byId('console-line'), byId('console-keys'), (key, ctrl) => {
+        this.tone.wake();
+        this.keyboard.push(key, ctrl);
+      }, keyFromEvent);
+      const line = byId('console-line');
+      line.addEventListener('focus', () => this.frame.classList.add('focused'));
+      line.addEventListener('blur', () => this.frame.classList.remove('focused'));
       this.frame.addEventListener('mousedown', event => {
         // A click takes the keyboard, but leaves a selection of the text alone.
         if (event.target !== this.pre) setTimeout(() => this.pre.focus({preventScroll: true}), 0);
@@ -446,13 +457,14 @@
     async start() {
       this.startButton.disabled = true;
       this.status = null;
+      const focusConsole = !byId('program-view').hidden;
       this.keyboard.ended = false;
       this.keyboard.waiter = null;
       const run = ++this.runs;
       this.view.clear();
       this.state.textContent = 'Starting…';
       this.state.classList.remove('ended');
-      this.pre.focus({preventScroll: true});
+      if (focusConsole) this.pre.focus({preventScroll: true});
       let status;
       try {
         const module = await newInstance('dialogue', {korvexHost: this.host()});
@@ -625,6 +637,17 @@
       walk(dir);
       for (const folder of folders) FS.rmdir(folder);
       return files;
+    }
+
+    // One command's options with words before its --help ("--model field"), whose options may differ.
+    describeWith(name, extra) {
+      const job = this.queue.then(async () => {
+        const module = await this.instance();
+        return JSON.parse(module.ccall('korvex_describe_with', 'string', ['string', 'string', 'string'],
+                                       ['/io/help', name, extra]));
+      });
+      this.queue = job.catch(() => {});
+      return job;
     }
 
     // The command table with every command's options, as the program declares them.
@@ -906,7 +929,8 @@
       const form = new CommandForm(command, commandLine, dialogue);
       forms.push(form);
       holder.appendChild(form.form);
-      choice.appendChild(new Option(`${command.name}: ${command.summary}`, command.name));
+      // The command's name alone, so that a narrow choice cuts nothing off; its summary heads its form.
+      choice.appendChild(new Option(command.name, command.name));
     }
     const show = () => {
       for (const form of forms) form.form.classList.toggle('shown', form.command.name === choice.value);
@@ -920,15 +944,27 @@
 
   const dialogue = new Dialogue();
   const commandLine = new CommandLine();
-  // The console first: the command line's module is unpacked once the menu
-  // is drawn and waits for its first key.
+  const views = new PageViews(byId('tab-designer'), byId('tab-program'), view => {
+    if (view === 'program') {
+      dialogue.view.fit();
+      dialogue.pre.focus({preventScroll: true});
+    }
+  });
+  const designer = new Designer(commandLine, {saveFile, showFailure});
+  // The designer first, since it is the first view: the command line's
+  // module, the coil's options and the first design; then the console's
+  // module is unpacked and its menu drawn, then the forms are built.
+  const designed = designer.start();
   const ready = (async () => {
+    await designed.catch(() => {});
     await program('dialogue');
     dialogue.start();
     await dialogue.keyboard.settled();
+    await designed;
     await buildForms(commandLine, dialogue);
   })();
   ready.catch(showFailure);
+  if (location.hash === '#console') views.show('program');
 
   window.korvex = Object.freeze({
     /**
@@ -961,5 +997,8 @@
       text: () => dialogue.printer.text(),
       clear: () => dialogue.printer.clear(),
     }),
+    /** The page's views: 'designer' (the first) and 'program' (the console and the forms). */
+    show: view => views.show(view),
+    designer: designer.api(),
   });
 })();

@@ -1,11 +1,17 @@
 #include "program/secondary_field_command.h"
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "command/command_line.h"
 #include "command/data_format.h"
+#include "command/inputs_file.h"
 #include "command/json_schema.h"
 #include "field/field_options.h"
 #include "field/field_report.h"
@@ -192,9 +198,42 @@ const DesignCommand<SecondaryField>& secondary_field_design_command() {
   return command;
 }
 
+namespace {
+
+// The model an --inputs file was designed with: the "model" of its inputs
+// (the field model's --json output holds "model":"field"), so that a design
+// kept with the field model reads back with it. Nothing when the command
+// line has no --inputs or the file says no model. Only a regular file of at
+// most kMostInputsBytes is looked into: a pipe's text can be read but once,
+// by the command's own reading, which also reports every file it refuses.
+std::optional<std::string> model_of_inputs_file(std::span<const std::string> args) {
+  for (std::size_t i = 0; i + 1 < args.size(); ++i) {
+    if (args[i] != "--inputs") continue;
+    std::error_code error;
+    const std::filesystem::path path(args[i + 1]);
+    if (!std::filesystem::is_regular_file(path, error) || std::filesystem::file_size(path, error) > kMostInputsBytes ||
+        error) {
+      return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::stringstream text;
+    text << in.rdbuf();
+    const nlohmann::json file = nlohmann::json::parse(text.str(), nullptr, false);
+    if (file.is_discarded() || !file.is_object()) return std::nullopt;
+    const nlohmann::json& inputs = file.contains("inputs") ? file["inputs"] : file;
+    if (!inputs.is_object() || !inputs.contains("model") || !inputs["model"].is_string()) return std::nullopt;
+    return inputs["model"].get<std::string>();
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 int run_model_command(std::string_view command, std::span<const std::string> args, CommandStreams& streams,
                       CommandRun formula, CommandRun field) {
-  const std::optional<std::string> model = model_word(args);
+  std::optional<std::string> model = model_word(args);
+  if (!model) model = model_of_inputs_file(args);
   if (!model || *model == "formula") {
     const std::vector<std::string> rest = without_model(args);
     return formula(rest, streams);

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -46,6 +47,21 @@ TEST(FieldCommand, FormulaOutputComesFirstUnchanged) {
   // The formula's --help and --schema stay its own.
   EXPECT_EQ(run_korvex_command("secondary --help").out.find("--model"), std::string::npos);
   EXPECT_NE(run_korvex_command("secondary --model field --help").out.find("--toroid-major"), std::string::npos);
+}
+
+// A design kept from the field model's --json reads back with the field
+// model, without --model on the command line.
+TEST(FieldCommand, KeptFieldDesignReadsBackWithItsModel) {
+  for (const std::string& line : {kSecondary + " --model field --toroid 24,6", kCoil + " --model field --sphere 10"}) {
+    const ProcessRun kept = run_korvex_command(line + " --json");
+    ASSERT_EQ(kept.status, 0) << kept.err;
+    const testing::TemporaryDirectory dir;
+    std::ofstream(dir.path() + "/kept.json") << kept.out;
+    const std::string name = line.substr(0, line.find(' '));
+    const ProcessRun again = testing::run_korvex_command({name, "--inputs", "kept.json", "--json"}, dir.path());
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(again.out, kept.out) << line;
+  }
 }
 
 TEST(FieldCommand, CoilTunesThePrimaryToTheFieldFrequency) {

@@ -275,6 +275,12 @@ check_resizing() {
 # again: only the cells that changed are drawn.
 check_redraw_is_incremental() {
   local bytes=$RUN/pane-output size
+  # A key typed and erased first: the program takes its input in order, so
+  # the redraw of an earlier resize is out before the key that is measured.
+  keys x
+  wait_until "x echoed" 10 row_is 22 "? x"
+  keys Escape
+  wait_until "Esc to erase the x" 10 cursor_at "3,22"
   t pipe-pane -t "$SESSION" -o "cat >>'$bytes'"
   keys 7
   wait_until "7 echoed" 10 row_is 22 "? 7"

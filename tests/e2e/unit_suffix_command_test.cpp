@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/korvex_process.h"
@@ -51,11 +52,11 @@ const std::vector<std::string> kCoilMetric = {
     "6.35mm", "--spacing",     "0.25in",  "--clearance", "12.7 mm"};
 
 TEST(UnitSuffixCommand, AMetricCoilIsTheCoilInInches) {
-  for (const std::string& format : {"", "--json"}) {
+  for (const std::string_view format : {"", "--json"}) {
     std::vector<std::string> inches = kCoilInches, metric = kCoilMetric;
     if (!format.empty()) {
-      inches.push_back(format);
-      metric.push_back(format);
+      inches.emplace_back(format);
+      metric.emplace_back(format);
     }
     const ProcessRun in_inches = run(inches);
     const ProcessRun in_metric = run(metric);

@@ -80,11 +80,22 @@ def page_url(path):
     return pathlib.Path(path).resolve().as_uri()
 
 
-def open_page(driver, url):
-    """Loads the page and waits for its program, console and forms."""
+def open_page(driver, url, view="program"):
+    """Loads the page, waits for its program, designer, console and forms,
+    and shows the view asked for: "program" (the console and the forms,
+    which then takes the keyboard) or "designer" (the page's first view)."""
     driver.get(url)
     driver.execute_async_script("const done = arguments[0]; korvex.ready.then(() => done(true), e => done(String(e)));")
+    if view != "designer":
+        driver.execute_script("korvex.show(arguments[0]);", view)
     settle(driver)
+
+
+def phone(driver, width=390, height=844, scale=3):
+    """The browser as a phone: its screen size, a touch screen and a mobile viewport."""
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": width, "height": height, "deviceScaleFactor": scale, "mobile": True})
+    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
 
 
 def settle(driver):

@@ -5,7 +5,8 @@
 //   to and from files, around a call of main(), so that a command's bytes are
 //   kept apart exactly as a shell keeps them.
 // - korvex_describe: every command of the command table with its options,
-//   as JSON, for the page's forms.
+//   as JSON, for the page's forms; korvex_describe_with: one command with
+//   words before its --help (--model field), for the designer.
 
 #include <emscripten.h>
 #include <fcntl.h>
@@ -123,6 +124,78 @@ EMSCRIPTEN_KEEPALIVE void korvex_end_redirect() {
   std::fflush(stderr);
 }
 
+}  // extern "C"
+
+namespace korvex {
+namespace {
+
+// The words of a command line, split at blanks.
+std::vector<std::string> words_of(std::string_view line) {
+  std::vector<std::string> words;
+  while (!line.empty()) {
+    const std::size_t blank = line.find(' ');
+    if (blank != 0) words.emplace_back(line.substr(0, blank));
+    line = blank == std::string_view::npos ? std::string_view() : line.substr(blank + 1);
+  }
+  return words;
+}
+
+// One command's object: what `korvex NAME WORDS... --help` parses and
+// prints, where `extra` are words given before --help (--model field, say,
+// whose options are a set of their own).
+void append_described(std::string& out, std::string_view name, const std::vector<std::string>& extra,
+                      const char* scratch) {
+  std::vector<std::string> words{"korvex"};
+  for (std::string& word : words_of(name)) words.push_back(std::move(word));
+  const std::size_t word_count = words.size() - 1;
+  words.insert(words.end(), extra.begin(), extra.end());
+  words.emplace_back("--help");
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+
+  described = Described{};
+  std::fflush(stdout);
+  const int saved = ::dup(STDOUT_FILENO);
+  std::string help;
+  if (saved >= 0 && redirect(scratch, STDOUT_FILENO, O_WRONLY | O_CREAT | O_TRUNC)) {
+    (void)run_command_line(static_cast<int>(argv.size() - 1), argv.data());
+    std::fflush(stdout);
+    ::dup2(saved, STDOUT_FILENO);
+    std::ifstream text(scratch, std::ios::binary);
+    help.assign(std::istreambuf_iterator<char>(text), std::istreambuf_iterator<char>());
+  }
+  if (saved >= 0) ::close(saved);
+
+  out += "{\"name\":";
+  append_json_string(out, name);
+  out += ",\"words\":[";
+  for (std::size_t i = 1; i <= word_count; ++i) {
+    if (i > 1) out += ',';
+    append_json_string(out, words[i]);
+  }
+  out += "],\"summary\":";
+  append_json_string(out, described.summary);
+  out += ",\"described\":";
+  out += described.seen ? "true" : "false";
+  out += described.common.print ? ",\"print\":true" : ",\"print\":false";
+  out += described.common.sweep ? ",\"sweep\":true" : ",\"sweep\":false";
+  out += described.common.drawing ? ",\"drawing\":true" : ",\"drawing\":false";
+  out += ",\"options\":[";
+  for (std::size_t i = 0; i < described.options.size(); ++i) {
+    if (i > 0) out += ',';
+    append_option_json(out, described.options[i]);
+  }
+  out += "],\"help\":";
+  append_json_string(out, help);
+  out += '}';
+}
+
+}  // namespace
+}  // namespace korvex
+
+extern "C" {
+
 /// {"commands":[{"name", "words", "summary", "described", "print", "sweep",
 /// "drawing", "options":[...], "help"}]}:
 /// what `korvex NAME --help` parses and prints, for every command of the table.
@@ -134,59 +207,24 @@ EMSCRIPTEN_KEEPALIVE const char* korvex_describe(const char* scratch) {
   set_options_listener(note_options);
   bool first = true;
   for (const std::string_view name : command_names()) {
-    std::vector<std::string> words{"korvex"};
-    std::string_view rest = name;
-    while (!rest.empty()) {
-      const std::size_t blank = rest.find(' ');
-      words.emplace_back(rest.substr(0, blank));
-      rest = blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);
-    }
-    const std::size_t word_count = words.size() - 1;
-    words.emplace_back("--help");
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-
-    described = Described{};
-    std::fflush(stdout);
-    const int saved = ::dup(STDOUT_FILENO);
-    std::string help;
-    if (saved >= 0 && redirect(scratch, STDOUT_FILENO, O_WRONLY | O_CREAT | O_TRUNC)) {
-      (void)run_command_line(static_cast<int>(argv.size() - 1), argv.data());
-      std::fflush(stdout);
-      ::dup2(saved, STDOUT_FILENO);
-      std::ifstream text(scratch, std::ios::binary);
-      help.assign(std::istreambuf_iterator<char>(text), std::istreambuf_iterator<char>());
-    }
-    if (saved >= 0) ::close(saved);
-
     if (!first) out += ',';
     first = false;
-    out += "{\"name\":";
-    append_json_string(out, name);
-    out += ",\"words\":[";
-    for (std::size_t i = 1; i <= word_count; ++i) {
-      if (i > 1) out += ',';
-      append_json_string(out, words[i]);
-    }
-    out += "],\"summary\":";
-    append_json_string(out, described.summary);
-    out += ",\"described\":";
-    out += described.seen ? "true" : "false";
-    out += described.common.print ? ",\"print\":true" : ",\"print\":false";
-    out += described.common.sweep ? ",\"sweep\":true" : ",\"sweep\":false";
-    out += described.common.drawing ? ",\"drawing\":true" : ",\"drawing\":false";
-    out += ",\"options\":[";
-    for (std::size_t i = 0; i < described.options.size(); ++i) {
-      if (i > 0) out += ',';
-      append_option_json(out, described.options[i]);
-    }
-    out += "],\"help\":";
-    append_json_string(out, help);
-    out += '}';
+    append_described(out, name, {}, scratch);
   }
   set_options_listener(nullptr);
   out += "]}";
+  return out.c_str();
+}
+
+/// The same object for one command with words before its --help (`extra`,
+/// blank-separated: "--model field"), whose options may differ.
+EMSCRIPTEN_KEEPALIVE const char* korvex_describe_with(const char* scratch, const char* name, const char* extra) {
+  using namespace korvex;
+  static std::string out;
+  out.clear();
+  set_options_listener(note_options);
+  append_described(out, name, words_of(extra), scratch);
+  set_options_listener(nullptr);
   return out.c_str();
 }
 
