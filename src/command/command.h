@@ -1,8 +1,8 @@
 #pragma once
 // One entry of the program's command table: a name as typed after `korvex`
 // ("secondary", "rotary-gap break-rate"), a summary for `korvex --help`, the
-// function that runs it on the words after its name, and the one that
-// describes what it declares.
+// function that runs it on the words after its name, writing through a
+// CommandStreams, and the one that describes what it declares.
 
 #include <span>
 #include <string>
@@ -11,12 +11,13 @@
 namespace korvex {
 
 struct CommandDescription;
+class CommandStreams;
 
 struct CommandEntry {
   std::string_view name;
   std::string_view summary;
-  /// Runs the command and returns its exit status.
-  int (*run)(std::span<const std::string> args);
+  /// Runs the command, writing to `streams`, and returns its exit status.
+  int (*run)(std::span<const std::string> args, CommandStreams& streams);
   /// What it declares: its options and results, per form (command/command_description.h).
   CommandDescription (*describe)() = nullptr;
 };

@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "command/command_output.h"
+#include "command/command_streams.h"
 #include "command/common_options.h"
 #include "command/inputs_file.h"
 #include "command/nearest_name.h"
@@ -132,13 +133,13 @@ void add_common_option(CLI::App& app, const CommonOptionShape& shape, CommandArg
 
 }  // namespace
 
-int usage_error(std::string_view command, std::string_view message) {
-  std::fprintf(stderr, "korvex %.*s: %.*s\nTry 'korvex %.*s --help'\n", int(command.size()), command.data(),
-               int(message.size()), message.data(), int(command.size()), command.data());
+int usage_error(CommandStreams& streams, std::string_view command, std::string_view message) {
+  streams.write_err("korvex " + std::string(command) + ": " + std::string(message) + "\nTry 'korvex " +
+                    std::string(command) + " --help'\n");
   return 64;
 }
 
-std::optional<int> parse_command_line(std::string_view command, std::string_view summary,
+std::optional<int> parse_command_line(CommandStreams& streams, std::string_view command, std::string_view summary,
                                       std::span<const OptionShape> options, std::span<const std::string> args,
                                       CommandArguments& parsed, CommonOptions common) {
   CLI::App app(std::string(summary), "korvex " + std::string(command));
@@ -178,7 +179,7 @@ std::optional<int> parse_command_line(std::string_view command, std::string_view
   // The option whose value is empty is named as such, before CLI11 could
   // take the next word in its place.
   if (const CLI::Option* option = empty_value(app, args)) {
-    return usage_error(command, option->get_name() + " has an empty value");
+    return usage_error(streams, command, option->get_name() + " has an empty value");
   }
   // The words nothing takes are kept, in command-line order, so that the
   // first of them is named rather than an earlier word that reads the same.
@@ -187,26 +188,26 @@ std::optional<int> parse_command_line(std::string_view command, std::string_view
   try {
     app.parse(reversed);
   } catch (const CLI::CallForHelp&) {
-    return write_standard_output(app.help() + std::string(common.help_end));
+    return write_standard_output(streams, app.help() + std::string(common.help_end));
   } catch (const CLI::ParseError& error) {
     if (const CLI::Option* option = repeated_option(app)) {
-      return usage_error(command, option->get_name() + " is given " + times_given(option->count()));
+      return usage_error(streams, command, option->get_name() + " is given " + times_given(option->count()));
     }
     // An option without its value, or a flag given a value that is no yes or no.
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr ||
         dynamic_cast<const CLI::ConversionError*>(&error) != nullptr) {
       for (std::size_t i = 0; i < options.size(); ++i) {
         if (std::string(error.what()).find("--" + std::string(options[i].name)) != std::string::npos) {
-          return usage_error(command, "--" + std::string(options[i].name) + " wants " + option_wants(options[i]));
+          return usage_error(streams, command, "--" + std::string(options[i].name) + " wants " + option_wants(options[i]));
         }
       }
     }
-    return usage_error(command, error.what());
+    return usage_error(streams, command, error.what());
   }
   if (const std::vector<std::string> extras = app.remaining(); !extras.empty()) {
     const std::string& word = extras.front();
     const bool option = !word.empty() && word[0] == '-';
-    return usage_error(command, option ? unknown_option(app, word) : "unexpected argument " + in_quotes(word));
+    return usage_error(streams, command, option ? unknown_option(app, word) : "unexpected argument " + in_quotes(word));
   }
 
   parsed.texts.assign(options.size(), std::nullopt);
@@ -215,7 +216,7 @@ std::optional<int> parse_command_line(std::string_view command, std::string_view
     parsed.texts[i] = options[i].kind == OptionKind::Flag ? std::string() : texts[i];
   }
   if (parsed.inputs) {
-    if (auto status = read_inputs_file(command, options, *parsed.inputs, parsed.texts)) return status;
+    if (auto status = read_inputs_file(streams, command, options, *parsed.inputs, parsed.texts)) return status;
   }
   for (const CLI::Option* option : app.parse_order()) {
     const auto at = std::find(added.begin(), added.end(), option);
@@ -228,9 +229,9 @@ std::optional<int> parse_command_line(std::string_view command, std::string_view
   return std::nullopt;
 }
 
-std::optional<int> check_command_values(std::string_view command, std::span<const OptionShape> options,
+std::optional<int> check_command_values(CommandStreams& streams, std::string_view command, std::span<const OptionShape> options,
                                         const CommandArguments& parsed, CommandValues& values) {
-  if (parsed.json && parsed.csv) return usage_error(command, "--json and --csv exclude each other");
+  if (parsed.json && parsed.csv) return usage_error(streams, command, "--json and --csv exclude each other");
   values.sets.clear();
   values.sweep = parsed.accepted_only || parsed.shard.has_value();
   // Every option that is missing is named in one message. A value that is
@@ -261,7 +262,7 @@ std::optional<int> check_command_values(std::string_view command, std::span<cons
             values.sets.emplace_back(kNotComputed);
             continue;
           }
-          return usage_error(command, flag + " wants " + option_wants(option) + ", not " + in_quotes(*text));
+          return usage_error(streams, command, flag + " wants " + option_wants(option) + ", not " + in_quotes(*text));
         }
         values.sets.emplace_back(static_cast<float>(at - option.words.begin()));
         continue;
@@ -292,7 +293,7 @@ std::optional<int> check_command_values(std::string_view command, std::span<cons
       }
     }
     if (wrong_value) {
-      if (missing.empty()) return usage_error(command, *wrong_value);
+      if (missing.empty()) return usage_error(streams, command, *wrong_value);
       values.sets.emplace_back(kNotComputed);
       continue;
     }
@@ -314,20 +315,20 @@ std::optional<int> check_command_values(std::string_view command, std::span<cons
     if (word == with.word) {
       if (!given && option.kind == OptionKind::Number) missing.push_back(i);
     } else if (given && missing.empty()) {
-      return usage_error(command, "--" + std::string(option.name) + " goes with --" + std::string(with.option) + " " +
+      return usage_error(streams, command, "--" + std::string(option.name) + " goes with --" + std::string(with.option) + " " +
                                       std::string(with.word) + ", not " + std::string(word));
     }
   }
   if (!missing.empty()) {
     std::inplace_merge(missing.begin(), missing.begin() + static_cast<std::ptrdiff_t>(missing_before), missing.end());
-    return usage_error(command, missing_options(options, missing));
+    return usage_error(streams, command, missing_options(options, missing));
   }
 
   values.combinations = 1;
   for (const ValueSet& set : values.sets) {
     // Checked before the product, which could otherwise wrap.
     if (set.size() > kMostCombinations || values.combinations > kMostCombinations / set.size()) {
-      return usage_error(command, "the sweep has more than 10^12 combinations");
+      return usage_error(streams, command, "the sweep has more than 10^12 combinations");
     }
     values.combinations *= set.size();
   }
@@ -338,11 +339,11 @@ std::optional<int> check_command_values(std::string_view command, std::span<cons
     if (!values.sets[i].repeats(repeated)) continue;
     char shown[32];
     const std::string value(shown, std::to_chars(shown, shown + sizeof shown, repeated).ptr);
-    return usage_error(command, "--" + std::string(options[i].name) + " wants " + option_wants(options[i]) + ": " +
+    return usage_error(streams, command, "--" + std::string(options[i].name) + " wants " + option_wants(options[i]) + ": " +
                                     in_quotes(*parsed.texts[i]) +
                                     " has a STEP finer than single precision: two values in a row are both " + value);
   }
-  if (parsed.print && values.sweep) return usage_error(command, "--print prints one design, not a sweep");
+  if (parsed.print && values.sweep) return usage_error(streams, command, "--print prints one design, not a sweep");
 
   values.nesting.clear();
   for (std::size_t i = 0; i < options.size(); ++i) {
@@ -358,7 +359,7 @@ std::optional<int> check_command_values(std::string_view command, std::span<cons
     const auto k = slash == std::string::npos ? std::nullopt : parse_count(std::string_view(shard).substr(0, slash));
     const auto n = slash == std::string::npos ? std::nullopt : parse_count(std::string_view(shard).substr(slash + 1));
     if (!k || !n || *k < 1 || *k > *n) {
-      return usage_error(command, "--shard wants K/N with 1 <= K <= N, not " + in_quotes(shard));
+      return usage_error(streams, command, "--shard wants K/N with 1 <= K <= N, not " + in_quotes(shard));
     }
     values.shard_index = *k - 1;
     values.shard_count = *n;

@@ -14,6 +14,8 @@
 
 namespace korvex {
 
+class CommandStreams;
+
 /// What the command line gave a command, before its values are checked.
 struct CommandArguments {
   /// Per option, in the order of the command's options: the text given, or
@@ -64,18 +66,19 @@ struct CommonOptions {
 /// command line ends the command (0 after --help, 64 after a usage message on
 /// standard error), nothing when the command should run. With `drawing` the
 /// command also takes --drawing and --tiles.
-std::optional<int> parse_command_line(std::string_view command, std::string_view summary,
+std::optional<int> parse_command_line(CommandStreams& streams, std::string_view command, std::string_view summary,
                                       std::span<const OptionShape> options, std::span<const std::string> args,
                                       CommandArguments& parsed, CommonOptions common = {});
 
 /// Checks every value against its option's rules and works out the sweep.
 /// Returns 64 after a usage message, nothing when the values are good.
-std::optional<int> check_command_values(std::string_view command, std::span<const OptionShape> options,
-                                        const CommandArguments& parsed, CommandValues& values);
+std::optional<int> check_command_values(CommandStreams& streams, std::string_view command,
+                                        std::span<const OptionShape> options, const CommandArguments& parsed,
+                                        CommandValues& values);
 
 /// "korvex COMMAND: MESSAGE" and "Try 'korvex COMMAND --help'" on standard
 /// error; returns 64.
-int usage_error(std::string_view command, std::string_view message);
+int usage_error(CommandStreams& streams, std::string_view command, std::string_view message);
 
 /// The number of combinations the shard computes: the indices i below the
 /// sweep's count with i mod N = K - 1.

@@ -7,6 +7,8 @@
 
 namespace korvex {
 
+class CommandStreams;
+
 /// Standard output took no more: the error number of the failed write, or
 /// the signal that ended a write blocked on a reader that stopped reading.
 struct WriteFailure {
@@ -16,7 +18,7 @@ struct WriteFailure {
 
 class CommandOutput {
  public:
-  explicit CommandOutput(int fd) : fd_(fd) { buffer_.reserve(kBlock + 4096); }
+  explicit CommandOutput(CommandStreams& streams) : streams_(streams) { buffer_.reserve(kBlock + 4096); }
   CommandOutput(const CommandOutput&) = delete;
   CommandOutput& operator=(const CommandOutput&) = delete;
 
@@ -26,27 +28,26 @@ class CommandOutput {
   void row_done() {
     if (buffer_.size() >= kBlock) flush();
   }
-  /// Writes everything gathered. Throws WriteFailure. Once a SIGINT, SIGTERM
-  /// or SIGHUP is pending, only what the output takes without waiting is
-  /// written: the rest is dropped, and WriteFailure holds the signal.
+  /// Writes everything gathered. Throws WriteFailure (see
+  /// CommandStreams::write_out); the buffer is empty afterwards either way.
   void flush();
 
  private:
   static constexpr std::size_t kBlock = 1 << 16;
-  int fd_;
+  CommandStreams& streams_;
   std::string buffer_;
 };
 
 /// Ends the command after standard output failed: quietly for a closed pipe,
 /// as a filter ends; quietly with 128 + the signal for a signal; otherwise
-/// "korvex: write error: REASON" and status 74.
-int write_failed(const WriteFailure& failure);
+/// "korvex: write error: REASON" on `streams`' standard error and status 74.
+int write_failed(CommandStreams& streams, const WriteFailure& failure);
 
 /// Writes `text` (a help text, a schema) to standard output: 0, or the status
 /// of write_failed.
-int write_standard_output(std::string_view text);
+int write_standard_output(CommandStreams& streams, std::string_view text);
 
-/// The last check of a command's standard output: what the C library still
+/// The last check of the program's standard output: what the C library still
 /// holds is flushed, and a write the system reports only when the file is
 /// closed (a full disk on a network file system) is asked for by closing a
 /// duplicate of the descriptor, which leaves standard output open. Returns

@@ -34,7 +34,9 @@ CommandForm design_form(const DesignCommand<Design>& command, std::string_view m
 template <auto Command>
 const CommandEntry& design_command_entry() {
   static const CommandEntry entry{Command().name, Command().summary,
-                                  [](std::span<const std::string> args) { return run_design_command(Command(), args); },
+                                  [](std::span<const std::string> args, CommandStreams& streams) {
+                                    return run_design_command(Command(), args, streams);
+                                  },
                                   [] { return CommandDescription{{design_form(Command())}}; }};
   return entry;
 }

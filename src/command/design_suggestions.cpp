@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "command/command_streams.h"
 #include "command/data_format.h"
 
 namespace korvex {
@@ -48,14 +49,14 @@ std::string reason(SearchSide side, std::string_view superlative, std::span<cons
 
 }  // namespace suggestion_detail
 
-void write_suggestions(std::FILE* to, std::span<const Suggestion> suggestions) {
+void write_suggestions(CommandStreams& streams, std::span<const Suggestion> suggestions) {
   if (suggestions.empty()) {
-    std::fputs("  no value of one option alone passes: more than one must change\n", to);
+    streams.write_err("  no value of one option alone passes: more than one must change\n");
     return;
   }
-  for (const Suggestion& s : suggestions) {
-    std::fprintf(to, "  try --%s %s (%s)\n", s.option.c_str(), s.text.c_str(), s.reason.c_str());
-  }
+  std::string text;
+  for (const Suggestion& s : suggestions) text += "  try --" + s.option + " " + s.text + " (" + s.reason + ")\n";
+  streams.write_err(text);
 }
 
 void insert_suggestions_json(std::string& out, std::span<const Suggestion> suggestions) {

@@ -19,6 +19,8 @@
 
 namespace korvex {
 
+class CommandStreams;
+
 /// How one option is searched; an option without one is searched as a plain
 /// number, "smallest" and "largest".
 struct OptionSearch {
@@ -65,7 +67,7 @@ struct DesignSuggestions {
 
 /// After the refusal's message: "  try --length 21.5 (the longest that fits: ...)"
 /// per suggestion, or one line saying that no option alone mends the design.
-void write_suggestions(std::FILE* to, std::span<const Suggestion> suggestions);
+void write_suggestions(CommandStreams& streams, std::span<const Suggestion> suggestions);
 
 /// ,"suggestions":[{"option":..,"value":..,"reason":..},...] inserted before
 /// the closing brace of the JSON object that ends `out` (with its line end).

@@ -10,7 +10,10 @@
 #include <fstream>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "command/command.h"
+#include "command/command_streams.h"
 #include "drawing/tiles.h"
 #include "frame/signals.h"
 
@@ -30,7 +33,7 @@ std::optional<Paper> paper_named(std::string_view name) {
 // a page this program wrote, one after another, so that a file of another
 // kind that happens to have a page's name is left alone. Returns 0, or 74
 // after its message when one cannot be removed.
-int remove_older_pages(std::string_view path, long long from) {
+int remove_older_pages(CommandStreams& streams, std::string_view path, long long from) {
   for (long long number = from; number <= kMostDrawingPages; ++number) {
     const std::string page = page_path(path, number);
     struct stat info {};
@@ -41,8 +44,8 @@ int remove_older_pages(std::string_view path, long long from) {
     start.resize(static_cast<std::size_t>(in.gcount()));
     if (!is_tile_page(start)) return 0;
     if (::unlink(page.c_str()) != 0) {
-      std::fprintf(stderr, "korvex: cannot remove %s, a page of an older drawing: %s\n", page.c_str(),
-                   std::strerror(errno));
+      streams.write_err(
+          fmt::format("korvex: cannot remove {}, a page of an older drawing: {}\n", page, std::strerror(errno)));
       return kIoStatus;
     }
   }
@@ -51,15 +54,15 @@ int remove_older_pages(std::string_view path, long long from) {
 
 }  // namespace
 
-std::optional<int> check_drawing_options(std::string_view command, const CommandArguments& parsed,
-                                         const CommandValues& values) {
+std::optional<int> check_drawing_options(CommandStreams& streams, std::string_view command,
+                                         const CommandArguments& parsed, const CommandValues& values) {
   if (parsed.tiles && !paper_named(*parsed.tiles)) {
-    return usage_error(command, "--tiles wants a4 or letter, not '" + *parsed.tiles + "'");
+    return usage_error(streams, command, "--tiles wants a4 or letter, not '" + *parsed.tiles + "'");
   }
-  if (parsed.tiles && !parsed.drawing) return usage_error(command, "--tiles needs --drawing FILE.svg");
+  if (parsed.tiles && !parsed.drawing) return usage_error(streams, command, "--tiles needs --drawing FILE.svg");
   if (!parsed.drawing) return std::nullopt;
-  if (parsed.drawing->empty()) return usage_error(command, "--drawing wants a file name");
-  if (values.sweep) return usage_error(command, "--drawing draws one design, not a sweep");
+  if (parsed.drawing->empty()) return usage_error(streams, command, "--drawing wants a file name");
+  if (values.sweep) return usage_error(streams, command, "--drawing draws one design, not a sweep");
   return std::nullopt;
 }
 
@@ -71,20 +74,20 @@ std::string page_path(std::string_view path, long long number) {
   return std::string(stem) + "-" + std::to_string(number) + std::string(kSvgSuffix);
 }
 
-int write_drawing(const CommandArguments& parsed, const std::string& svg) {
+int write_drawing(CommandStreams& streams, const CommandArguments& parsed, const std::string& svg) {
   const std::string& path = *parsed.drawing;
   std::vector<OutputFile> files{{path, svg}};
   if (parsed.tiles) {
     const Paper paper = *paper_named(*parsed.tiles);
     const std::optional<DrawingSize> size = drawing_size(svg);
     if (!size) {
-      std::fprintf(stderr, "korvex: internal error: the drawing has no size\n");
+      streams.write_err("korvex: internal error: the drawing has no size\n");
       return 70;
     }
     const TileGrid grid = plan_tiles(*size, paper);
     if (grid.pages() > kMostDrawingPages) {
-      std::fprintf(stderr, "korvex: %s would take %lld pages of %s paper, more than %lld: nothing written\n",
-                   path.c_str(), grid.pages(), parsed.tiles->c_str(), kMostDrawingPages);
+      streams.write_err(fmt::format("korvex: {} would take {} pages of {} paper, more than {}: nothing written\n", path,
+                                    grid.pages(), *parsed.tiles, kMostDrawingPages));
       return kDataStatus;
     }
     for (long long row = 0; row < grid.rows; ++row) {
@@ -95,18 +98,23 @@ int write_drawing(const CommandArguments& parsed, const std::string& svg) {
       }
     }
   }
-  if (const std::optional<FileFailure> failure = write_files_whole(files)) {
+  if (const std::optional<FileFailure> failure = streams.write_files(files)) {
     if (failure->signal != 0) return 128 + failure->signal;
     if (!failure->directory.empty()) {
-      std::fprintf(stderr, "korvex: cannot write %s: no file can be created in directory %s: %s\n",
-                   failure->path.c_str(), failure->directory.c_str(), std::strerror(failure->error));
+      streams.write_err(fmt::format("korvex: cannot write {}: no file can be created in directory {}: {}\n",
+                                    failure->path, failure->directory, std::strerror(failure->error)));
     } else {
-      std::fprintf(stderr, "korvex: cannot write %s: %s\n", failure->path.c_str(), std::strerror(failure->error));
+      streams.write_err(fmt::format("korvex: cannot write {}: {}\n", failure->path, std::strerror(failure->error)));
     }
     return kIoStatus;
   }
-  if (parsed.tiles) return remove_older_pages(path, static_cast<long long>(files.size()));
+  if (parsed.tiles) return remove_older_pages(streams, path, static_cast<long long>(files.size()));
   return 0;
+}
+
+int write_drawing(const CommandArguments& parsed, const std::string& svg) {
+  DescriptorStreams streams;
+  return write_drawing(streams, parsed, svg);
 }
 
 }  // namespace korvex

@@ -14,14 +14,16 @@
 
 namespace korvex {
 
+class CommandStreams;
+
 /// The most pages --tiles writes for one drawing.
 inline constexpr long long kMostDrawingPages = 1000;
 
 /// Returns 64 after a usage message when --drawing or --tiles cannot be
 /// followed: an empty file name, a paper other than a4 or letter, --tiles
 /// without --drawing, or a drawing asked of a sweep, which has no one design.
-std::optional<int> check_drawing_options(std::string_view command, const CommandArguments& parsed,
-                                         const CommandValues& values);
+std::optional<int> check_drawing_options(CommandStreams& streams, std::string_view command,
+                                         const CommandArguments& parsed, const CommandValues& values);
 
 /// Writes `svg` to the --drawing file, and with --tiles every page as well.
 /// Returns 0; 74 after "korvex: cannot write FILE: REASON" when a file cannot
@@ -29,6 +31,8 @@ std::optional<int> check_drawing_options(std::string_view command, const Command
 /// would be more than kMostDrawingPages, and then nothing is written; 128 +
 /// the signal, quietly, when an ending signal comes first, and then nothing
 /// is replaced either.
+int write_drawing(CommandStreams& streams, const CommandArguments& parsed, const std::string& svg);
+/// The same through the program's own descriptors and file system.
 int write_drawing(const CommandArguments& parsed, const std::string& svg);
 
 /// FILE-N.svg for page N of FILE.svg (a name without ".svg" gets it added).

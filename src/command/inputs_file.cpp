@@ -16,6 +16,7 @@
 
 #include "command/command.h"
 #include "command/command_line.h"
+#include "command/command_streams.h"
 #include "frame/signals.h"
 
 namespace korvex {
@@ -30,16 +31,19 @@ std::string shortest(float value) {
   return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
 }
 
-int cannot_read(std::string_view command, const std::string& path, const char* reason) {
-  std::fprintf(stderr, "korvex %.*s: cannot read %s: %s\n", int(command.size()), command.data(), path.c_str(), reason);
+int cannot_read(CommandStreams& streams, std::string_view command, const std::string& path, const char* reason) {
+  streams.write_err("korvex " + std::string(command) + ": cannot read " + path + ": " + reason + "\n");
   return kNoInputStatus;
 }
 
 // A regular file, or a pipe or FIFO (`--inputs <(...)`); a directory, a
 // device or a socket is no design.
-std::optional<int> refused_kind(std::string_view command, const std::string& path, const struct stat& status) {
-  if (S_ISDIR(status.st_mode)) return cannot_read(command, path, std::strerror(EISDIR));
-  if (!S_ISREG(status.st_mode) && !S_ISFIFO(status.st_mode)) return cannot_read(command, path, "not a regular file");
+std::optional<int> refused_kind(CommandStreams& streams, std::string_view command, const std::string& path,
+                                const struct stat& status) {
+  if (S_ISDIR(status.st_mode)) return cannot_read(streams, command, path, std::strerror(EISDIR));
+  if (!S_ISREG(status.st_mode) && !S_ISFIFO(status.st_mode)) {
+    return cannot_read(streams, command, path, "not a regular file");
+  }
   return std::nullopt;
 }
 
@@ -50,25 +54,26 @@ std::string too_large(const std::string& path) {
 // The file's text, up to one byte over the limit. A signal (the handlers
 // are in place, without SA_RESTART) ends a wait for a FIFO's writer or for
 // more of a pipe's text with its status.
-std::optional<int> read_text(std::string_view command, const std::string& path, std::string& text) {
+std::optional<int> read_text(CommandStreams& streams, std::string_view command, const std::string& path,
+                             std::string& text) {
   struct stat status {};
-  if (::stat(path.c_str(), &status) != 0) return cannot_read(command, path, std::strerror(errno));
-  if (auto refused = refused_kind(command, path, status)) return refused;
+  if (::stat(path.c_str(), &status) != 0) return cannot_read(streams, command, path, std::strerror(errno));
+  if (auto refused = refused_kind(streams, command, path, status)) return refused;
   int fd = -1;
   for (;;) {
     if (const int signal_number = peek_pending_signal()) return 128 + signal_number;
     if ((fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC)) >= 0) break;
-    if (errno != EINTR) return cannot_read(command, path, std::strerror(errno));
+    if (errno != EINTR) return cannot_read(streams, command, path, std::strerror(errno));
   }
   const auto close_with = [fd](int result) {
     ::close(fd);
     return result;
   };
   // Checked again on what was opened, which the path may no longer name.
-  if (::fstat(fd, &status) != 0) return close_with(cannot_read(command, path, std::strerror(errno)));
-  if (auto refused = refused_kind(command, path, status)) return close_with(*refused);
+  if (::fstat(fd, &status) != 0) return close_with(cannot_read(streams, command, path, std::strerror(errno)));
+  if (auto refused = refused_kind(streams, command, path, status)) return close_with(*refused);
   if (S_ISREG(status.st_mode) && status.st_size > static_cast<off_t>(kMostInputsBytes)) {
-    return close_with(usage_error(command, too_large(path)));
+    return close_with(usage_error(streams, command, too_large(path)));
   }
   char block[65536];
   while (text.size() <= kMostInputsBytes) {
@@ -81,10 +86,10 @@ std::optional<int> read_text(std::string_view command, const std::string& path, 
     } else if (n == 0) {
       break;
     } else if (errno != EINTR) {
-      return close_with(cannot_read(command, path, std::strerror(errno)));
+      return close_with(cannot_read(streams, command, path, std::strerror(errno)));
     }
   }
-  if (text.size() > kMostInputsBytes) return close_with(usage_error(command, too_large(path)));
+  if (text.size() > kMostInputsBytes) return close_with(usage_error(streams, command, too_large(path)));
   ::close(fd);
   return std::nullopt;
 }
@@ -118,10 +123,11 @@ class DuplicateKeys {
 
 }  // namespace
 
-std::optional<int> read_inputs_file(std::string_view command, std::span<const OptionShape> options,
-                                    const std::string& path, std::vector<std::optional<std::string>>& texts) {
+std::optional<int> read_inputs_file(CommandStreams& streams, std::string_view command,
+                                    std::span<const OptionShape> options, const std::string& path,
+                                    std::vector<std::optional<std::string>>& texts) {
   std::string text;
-  if (auto status = read_text(command, path, text)) return status;
+  if (auto status = read_text(streams, command, path, text)) return status;
   DuplicateKeys keys;
   Json file;
   try {
@@ -130,15 +136,18 @@ std::optional<int> read_inputs_file(std::string_view command, std::span<const Op
     // A number read into a single that would be infinite; the key before it
     // is the one it belongs to.
     constexpr int kNumberOverflow = 406;
-    if (error.id != kNumberOverflow) return usage_error(command, path + " is not a JSON object");
-    return usage_error(command, path + ": input \"" + keys.last() + "\" is beyond the range of single precision");
+    if (error.id != kNumberOverflow) return usage_error(streams, command, path + " is not a JSON object");
+    return usage_error(streams, command,
+                       path + ": input \"" + keys.last() + "\" is beyond the range of single precision");
   } catch (const nlohmann::detail::exception&) {
-    return usage_error(command, path + " is not a JSON object");
+    return usage_error(streams, command, path + " is not a JSON object");
   }
-  if (!file.is_object()) return usage_error(command, path + " is not a JSON object");
-  if (!keys.duplicate().empty()) return usage_error(command, path + ": key \"" + keys.duplicate() + "\" is given twice");
+  if (!file.is_object()) return usage_error(streams, command, path + " is not a JSON object");
+  if (!keys.duplicate().empty()) {
+    return usage_error(streams, command, path + ": key \"" + keys.duplicate() + "\" is given twice");
+  }
   const Json& inputs = file.contains("inputs") ? file["inputs"] : file;
-  if (!inputs.is_object()) return usage_error(command, path + ": \"inputs\" is not an object");
+  if (!inputs.is_object()) return usage_error(streams, command, path + ": \"inputs\" is not an object");
 
   for (const auto& [key, value] : inputs.items()) {
     std::size_t index = 0;
@@ -149,7 +158,7 @@ std::optional<int> read_inputs_file(std::string_view command, std::span<const Op
       message += key;
       message += "\" for korvex ";
       message += command;
-      return usage_error(command, message);
+      return usage_error(streams, command, message);
     }
     const OptionShape& option = options[index];
     if (texts[index]) continue;  // given on the command line
@@ -164,15 +173,15 @@ std::optional<int> read_inputs_file(std::string_view command, std::span<const Op
     wrong += option_wants(option);
     switch (option.kind) {
       case OptionKind::Number:
-        if (!value.is_number()) return usage_error(command, wrong);
+        if (!value.is_number()) return usage_error(streams, command, wrong);
         texts[index] = shortest(value.get<float>());
         break;
       case OptionKind::Word:
-        if (!value.is_string()) return usage_error(command, wrong);
+        if (!value.is_string()) return usage_error(streams, command, wrong);
         texts[index] = value.get<std::string>();
         break;
       case OptionKind::Flag:
-        if (!value.is_boolean()) return usage_error(command, wrong);
+        if (!value.is_boolean()) return usage_error(streams, command, wrong);
         if (value.get<bool>()) texts[index] = std::string();
         break;
     }

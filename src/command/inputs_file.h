@@ -12,6 +12,8 @@
 
 namespace korvex {
 
+class CommandStreams;
+
 /// The most a design file may hold: a design's --json output is about a
 /// kilobyte, a whole coil's a few.
 inline constexpr std::size_t kMostInputsBytes = std::size_t{1} << 20;
@@ -24,7 +26,8 @@ inline constexpr std::size_t kMostInputsBytes = std::size_t{1} << 20;
 /// the command does not take (naming the file and the key); 66 for a file
 /// that cannot be read or is no file (a directory); 128 + the signal, quietly,
 /// when a signal ends the wait for its text.
-std::optional<int> read_inputs_file(std::string_view command, std::span<const OptionShape> options,
-                                    const std::string& path, std::vector<std::optional<std::string>>& texts);
+std::optional<int> read_inputs_file(CommandStreams& streams, std::string_view command,
+                                    std::span<const OptionShape> options, const std::string& path,
+                                    std::vector<std::optional<std::string>>& texts);
 
 }  // namespace korvex

@@ -76,9 +76,10 @@ const DesignCommand<SpiralPrimary>& primary_design_command() {
 // --tuning-range: the description is that form's.
 const CommandEntry& primary_command() {
   static const CommandEntry entry{primary_design_command().name, primary_design_command().summary,
-                                  [](std::span<const std::string> args) {
-                                    return wants_tuning(args) ? run_design_command(tuned_primary_command(), args)
-                                                              : run_design_command(primary_design_command(), args);
+                                  [](std::span<const std::string> args, CommandStreams& streams) {
+                                    return wants_tuning(args)
+                                               ? run_design_command(tuned_primary_command(), args, streams)
+                                               : run_design_command(primary_design_command(), args, streams);
                                   },
                                   [] { return CommandDescription{{design_form(tuned_primary_command())}}; }};
   return entry;

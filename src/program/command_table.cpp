@@ -10,6 +10,7 @@
 #include "capacitor/capacitor_command.h"
 #include "command/command.h"
 #include "command/command_output.h"
+#include "command/command_streams.h"
 #include "command/exit_status.h"
 #include "command/nearest_name.h"
 #include "frame/signals.h"
@@ -20,12 +21,12 @@
 #include "primary/primary_command.h"
 #include "program/coil_command.h"
 #include "program/program_description.h"
+#include "program/secondary_field_command.h"
 #include "program/version.h"
 #include "reference/chart_command.h"
 #include "reference/inductance_command.h"
 #include "reference/lc_resonance_command.h"
 #include "reference/ohms_law_command.h"
-#include "program/secondary_field_command.h"
 #include "secondary/secondary_command.h"
 
 namespace korvex {
@@ -102,8 +103,8 @@ std::string usage_text() {
   return text + exit_status_lines();
 }
 
-int refuse(const std::string& what) {
-  std::fprintf(stderr, "korvex: %s\nTry 'korvex --help'\n", what.c_str());
+int refuse(CommandStreams& streams, const std::string& what) {
+  streams.write_err("korvex: " + what + "\nTry 'korvex --help'\n");
   return kUsageStatus;
 }
 
@@ -157,41 +158,46 @@ int run_command_line(int argc, char** argv) {
   // Before anything is written: a full file system or a file-size limit is
   // then a write error with its reason, as a signal is its status.
   install_signal_handlers();
+  DescriptorStreams streams;
+  return run_command_words(words, streams);
+}
+
+int run_command_words(const std::vector<std::string>& words, CommandStreams& streams) {
   const std::string& first = words.front();
   if (first == "--help" || first == "-h" || first == "--version" || first == "--describe") {
-    if (words.size() > 1) return refuse("unexpected argument '" + words[1] + "'");
+    if (words.size() > 1) return refuse(streams, "unexpected argument '" + words[1] + "'");
     // --describe is left out of --help: what the build and the page read, not a user's option.
-    if (first == "--describe") return finish_standard_output(write_standard_output(program_description()));
+    if (first == "--describe") return streams.finish(write_standard_output(streams, program_description()));
     const std::string version = "korvex " + std::string(kVersion) + "\n";
-    return finish_standard_output(write_standard_output(first == "--version" ? version : usage_text()));
+    return streams.finish(write_standard_output(streams, first == "--version" ? version : usage_text()));
   }
   if (!first.empty() && first[0] == '-') {
     constexpr std::string_view kOptions[] = {"--help", "--version"};
-    return refuse("unknown option '" + first + "'" + did_you_mean(first, kOptions));
+    return refuse(streams, "unknown option '" + first + "'" + did_you_mean(first, kOptions));
   }
 
   std::vector<std::string> group;  // entries whose name starts with the first word
   for (const CommandOf command : kCommands) {
     const CommandEntry& entry = command();
     if (const std::size_t used = matched_words(entry.name, words)) {
-      return finish_standard_output(entry.run(std::span<const std::string>(words).subspan(used)));
+      return streams.finish(entry.run(std::span<const std::string>(words).subspan(used), streams));
     }
     if (entry.name.substr(0, entry.name.find(' ')) == first) group.emplace_back(entry.name.substr(first.size() + 1));
   }
-  if (group.empty()) return refuse("unknown command '" + first + "'" + did_you_mean(first, command_first_words()));
+  if (group.empty()) return refuse(streams, "unknown command '" + first + "'" + did_you_mean(first, command_first_words()));
   std::string choices;
   for (const std::string& name : group) choices += (choices.empty() ? "" : ", ") + name;
   if (words.size() > 1 && (words[1] == "--help" || words[1] == "-h")) {
-    return finish_standard_output(
-        write_standard_output("Usage: korvex " + first + " CALCULATION [OPTIONS]\nCalculations: " + choices + "\n"));
+    return streams.finish(write_standard_output(
+        streams, "Usage: korvex " + first + " CALCULATION [OPTIONS]\nCalculations: " + choices + "\n"));
   }
   if (words.size() > 1) {
     const std::vector<std::string_view> calculations(group.begin(), group.end());
     const std::string nearest = did_you_mean(words[1], calculations);
-    if (!nearest.empty()) return refuse(first + ": unknown calculation '" + words[1] + "'" + nearest);
+    if (!nearest.empty()) return refuse(streams, first + ": unknown calculation '" + words[1] + "'" + nearest);
   }
   const std::string given = words.size() > 1 ? "unknown calculation '" + words[1] + "'" : "missing calculation";
-  return refuse(first + ": " + given + " (one of " + choices + ")");
+  return refuse(streams, first + ": " + given + " (one of " + choices + ")");
 }
 
 }  // namespace korvex

@@ -165,11 +165,13 @@ std::string schema() {
   return object;
 }
 
-int run_field(std::span<const std::string> args) {
-  return run_design_command(secondary_field_design_command(), args);
+int run_field(std::span<const std::string> args, CommandStreams& streams) {
+  return run_design_command(secondary_field_design_command(), args, streams);
 }
 
-int run_formula(std::span<const std::string> args) { return secondary_command().run(args); }
+int run_formula(std::span<const std::string> args, CommandStreams& streams) {
+  return secondary_command().run(args, streams);
+}
 
 }  // namespace
 
@@ -229,27 +231,30 @@ std::optional<std::string> model_of_inputs_file(std::span<const std::string> arg
 
 }  // namespace
 
-int run_model_command(std::string_view command, std::span<const std::string> args,
-                      int (*formula)(std::span<const std::string>), int (*field)(std::span<const std::string>)) {
+int run_model_command(std::string_view command, std::span<const std::string> args, CommandStreams& streams,
+                      CommandRun formula, CommandRun field) {
   std::optional<std::string> model = model_word(args);
   if (!model) model = model_of_inputs_file(args);
   if (!model || *model == "formula") {
     const std::vector<std::string> rest = without_model(args);
-    return formula(rest);
+    return formula(rest, streams);
   }
   if (*model != "field") {
-    return usage_error(command, "--model wants formula or field" + (model->empty() ? "" : ", not '" + *model + "'"));
+    return usage_error(streams, command,
+                       "--model wants formula or field" + (model->empty() ? "" : ", not '" + *model + "'"));
   }
   std::string error;
   const auto expanded = expand_toroid_option(args, error);
-  if (!expanded) return usage_error(command, error);
-  return field(*expanded);
+  if (!expanded) return usage_error(streams, command, error);
+  return field(*expanded, streams);
 }
 
 const CommandEntry& secondary_models_command() {
   static const CommandEntry entry{
       secondary_command().name, secondary_command().summary,
-      [](std::span<const std::string> args) { return run_model_command("secondary", args, run_formula, run_field); },
+      [](std::span<const std::string> args, CommandStreams& streams) {
+        return run_model_command("secondary", args, streams, run_formula, run_field);
+      },
       [] {
         return CommandDescription{
             {design_form(secondary_design_command()), design_form(secondary_field_design_command(), "field")}};

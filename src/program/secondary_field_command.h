@@ -34,7 +34,8 @@ const DesignCommand<SecondaryField>& secondary_field_design_command();
 /// none; 64 after a usage message for any other word. The command line goes
 /// on without its --model to the formula, and with --toroid MAJOR,MINOR
 /// written out to the field model.
-int run_model_command(std::string_view command, std::span<const std::string> args,
-                      int (*formula)(std::span<const std::string>), int (*field)(std::span<const std::string>));
+using CommandRun = int (*)(std::span<const std::string> args, CommandStreams& streams);
+int run_model_command(std::string_view command, std::span<const std::string> args, CommandStreams& streams,
+                      CommandRun formula, CommandRun field);
 
 }  // namespace korvex

@@ -120,16 +120,16 @@ struct ChartCommand {
 // A chart has no options of its own, no hard copy and nothing to sweep.
 constexpr CommonOptions kChartOptions{.print = false, .sweep = false};
 
-int run_chart(const ChartCommand& command, std::span<const std::string> args) {
+int run_chart(const ChartCommand& command, std::span<const std::string> args, CommandStreams& streams) {
   CommandArguments parsed;
-  if (auto status = parse_command_line(command.name, command.summary, {}, args, parsed, kChartOptions)) {
+  if (auto status = parse_command_line(streams, command.name, command.summary, {}, args, parsed, kChartOptions)) {
     return *status;
   }
   const ChartTable& chart = command.table();
-  if (parsed.schema) return write_standard_output(schema_document(command.name, chart_schema(chart)));
+  if (parsed.schema) return write_standard_output(streams, schema_document(command.name, chart_schema(chart)));
   CommandValues values;
-  if (auto status = check_command_values(command.name, {}, parsed, values)) return *status;
-  CommandOutput out(1);
+  if (auto status = check_command_values(streams, command.name, {}, parsed, values)) return *status;
+  CommandOutput out(streams);
   try {
     if (parsed.json) {
       append_chart_json(out.buffer(), chart);
@@ -140,7 +140,7 @@ int run_chart(const ChartCommand& command, std::span<const std::string> args) {
     }
     out.flush();
   } catch (const WriteFailure& failure) {
-    return command_detail::write_failed(failure);
+    return write_failed(streams, failure);
   }
   return 0;
 }
@@ -168,9 +168,10 @@ CommandDescription describe_chart(const ChartCommand& command) {
 
 template <const ChartCommand& Chart>
 const CommandEntry& chart_entry() {
-  static const CommandEntry entry{Chart.name, Chart.summary,
-                                  [](std::span<const std::string> args) { return run_chart(Chart, args); },
-                                  [] { return describe_chart(Chart); }};
+  static const CommandEntry entry{
+      Chart.name, Chart.summary,
+      [](std::span<const std::string> args, CommandStreams& streams) { return run_chart(Chart, args, streams); },
+      [] { return describe_chart(Chart); }};
   return entry;
 }
 

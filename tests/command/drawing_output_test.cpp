@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "command/command_streams.h"
 #include "command/option.h"
 #include "drawing/svg_document.h"
 #include "drawing/tiles.h"
@@ -327,12 +328,15 @@ TEST(WriteDrawing, ASignalBeforeThePagesAreWrittenWritesNothing) {
   EXPECT_TRUE(names_in(dir.path()).empty());
 }
 
+// The program's own descriptors, where CaptureStderr reads the messages.
+DescriptorStreams standard_streams;
+
 constexpr OptionShape kOptions[] = {
     OptionShape{.name = "length", .unit = "IN", .help = "winding length", .zero_refused = true},
 };
 
 std::optional<int> parse(const std::vector<std::string>& args, bool drawing, CommandArguments& parsed) {
-  return parse_command_line("test", "a test command", kOptions, args, parsed, {.drawing = drawing});
+  return parse_command_line(standard_streams, "test", "a test command", kOptions, args, parsed, {.drawing = drawing});
 }
 
 TEST(DrawingOptions, OnlyForACommandThatDraws) {
@@ -367,16 +371,16 @@ TEST(DrawingOptions, RefusedCombinations) {
     CommandArguments parsed;
     ASSERT_EQ(parse(c.args, true, parsed), std::nullopt);
     CommandValues values;
-    ASSERT_EQ(check_command_values("test", kOptions, parsed, values), std::nullopt);
+    ASSERT_EQ(check_command_values(standard_streams, "test", kOptions, parsed, values), std::nullopt);
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(check_drawing_options("test", parsed, values), 64);
+    EXPECT_EQ(check_drawing_options(standard_streams, "test", parsed, values), 64);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.err + "Try 'korvex test --help'\n");
   }
   CommandArguments parsed;
   ASSERT_EQ(parse({"--length", "2", "--drawing", "d.svg", "--tiles", "letter"}, true, parsed), std::nullopt);
   CommandValues values;
-  ASSERT_EQ(check_command_values("test", kOptions, parsed, values), std::nullopt);
-  EXPECT_EQ(check_drawing_options("test", parsed, values), std::nullopt);
+  ASSERT_EQ(check_command_values(standard_streams, "test", kOptions, parsed, values), std::nullopt);
+  EXPECT_EQ(check_drawing_options(standard_streams, "test", parsed, values), std::nullopt);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 // the designs' own, and every status a script can meet.
 
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -17,6 +16,7 @@
 #include "capacitor/capacitor_calc.h"
 #include "rules/number_format.h"
 #include "support/command_check.h"
+#include "support/in_process_korvex.h"
 #include "support/korvex_process.h"
 
 namespace korvex::testing {
@@ -147,7 +147,7 @@ TEST(CapacitorFlatCommand, JsonHoldsTheDesignsValues) {
   for (const Flat& f : cases) {
     std::vector<std::string> args = args_of(f);
     args.push_back("--json");
-    const ProcessRun run = run_korvex_command(args, dir.path());
+    const ProcessRun run = run_korvex_in_process(args, dir.path());
     const FlatPlateDesign design = design_of(f);
     const nlohmann::json json = nlohmann::json::parse(run.out);
     EXPECT_EQ(run.status, design.verdict == FlatPlateVerdict::Accepted ? 0 : 65);
@@ -170,14 +170,14 @@ TEST(CapacitorFlatCommand, JsonHoldsTheDesignsValues) {
 TEST(CapacitorFlatCommand, BandRefusalsNameTheCapacitance) {
   TemporaryDirectory dir;
   std::vector<std::string> args = args_of(Flat{0.01f, 10, 10, 0, 0.0625f, 15});
-  const ProcessRun text = run_korvex_command(args, dir.path());
+  const ProcessRun text = run_korvex_in_process(args, dir.path());
   EXPECT_EQ(text.out, "");
   EXPECT_EQ(refusal_message(text.err), "TOO MUCH CAPACITANCE, REDUCE NUMBER OF PLATES. PRESENTLY AT 0.011 UFD.\n");
   args.push_back("--json");
-  EXPECT_EQ(nlohmann::json::parse(run_korvex_command(args, dir.path()).out)["messages"],
+  EXPECT_EQ(nlohmann::json::parse(run_korvex_in_process(args, dir.path()).out)["messages"],
             nlohmann::json::array({"TOO MUCH CAPACITANCE, REDUCE NUMBER OF PLATES. PRESENTLY AT 0.011 UFD."}));
   args.back() = "--csv";
-  const ProcessRun csv = run_korvex_command(args, dir.path());
+  const ProcessRun csv = run_korvex_in_process(args, dir.path());
   EXPECT_EQ(csv.out,
             "wanted,length,width,dielectric,thickness,plates,capacitance_uf,rated_voltage_volts,verdict,message\n"
             "0.01,10,10,polyethylene,0.0625,15,0.011038721,,capacitance-too-high,"
@@ -223,7 +223,7 @@ TEST(CapacitorFlatCommand, Statuses) {
   for (const Case& c : cases) {
     std::string words;
     for (const std::string& arg : c.args) words += " " + arg;
-    const ProcessRun run = run_korvex_command(c.args, dir.path());
+    const ProcessRun run = run_korvex_in_process(c.args, dir.path());
     EXPECT_EQ(run.status, c.status) << words;
     EXPECT_EQ(refusal_message(run.err), c.err) << words;
     if (c.status == 64) {
@@ -235,7 +235,7 @@ TEST(CapacitorFlatCommand, Statuses) {
     const Flat f{0.01f, 10, 10, d, 0.0625f, 13};
     std::vector<std::string> args = args_of(f);
     args.push_back("--json");
-    const nlohmann::json json = nlohmann::json::parse(run_korvex_command(args, dir.path()).out);
+    const nlohmann::json json = nlohmann::json::parse(run_korvex_in_process(args, dir.path()).out);
     EXPECT_EQ(json["results"]["capacitance_uf"].get<float>(), design_of(f).results.capacitance) << d;
   }
 }
@@ -329,7 +329,7 @@ TEST(CapacitorRolledCommand, JsonHoldsTheDesignsValues) {
   for (const Rolled& r : cases) {
     std::vector<std::string> args = args_of(r);
     args.push_back("--json");
-    const ProcessRun run = run_korvex_command(args, dir.path());
+    const ProcessRun run = run_korvex_in_process(args, dir.path());
     const RolledPlateDesign design = design_of(r);
     const nlohmann::json json = nlohmann::json::parse(run.out);
     EXPECT_EQ(run.status, design.verdict == RolledPlateVerdict::Accepted ? 0 : 65);
@@ -377,7 +377,7 @@ TEST(CapacitorRolledCommand, Statuses) {
   for (const Case& c : cases) {
     std::string words;
     for (const std::string& arg : c.args) words += " " + arg;
-    const ProcessRun run = run_korvex_command(c.args, dir.path());
+    const ProcessRun run = run_korvex_in_process(c.args, dir.path());
     EXPECT_EQ(run.status, c.status) << words;
     EXPECT_EQ(refusal_message(run.err), c.err) << words;
     if (c.status == 64) {
@@ -386,7 +386,7 @@ TEST(CapacitorRolledCommand, Statuses) {
   }
   std::vector<std::string> plates = with("--wanted", "0.015");
   plates.push_back("--plates");
-  const ProcessRun run = run_korvex_command(plates, dir.path());
+  const ProcessRun run = run_korvex_in_process(plates, dir.path());
   EXPECT_EQ(run.status, 64);
   EXPECT_EQ(run.err, "korvex capacitor rolled: unknown option '--plates'\n" + try_help);
 }
@@ -410,7 +410,7 @@ TEST(CapacitorCommands, PrintSendsTheDialoguesSheet) {
   for (const Case& c : cases) {
     std::vector<std::string> args = c.args;
     args.push_back("--print");
-    const ProcessRun command = run_korvex_command(args, dir.path(), "KORVEX_PRINTER=" + dir.path() + "/command.prn");
+    const ProcessRun command = run_korvex_in_process(args, dir.path(), "KORVEX_PRINTER=" + dir.path() + "/command.prn");
     EXPECT_EQ(command.status, 0) << c.args[1];
     const ProcessRun dialogue = run_korvex(c.answers, dir.path(), "KORVEX_PRINTER=" + dir.path() + "/dialogue.prn");
     EXPECT_EQ(dialogue.status, 0) << c.args[1];
@@ -423,7 +423,7 @@ TEST(CapacitorCommands, PrintSendsTheDialoguesSheet) {
   // A refused stack prints nothing.
   std::vector<std::string> args = args_of(Flat{0.01f, 10, 10, 0, 0.0625f, 15});
   args.push_back("--print");
-  EXPECT_EQ(run_korvex_command(args, dir.path(), "KORVEX_PRINTER=" + dir.path() + "/refused.prn").status, 65);
+  EXPECT_EQ(run_korvex_in_process(args, dir.path(), "KORVEX_PRINTER=" + dir.path() + "/refused.prn").status, 65);
   EXPECT_EQ(read_file(dir.path() + "/refused.prn"), "");
 }
 
@@ -432,7 +432,7 @@ TEST(CapacitorCommands, SweepSmoke) {
   TemporaryDirectory dir;
   std::vector<std::string> args = args_of(Flat{0.01f, 10, 10, 0, 0.0625f, 13});
   args.back() = "11:16:1";
-  const ProcessRun run = run_korvex_command(args, dir.path());
+  const ProcessRun run = run_korvex_in_process(args, dir.path());
   EXPECT_EQ(run.status, 0);
   std::istringstream rows(run.out);
   std::vector<std::string> lines;
@@ -441,7 +441,7 @@ TEST(CapacitorCommands, SweepSmoke) {
   for (int plates = 11; plates <= 16; ++plates) {
     std::vector<std::string> single = args_of(Flat{0.01f, 10, 10, 0, 0.0625f, static_cast<float>(plates)});
     single.push_back("--csv");
-    const std::string csv = run_korvex_command(single, dir.path()).out;
+    const std::string csv = run_korvex_in_process(single, dir.path()).out;
     EXPECT_EQ(csv, lines[0] + "\n" + lines[static_cast<std::size_t>(plates - 10)] + "\n");
   }
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(),

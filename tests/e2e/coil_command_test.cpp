@@ -3,16 +3,16 @@
 // the steps exactly, and a refusal at any step ends the chain there.
 
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 #include <charconv>
-#include <fstream>
 #include <cmath>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "support/in_process_korvex.h"
 #include "support/korvex_process.h"
 
 namespace korvex::testing {
@@ -46,7 +46,7 @@ Args coil_args(const CoilCase& c) {
 Json run_json(Args args, int* status = nullptr) {
   TemporaryDirectory dir;
   args.push_back("--json");
-  const ProcessRun run = run_korvex_command(args, dir.path());
+  const ProcessRun run = run_korvex_in_process(args, dir.path());
   if (status != nullptr) *status = run.status;
   EXPECT_FALSE(run.hung);
   return Json::parse(run.out);
@@ -155,7 +155,7 @@ TEST(CoilCommand, ARefusalNamesTheStepAndKeepsTheStepsThatDoNotDependOnIt) {
   for (const Case& c : cases) {
     TemporaryDirectory dir;
     Args args = coil_args(c.coil);
-    const ProcessRun text = run_korvex_command(args, dir.path());
+    const ProcessRun text = run_korvex_in_process(args, dir.path());
     EXPECT_EQ(text.status, 65) << c.verdict;
     EXPECT_EQ(refusal_message(text.err), c.message);
     int status = 0;
@@ -193,14 +193,14 @@ TEST(CoilCommand, MeasuredFrequencyAndStreamers) {
 
 TEST(CoilCommand, TextHoldsEachCommandsRowsInOrder) {
   TemporaryDirectory dir;
-  const ProcessRun coil = run_korvex_command(coil_args(kWorked), dir.path());
+  const ProcessRun coil = run_korvex_in_process(coil_args(kWorked), dir.path());
   ASSERT_EQ(coil.status, 0);
   const Json json = run_json(coil_args(kWorked));
   std::size_t at = 0;
   for (const auto& [key, command] : std::vector<std::pair<std::string, std::vector<std::string>>>{
            {"secondary", {"secondary"}}, {"matching", {"matching"}}, {"series_gaps", {"series-gaps"}},
            {"primary", {"primary"}}}) {
-    const ProcessRun own = run_korvex_command(step_args(command, json[key]["inputs"]), dir.path());
+    const ProcessRun own = run_korvex_in_process(step_args(command, json[key]["inputs"]), dir.path());
     const std::size_t found = coil.out.find(own.out, at);
     EXPECT_NE(found, std::string::npos) << key;
     at = found == std::string::npos ? at : found + own.out.size();
@@ -212,12 +212,12 @@ TEST(CoilCommand, KeptInAFile) {
   TemporaryDirectory dir;
   Args args = coil_args(kWorked);
   args.push_back("--json");
-  const ProcessRun kept = run_korvex_command(args, dir.path());
+  const ProcessRun kept = run_korvex_in_process(args, dir.path());
   std::ofstream(dir.path() + "/coil.json") << kept.out;
-  const ProcessRun again = run_korvex_command({"coil", "--inputs", dir.path() + "/coil.json", "--json"}, dir.path());
+  const ProcessRun again = run_korvex_in_process({"coil", "--inputs", dir.path() + "/coil.json", "--json"}, dir.path());
   EXPECT_EQ(again.out, kept.out);
   const ProcessRun changed =
-      run_korvex_command({"coil", "--inputs", dir.path() + "/coil.json", "--gauge", "26", "--json"}, dir.path());
+      run_korvex_in_process({"coil", "--inputs", dir.path() + "/coil.json", "--gauge", "26", "--json"}, dir.path());
   const Json json = Json::parse(changed.out);
   EXPECT_EQ(json["inputs"]["gauge"].get<float>(), 26.f);
   EXPECT_EQ(json["inputs"]["length"].get<float>(), 20.f);
@@ -268,7 +268,7 @@ std::vector<std::string> roles_of(const Json& tuning) {
 
 TEST(CoilCommand, TuningStepOfTheFirstCoil) {
   TemporaryDirectory dir;
-  const ProcessRun text = run_korvex_command(coil_args(kFirstCoil), dir.path());
+  const ProcessRun text = run_korvex_in_process(coil_args(kFirstCoil), dir.path());
   ASSERT_EQ(text.status, 0);
   // The output starts with its first heading, not with a blank line.
   EXPECT_EQ(text.out.rfind("== SECONDARY COIL DESIGN ==\n", 0), 0u);
@@ -333,7 +333,7 @@ TEST(CoilCommand, TuningStepOfTheFirstCoil) {
 
 TEST(CoilCommand, TuningMarginOutsideItsLimitsIsRefused) {
   TemporaryDirectory dir;
-  const ProcessRun run = run_korvex_command(with(coil_args(kFirstCoil), {"--tuning-margin", "60"}), dir.path());
+  const ProcessRun run = run_korvex_in_process(with(coil_args(kFirstCoil), {"--tuning-margin", "60"}), dir.path());
   EXPECT_EQ(run.status, 65);
   EXPECT_EQ(run.err,
             "THE TUNING MARGIN SHOULD BE BETWEEN 0 AND 50 PERCENT.\n"

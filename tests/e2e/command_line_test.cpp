@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/in_process_korvex.h"
 #include "support/korvex_process.h"
 
 namespace korvex::testing {
@@ -46,7 +47,7 @@ TEST(CommandLineWords, TheWrongWordIsNamed) {
   };
   TemporaryDirectory dir;
   for (const Case& c : cases) {
-    const ProcessRun run = run_korvex_command(c.args, dir.path());
+    const ProcessRun run = run_korvex_in_process(c.args, dir.path());
     const std::string command = c.args[0];
     EXPECT_EQ(run.status, 64) << c.message;
     EXPECT_EQ(run.err, c.message + "\nTry 'korvex " + command + " --help'\n");

@@ -18,6 +18,7 @@
 #include "drawing/tiles.h"
 #include "secondary/secondary_coil_calc.h"
 #include "secondary/secondary_drawing.h"
+#include "support/in_process_korvex.h"
 #include "support/korvex_process.h"
 #include "support/svg_check.h"
 
@@ -241,7 +242,7 @@ TEST(DrawingCommand, UsageErrors) {
     EXPECT_EQ(run.err.substr(0, run.err.find('\n') + 1), c.err);
     EXPECT_TRUE(left_in(dir.path()).empty());
   }
-  const ProcessRun help = run_korvex_command({"secondary", "--help"}, dir.path());
+  const ProcessRun help = run_korvex_in_process({"secondary", "--help"}, dir.path());
   EXPECT_NE(help.out.find("--drawing FILE.svg"), std::string::npos) << help.out;
   EXPECT_NE(help.out.find("--tiles a4|letter"), std::string::npos);
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/in_process_korvex.h"
 #include "support/korvex_process.h"
 
 namespace korvex {
@@ -25,7 +26,7 @@ ProcessRun run_korvex_command(const std::string& line) {
   std::istringstream in(line);
   for (std::string word; in >> word;) words.push_back(word);
   const testing::TemporaryDirectory dir;
-  return testing::run_korvex_command(words, dir.path());
+  return testing::run_korvex_in_process(words, dir.path());
 }
 
 const std::string kSecondary = "secondary --length 20 --diameter 5 --gauge 24";

@@ -4,7 +4,6 @@
 // dialogue prints, and every status a script can meet.
 
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -18,6 +17,7 @@
 #include "gaps/transformer_matching_calc.h"
 #include "rules/number_format.h"
 #include "support/command_check.h"
+#include "support/in_process_korvex.h"
 #include "support/korvex_process.h"
 
 namespace korvex::testing {
@@ -43,7 +43,7 @@ void expect_json_holds(std::vector<std::string> args, const Design& design,
                        const VerdictMessage& message, bool accepted) {
   TemporaryDirectory dir;
   args.push_back("--json");
-  const ProcessRun run = run_korvex_command(args, dir.path());
+  const ProcessRun run = run_korvex_in_process(args, dir.path());
   EXPECT_EQ(run.status, accepted ? 0 : 65) << args[2];
   const nlohmann::json json = nlohmann::json::parse(run.out);
   EXPECT_EQ(json["verdict"], std::string(verdict_key));
@@ -159,10 +159,9 @@ TEST(MatchingCommand, JsonHoldsTheDesignsValues) {
   // The inputs: words for the menu answers, and null for the rating that
   // does not go with the transformer.
   TemporaryDirectory dir;
-  const ProcessRun run = run_korvex_command(
-      {"matching", "--voltage", "12000", "--gap", "rotary", "--fast-breaks", "--transformer", "pole", "--va", "1500",
-       "--json"},
-      dir.path());
+  const ProcessRun run = run_korvex_in_process({"matching", "--voltage", "12000", "--gap", "rotary", "--fast-breaks",
+                                                "--transformer", "pole", "--va", "1500", "--json"},
+                                               dir.path());
   const nlohmann::json inputs = nlohmann::json::parse(run.out)["inputs"];
   EXPECT_EQ(inputs, nlohmann::json::parse(R"({"voltage":12000,"gap":"rotary","fast_breaks":true,)"
                                           R"("transformer":"pole","current":null,"va":1500})"));
@@ -415,7 +414,7 @@ TEST(GapCommands, Statuses) {
   for (const StatusCase& c : cases) {
     std::string words;
     for (const std::string& arg : c.args) words += " " + arg;
-    const ProcessRun run = run_korvex_command(c.args, dir.path());
+    const ProcessRun run = run_korvex_in_process(c.args, dir.path());
     EXPECT_EQ(run.status, c.status) << words;
     EXPECT_EQ(refusal_message(run.err), c.err) << words;
   }
@@ -423,17 +422,17 @@ TEST(GapCommands, Statuses) {
 
 TEST(GapCommands, HelpNamesTheOptionsWithTheirUnits) {
   TemporaryDirectory dir;
-  const ProcessRun matching = run_korvex_command({"matching", "--help"}, dir.path());
+  const ProcessRun matching = run_korvex_in_process({"matching", "--help"}, dir.path());
   EXPECT_EQ(matching.status, 0);
   for (const char* line : {"--voltage V ", "--gap WORD ", "(rotary|fixed; default fixed)",
                            "--fast-breaks                   the break rate exceeds 360 bps (with --gap rotary)",
                            "--current MA ", "(with --transformer neon)", "--va VA ", "(with --transformer pole)"}) {
     EXPECT_NE(matching.out.find(line), std::string::npos) << line;
   }
-  const ProcessRun rotary = run_korvex_command({"rotary-gap", "--help"}, dir.path());
+  const ProcessRun rotary = run_korvex_in_process({"rotary-gap", "--help"}, dir.path());
   EXPECT_EQ(rotary.status, 0);
   EXPECT_EQ(rotary.out, "Usage: korvex rotary-gap CALCULATION [OPTIONS]\nCalculations: break-rate, electrode-speed\n");
-  const ProcessRun program = run_korvex_command({"--help"}, dir.path());
+  const ProcessRun program = run_korvex_in_process({"--help"}, dir.path());
   // In the main menu's order, after the secondary.
   const std::size_t at[] = {program.out.find("\n  secondary "), program.out.find("\n  matching "),
                             program.out.find("\n  series-gaps "), program.out.find("\n  rotary-gap break-rate "),
@@ -463,7 +462,7 @@ TEST(GapCommands, PrintSendsTheDialoguesSheet) {
     TemporaryDirectory dir;
     std::vector<std::string> args = c.args;
     args.push_back("--print");
-    const ProcessRun command = run_korvex_command(args, dir.path(), "KORVEX_PRINTER=" + dir.path() + "/command.prn");
+    const ProcessRun command = run_korvex_in_process(args, dir.path(), "KORVEX_PRINTER=" + dir.path() + "/command.prn");
     EXPECT_EQ(command.status, 0) << c.args[0];
     const ProcessRun dialogue = run_korvex(c.answers, dir.path(), "KORVEX_PRINTER=" + dir.path() + "/dialogue.prn");
     EXPECT_EQ(dialogue.status, 0) << c.args[0];
@@ -474,11 +473,11 @@ TEST(GapCommands, PrintSendsTheDialoguesSheet) {
   // A refused design prints nothing.
   TemporaryDirectory dir;
   const std::string printer = "KORVEX_PRINTER=" + dir.path() + "/refused.prn";
-  EXPECT_EQ(run_korvex_command({"series-gaps", "--voltage", "4999", "--print"}, dir.path(), printer).status, 65);
+  EXPECT_EQ(run_korvex_in_process({"series-gaps", "--voltage", "4999", "--print"}, dir.path(), printer).status, 65);
   EXPECT_EQ(read_file(dir.path() + "/refused.prn"), "");
-  const ProcessRun rotary = run_korvex_command(
-      {"rotary-gap", "break-rate", "--rpm", "3600", "--electrodes", "8", "--print"}, dir.path(),
-      "KORVEX_PRINTER=" + dir.path() + "/rotary.prn");
+  const ProcessRun rotary =
+      run_korvex_in_process({"rotary-gap", "break-rate", "--rpm", "3600", "--electrodes", "8", "--print"}, dir.path(),
+                            "KORVEX_PRINTER=" + dir.path() + "/rotary.prn");
   // The rotary gap has no hard copy, so its commands take no --print.
   EXPECT_EQ(rotary.status, 64);
   EXPECT_EQ(rotary.err.rfind("korvex rotary-gap break-rate: unknown option '--print'", 0), 0u) << rotary.err;
@@ -487,7 +486,7 @@ TEST(GapCommands, PrintSendsTheDialoguesSheet) {
 
 TEST(GapCommands, SweepOfTheNeonCurrent) {
   TemporaryDirectory dir;
-  const ProcessRun run = run_korvex_command(
+  const ProcessRun run = run_korvex_in_process(
       {"matching", "--voltage", "10000,20000", "--transformer", "neon", "--current", "10:40:15"}, dir.path());
   EXPECT_EQ(run.status, 0);
   std::istringstream rows(run.out);
@@ -502,7 +501,7 @@ TEST(GapCommands, SweepOfTheNeonCurrent) {
   EXPECT_EQ(lines[2].rfind("10000,fixed,false,neon,25,,14140,,", 0), 0u) << lines[2];
   EXPECT_EQ(lines[6].rfind("20000,fixed,false,neon,40,,28280,,", 0), 0u) << lines[6];
   // A sweep over the rating that does not go with the transformer is refused.
-  const ProcessRun wrong = run_korvex_command(
+  const ProcessRun wrong = run_korvex_in_process(
       {"matching", "--voltage", "10000", "--transformer", "pole", "--current", "10:40:15"}, dir.path());
   EXPECT_EQ(wrong.status, 64);
 }

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "support/in_process_korvex.h"
 #include "support/korvex_process.h"
 #include "support/spawned_korvex.h"
 
@@ -21,21 +22,22 @@ TEST(InputsFile, RoundTripAndOverride) {
   TemporaryDirectory dir;
   std::vector<std::string> args = kWorked;
   args.push_back("--json");
-  const ProcessRun kept = run_korvex_command(args, dir.path());
+  const ProcessRun kept = run_korvex_in_process(args, dir.path());
   ASSERT_EQ(kept.status, 0);
   std::ofstream(dir.path() + "/coil.json") << kept.out;
   // The whole output and its "inputs" object alone both give the design again.
   std::ofstream(dir.path() + "/inputs.json") << R"({"length": 20, "diameter": 5, "gauge": 24})";
   for (const char* file : {"coil.json", "inputs.json"}) {
-    const ProcessRun again = run_korvex_command({"secondary", "--inputs", dir.path() + "/" + file, "--json"}, dir.path());
+    const ProcessRun again =
+        run_korvex_in_process({"secondary", "--inputs", dir.path() + "/" + file, "--json"}, dir.path());
     EXPECT_EQ(again.status, 0);
     EXPECT_EQ(again.out, kept.out) << file;
   }
   // An option on the command line wins over the file, and changes only itself.
-  const ProcessRun changed = run_korvex_command(
-      {"secondary", "--inputs", dir.path() + "/coil.json", "--gauge", "22", "--csv"}, dir.path());
+  const ProcessRun changed =
+      run_korvex_in_process({"secondary", "--inputs", dir.path() + "/coil.json", "--gauge", "22", "--csv"}, dir.path());
   const ProcessRun direct =
-      run_korvex_command({"secondary", "--length", "20", "--diameter", "5", "--gauge", "22", "--csv"}, dir.path());
+      run_korvex_in_process({"secondary", "--length", "20", "--diameter", "5", "--gauge", "22", "--csv"}, dir.path());
   EXPECT_EQ(changed.out, direct.out);
 }
 
@@ -63,14 +65,14 @@ TEST(InputsFile, BadFiles) {
   for (const Case& c : cases) {
     const std::string path = dir.path() + "/" + c.name;
     std::ofstream(path) << c.contents;
-    const ProcessRun run = run_korvex_command({"secondary", "--inputs", path}, dir.path());
+    const ProcessRun run = run_korvex_in_process({"secondary", "--inputs", path}, dir.path());
     EXPECT_EQ(run.status, c.status) << c.name;
     EXPECT_EQ(run.err, "korvex secondary: " + dir.path() + "/" + c.message + "\nTry 'korvex secondary --help'\n");
   }
   // Over the limit: refused from its size, before it is read; a stream of
   // bytes that never ends is no design file.
   std::ofstream(dir.path() + "/large.json") << std::string(std::size_t{1} << 20, ' ') << "{}";
-  const ProcessRun large = run_korvex_command({"secondary", "--inputs", dir.path() + "/large.json"}, dir.path());
+  const ProcessRun large = run_korvex_in_process({"secondary", "--inputs", dir.path() + "/large.json"}, dir.path());
   EXPECT_EQ(large.status, 64);
   EXPECT_EQ(large.err, "korvex secondary: " + dir.path() +
                            "/large.json is larger than 1 MiB, the most a design file holds\nTry 'korvex secondary --help'\n");
@@ -84,7 +86,7 @@ TEST(InputsFile, BadFiles) {
       {"/dev/zero", "not a regular file"},
   };
   for (const auto& c : unread) {
-    const ProcessRun run = run_korvex_command({"secondary", "--inputs", c.path}, dir.path());
+    const ProcessRun run = run_korvex_in_process({"secondary", "--inputs", c.path}, dir.path());
     EXPECT_EQ(run.status, 66) << c.path;
     EXPECT_EQ(run.err, "korvex secondary: cannot read " + c.path + ": " + c.reason + "\n");
   }
@@ -105,7 +107,7 @@ TEST(InputsFile, PipesAndSignals) {
   }
   EXPECT_EQ(reap(reader), 0);
   const ProcessRun direct =
-      run_korvex_command({"secondary", "--length", "20", "--diameter", "5", "--gauge", "24", "--csv"}, dir.path());
+      run_korvex_in_process({"secondary", "--length", "20", "--diameter", "5", "--gauge", "24", "--csv"}, dir.path());
   EXPECT_EQ(read_file(dir.path() + "/out.csv"), direct.out);
 
   const struct {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/command_check.h"
+#include "support/in_process_korvex.h"
 #include "support/korvex_process.h"
 
 namespace korvex::testing {
@@ -44,7 +45,7 @@ Args with(Args args, const Args& more) {
 
 ProcessRun run(const Args& args) {
   TemporaryDirectory dir;
-  ProcessRun result = run_korvex_command(args, dir.path());
+  ProcessRun result = run_korvex_in_process(args, dir.path());
   EXPECT_FALSE(result.hung);
   return result;
 }

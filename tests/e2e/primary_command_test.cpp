@@ -3,7 +3,6 @@
 // design's own, and every status a script can meet.
 
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -17,6 +16,7 @@
 #include "primary/spiral_primary_calc.h"
 #include "rules/number_format.h"
 #include "support/command_check.h"
+#include "support/in_process_korvex.h"
 #include "support/korvex_process.h"
 
 namespace korvex::testing {
@@ -136,7 +136,7 @@ TEST(PrimaryCommand, JsonHoldsTheDesignsValuesAndTurnLines) {
   for (const Primary& p : cases) {
     std::vector<std::string> args = args_of(p);
     args.push_back("--json");
-    const ProcessRun run = run_korvex_command(args, dir.path());
+    const ProcessRun run = run_korvex_in_process(args, dir.path());
     const SpiralPrimary primary = design_of(p);
     const nlohmann::json json = nlohmann::json::parse(run.out);
     EXPECT_EQ(run.status, primary.verdict == SpiralPrimaryVerdict::Accepted ? 0 : 65);
@@ -172,7 +172,7 @@ TEST(PrimaryCommand, CsvLeavesTheTurnLinesOut) {
   TemporaryDirectory dir;
   std::vector<std::string> args = args_of({200, 0.01f, 6, 0.25f, 0.25f, 0.75f});
   args.push_back("--csv");
-  const ProcessRun run = run_korvex_command(args, dir.path());
+  const ProcessRun run = run_korvex_in_process(args, dir.path());
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out,
             "frequency,capacitance,secondary_diameter,conductor_diameter,spacing,clearance,needed_inductance_uh,"
@@ -217,7 +217,7 @@ TEST(PrimaryCommand, Statuses) {
   for (const Case& c : cases) {
     std::string words;
     for (const std::string& arg : c.args) words += " " + arg;
-    const ProcessRun run = run_korvex_command(c.args, dir.path());
+    const ProcessRun run = run_korvex_in_process(c.args, dir.path());
     EXPECT_EQ(run.status, c.status) << words;
     EXPECT_EQ(refusal_message(run.err), c.err) << words;
     if (c.status == 64) {
@@ -232,7 +232,7 @@ TEST(PrimaryCommand, PrintSendsTheDialoguesSheet) {
   const Primary p{200, 0.01f, 6, 0.25f, 0.25f, 0.75f};
   std::vector<std::string> args = args_of(p);
   args.push_back("--print");
-  const ProcessRun command = run_korvex_command(args, dir.path(), "KORVEX_PRINTER=" + dir.path() + "/command.prn");
+  const ProcessRun command = run_korvex_in_process(args, dir.path(), "KORVEX_PRINTER=" + dir.path() + "/command.prn");
   EXPECT_EQ(command.status, 0);
   const ProcessRun dialogue =
       run_korvex("5\n200\n.01\n6\n.25\n.25\n.75\ny\nn\n12\n", dir.path(), "KORVEX_PRINTER=" + dir.path() + "/dialogue.prn");
@@ -243,7 +243,7 @@ TEST(PrimaryCommand, PrintSendsTheDialoguesSheet) {
   // A refused design prints nothing.
   args = args_of({100, 0.02f, 6, 0.25f, 0.25f, 0.75f});
   args.push_back("--print");
-  EXPECT_EQ(run_korvex_command(args, dir.path(), "KORVEX_PRINTER=" + dir.path() + "/refused.prn").status, 65);
+  EXPECT_EQ(run_korvex_in_process(args, dir.path(), "KORVEX_PRINTER=" + dir.path() + "/refused.prn").status, 65);
   EXPECT_EQ(read_file(dir.path() + "/refused.prn"), "");
 }
 
@@ -254,7 +254,7 @@ TEST(PrimaryCommand, SweepSmoke) {
   std::vector<std::string> args = args_of({200, 0.01f, 6, 0.25f, 0.25f, 0.75f});
   args[2] = "100:300:100";
   args[4] = "0.01,0.02";
-  const ProcessRun csv = run_korvex_command(args, dir.path());
+  const ProcessRun csv = run_korvex_in_process(args, dir.path());
   EXPECT_EQ(csv.status, 0);
   std::istringstream rows(csv.out);
   std::vector<std::string> lines;
@@ -262,7 +262,7 @@ TEST(PrimaryCommand, SweepSmoke) {
   ASSERT_EQ(lines.size(), 7u);
   EXPECT_EQ(lines[0].find("turn_lines"), std::string::npos);
   args.push_back("--json");
-  const ProcessRun json = run_korvex_command(args, dir.path());
+  const ProcessRun json = run_korvex_in_process(args, dir.path());
   std::istringstream objects(json.out);
   int count = 0;
   for (std::string line; std::getline(objects, line); ++count) {
@@ -273,7 +273,7 @@ TEST(PrimaryCommand, SweepSmoke) {
     std::vector<std::string> single = args_of(p);
     single.push_back("--json");
     // A sweep's rows leave out a refused design's suggestions.
-    EXPECT_EQ(json_without_suggestions(run_korvex_command(single, dir.path()).out), line + "\n");
+    EXPECT_EQ(json_without_suggestions(run_korvex_in_process(single, dir.path()).out), line + "\n");
   }
   EXPECT_EQ(count, 6);
 }
@@ -285,8 +285,8 @@ TEST(PrimaryCommand, TuningRangeAddsTheTuning) {
   const std::vector<std::string> plain = args_of({200, 0.01f, 6, 0.25f, 0.25f, 0.75f});
   std::vector<std::string> tuned = plain;
   tuned.insert(tuned.end(), {"--tuning-range", "10"});
-  const ProcessRun own = run_korvex_command(plain, dir.path());
-  const ProcessRun text = run_korvex_command(tuned, dir.path());
+  const ProcessRun own = run_korvex_in_process(plain, dir.path());
+  const ProcessRun text = run_korvex_in_process(tuned, dir.path());
   ASSERT_EQ(text.status, 0);
   EXPECT_EQ(text.out.rfind(own.out, 0), 0u);
   EXPECT_EQ(text.out.substr(own.out.size()),
@@ -301,10 +301,10 @@ TEST(PrimaryCommand, TuningRangeAddsTheTuning) {
 
   std::vector<std::string> json_args = tuned;
   json_args.push_back("--json");
-  const nlohmann::json json = nlohmann::json::parse(run_korvex_command(json_args, dir.path()).out);
+  const nlohmann::json json = nlohmann::json::parse(run_korvex_in_process(json_args, dir.path()).out);
   std::vector<std::string> plain_json = plain;
   plain_json.push_back("--json");
-  nlohmann::json untuned = nlohmann::json::parse(run_korvex_command(plain_json, dir.path()).out);
+  nlohmann::json untuned = nlohmann::json::parse(run_korvex_in_process(plain_json, dir.path()).out);
   EXPECT_EQ(json["inputs"]["tuning_range"], 10);
   nlohmann::json results = json["results"];
   results.erase("tuning");
@@ -314,12 +314,12 @@ TEST(PrimaryCommand, TuningRangeAddsTheTuning) {
   // Kept in a file, the tuned design comes back whole without the option.
   const std::string kept = dir.path() + "/tuned.json";
   std::ofstream(kept) << json.dump() << '\n';
-  const ProcessRun again = run_korvex_command({"primary", "--inputs", kept, "--json"}, dir.path());
+  const ProcessRun again = run_korvex_in_process({"primary", "--inputs", kept, "--json"}, dir.path());
   EXPECT_EQ(nlohmann::json::parse(again.out), json);
 
   std::vector<std::string> refused = plain;
   refused.insert(refused.end(), {"--tuning-range", "50.5"});
-  const ProcessRun wide = run_korvex_command(refused, dir.path());
+  const ProcessRun wide = run_korvex_in_process(refused, dir.path());
   EXPECT_EQ(wide.status, 65);
   EXPECT_EQ(wide.err,
             "THE TUNING MARGIN SHOULD BE BETWEEN 0 AND 50 PERCENT.\n"
@@ -331,11 +331,11 @@ TEST(PrimaryCommand, TuningRangeAddsTheTuning) {
 // it says how far down the most turns reach.
 TEST(PrimaryCommand, TuningRangeOverASweep) {
   TemporaryDirectory dir;
-  const ProcessRun csv = run_korvex_command(
-      {"primary", "--frequency", "100:500:5", "--capacitance", ".005,.0075,.01,.015,.02", "--secondary-diameter", "6",
-       "--conductor-diameter", ".25", "--spacing", ".25,.5", "--clearance", ".5,1", "--accepted", "--csv",
-       "--tuning-range", "10"},
-      dir.path());
+  const ProcessRun csv =
+      run_korvex_in_process({"primary", "--frequency", "100:500:5", "--capacitance", ".005,.0075,.01,.015,.02",
+                             "--secondary-diameter", "6", "--conductor-diameter", ".25", "--spacing", ".25,.5",
+                             "--clearance", ".5,1", "--accepted", "--csv", "--tuning-range", "10"},
+                            dir.path());
   ASSERT_EQ(csv.status, 0);
   std::istringstream rows(csv.out);
   std::string line;

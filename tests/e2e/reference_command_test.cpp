@@ -4,7 +4,6 @@
 // script can meet.
 
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -20,6 +19,7 @@
 #include "rules/number_format.h"
 #include "rules/number_input.h"
 #include "support/command_check.h"
+#include "support/in_process_korvex.h"
 #include "support/korvex_process.h"
 
 namespace korvex::testing {
@@ -53,7 +53,7 @@ nlohmann::json json_of(const std::vector<std::string>& args, int status = 0) {
   TemporaryDirectory dir;
   std::vector<std::string> with = args;
   with.push_back("--json");
-  const ProcessRun run = run_korvex_command(with, dir.path());
+  const ProcessRun run = run_korvex_in_process(with, dir.path());
   EXPECT_EQ(run.status, status) << with[0] << " " << with[1];
   return nlohmann::json::parse(run.out);
 }
@@ -352,7 +352,7 @@ TEST(FormulaCommands, Statuses) {
   for (const Case& c : cases) {
     std::string words;
     for (const std::string& arg : c.args) words += " " + arg;
-    const ProcessRun run = run_korvex_command(c.args, dir.path());
+    const ProcessRun run = run_korvex_in_process(c.args, dir.path());
     EXPECT_EQ(run.status, c.status) << words;
     EXPECT_EQ(run.out, c.out) << words;
     EXPECT_EQ(refusal_message(run.err), c.err) << words;
@@ -362,7 +362,7 @@ TEST(FormulaCommands, Statuses) {
 // One sweep over a formula: every row is the design for its values.
 TEST(FormulaCommands, SweepSmoke) {
   TemporaryDirectory dir;
-  const ProcessRun run = run_korvex_command(
+  const ProcessRun run = run_korvex_in_process(
       {"inductance", "solenoid", "--diameter", "4", "--turns", "100:500:100", "--length", "16,20", "--csv"},
       dir.path());
   EXPECT_EQ(run.status, 0);
@@ -414,7 +414,7 @@ TEST(ChartCommands, TextIsTheScreensRowsFromTheHeading) {
                                     std::string(chart.title) + "\n" + std::string(c.blanks_before_heading, '\n'),
                                     false);
     TemporaryDirectory dir;
-    const ProcessRun run = run_korvex_command(c.command, dir.path());
+    const ProcessRun run = run_korvex_in_process(c.command, dir.path());
     EXPECT_EQ(run.status, 0) << chart.key;
     EXPECT_EQ(run.err, "") << chart.key;
     const std::vector<std::string> lines = split_lines(run.out);
@@ -433,7 +433,7 @@ TEST(ChartCommands, JsonAndCsvHoldTheCellsAsNumbers) {
     TemporaryDirectory dir;
     std::vector<std::string> args = c.command;
     args.push_back("--json");
-    ProcessRun run = run_korvex_command(args, dir.path());
+    ProcessRun run = run_korvex_in_process(args, dir.path());
     EXPECT_EQ(run.status, 0);
     const nlohmann::json json = nlohmann::json::parse(run.out);
     EXPECT_EQ(json.size(), 3u);
@@ -445,7 +445,7 @@ TEST(ChartCommands, JsonAndCsvHoldTheCellsAsNumbers) {
     ASSERT_EQ(json["rows"].size(), chart.rows.size());
 
     args.back() = "--csv";
-    run = run_korvex_command(args, dir.path());
+    run = run_korvex_in_process(args, dir.path());
     EXPECT_EQ(run.status, 0);
     const std::vector<std::string> lines = split_lines(run.out);
     ASSERT_EQ(lines.size(), 1 + chart.rows.size());
@@ -497,13 +497,13 @@ TEST(ChartCommands, Statuses) {
        "korvex: chart: unknown calculation 'cylinder' (one of toroid, sphere, spark)\nTry 'korvex --help'\n"},
   };
   for (const Case& c : cases) {
-    const ProcessRun run = run_korvex_command(c.args, dir.path());
+    const ProcessRun run = run_korvex_in_process(c.args, dir.path());
     EXPECT_EQ(run.status, 64) << c.args.back();
     EXPECT_EQ(run.out, "") << c.args.back();
     EXPECT_EQ(refusal_message(run.err), c.err) << c.args.back();
   }
   // A chart's help offers only the data formats.
-  const ProcessRun help = run_korvex_command({"chart", "toroid", "--help"}, dir.path());
+  const ProcessRun help = run_korvex_in_process({"chart", "toroid", "--help"}, dir.path());
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("--json"), std::string::npos);
   EXPECT_EQ(help.out.find("--print"), std::string::npos);

@@ -3,7 +3,6 @@
 // status a script can meet.
 
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -14,6 +13,7 @@
 #include "rules/number_format.h"
 #include "secondary/secondary_coil_calc.h"
 #include "support/command_check.h"
+#include "support/in_process_korvex.h"
 #include "support/korvex_process.h"
 
 namespace korvex::testing {
@@ -78,7 +78,7 @@ TEST(SecondaryCommand, JsonHoldsTheDesignsValues) {
   for (const Winding& w : {Winding{20, 5, 24}, Winding{20, 5, 10}, Winding{33.3f, 8.7f, 22}}) {
     std::vector<std::string> args = args_of(w);
     args.push_back("--json");
-    const ProcessRun run = run_korvex_command(args, dir.path());
+    const ProcessRun run = run_korvex_in_process(args, dir.path());
     const SecondaryCoil coil = design_secondary_coil({w.length, w.diameter, w.gauge});
     const nlohmann::json json = nlohmann::json::parse(run.out);
     EXPECT_EQ(run.status, coil.verdict == SecondaryCoilVerdict::Accepted ? 0 : 65);
@@ -129,7 +129,7 @@ TEST(SecondaryCommand, Statuses) {
        "korvex secondary: --length wants a positive number (IN)\nTry 'korvex secondary --help'\n"},
   };
   for (const Case& c : cases) {
-    const ProcessRun run = run_korvex_command(c.args, dir.path());
+    const ProcessRun run = run_korvex_in_process(c.args, dir.path());
     EXPECT_EQ(run.status, c.status) << c.args[2];
     EXPECT_EQ(refusal_message(run.err), c.err) << c.args[2];
   }
@@ -155,18 +155,18 @@ TEST(SecondaryCommand, OutputFailures) {
 TEST(SecondaryCommand, PrintSendsTheSheet) {
   TemporaryDirectory dir;
   const std::string sheet = dir.path() + "/sheet.prn";
-  ProcessRun run = run_korvex_command({"secondary", "--length", "20", "--diameter", "5", "--gauge", "24", "--print"},
-                                      dir.path(), "KORVEX_PRINTER=" + sheet);
+  ProcessRun run = run_korvex_in_process({"secondary", "--length", "20", "--diameter", "5", "--gauge", "24", "--print"},
+                                         dir.path(), "KORVEX_PRINTER=" + sheet);
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(read_file(sheet), read_file(KORVEX_SOURCE_DIR "/tests/e2e/examples/secondary-KORVEX.PRN"));
   // A refused design prints nothing; a printer that cannot be opened stops
   // the command with the printer's message.
-  run = run_korvex_command({"secondary", "--length", "20", "--diameter", "5", "--gauge", "10", "--print"},
-                           dir.path(), "KORVEX_PRINTER=" + dir.path() + "/none.prn");
+  run = run_korvex_in_process({"secondary", "--length", "20", "--diameter", "5", "--gauge", "10", "--print"},
+                              dir.path(), "KORVEX_PRINTER=" + dir.path() + "/none.prn");
   EXPECT_EQ(run.status, 65);
   EXPECT_EQ(read_file(dir.path() + "/none.prn"), "");
-  run = run_korvex_command({"secondary", "--length", "20", "--diameter", "5", "--gauge", "24", "--print"},
-                           dir.path(), "KORVEX_PRINTER=/nonexistent/dir/prn");
+  run = run_korvex_in_process({"secondary", "--length", "20", "--diameter", "5", "--gauge", "24", "--print"},
+                              dir.path(), "KORVEX_PRINTER=/nonexistent/dir/prn");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err.rfind("Device unavailable in line ", 0), 0u) << run.err;
 }

@@ -5,7 +5,6 @@
 // The text lines and the JSON list name the same values.
 
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "support/command_check.h"
+#include "support/in_process_korvex.h"
 #include "support/korvex_process.h"
 
 namespace korvex::testing {
@@ -47,7 +47,7 @@ Outcome run(const Args& args) {
   TemporaryDirectory dir;
   Args json = args;
   json.push_back("--json");
-  const ProcessRun done = run_korvex_command(json, dir.path());
+  const ProcessRun done = run_korvex_in_process(json, dir.path());
   EXPECT_FALSE(done.hung);
   return {done.status, Json::parse(done.out)["verdict"].get<std::string>()};
 }
@@ -115,11 +115,11 @@ void expect_suggestions_pass(const Refusal& refusal) {
   TemporaryDirectory dir;
   Args json_args = refusal.args;
   json_args.push_back("--json");
-  const ProcessRun json_run = run_korvex_command(json_args, dir.path());
+  const ProcessRun json_run = run_korvex_in_process(json_args, dir.path());
   ASSERT_EQ(json_run.status, 65);
   const Json object = Json::parse(json_run.out);
   ASSERT_EQ(object["verdict"], refusal.verdict);
-  const ProcessRun text_run = run_korvex_command(refusal.args, dir.path());
+  const ProcessRun text_run = run_korvex_in_process(refusal.args, dir.path());
   const std::vector<TextSuggestion> lines = text_suggestions(text_run.err);
   ASSERT_EQ(lines.size(), object["suggestions"].size()) << text_run.err;
   ASSERT_FALSE(lines.empty()) << text_run.err;
@@ -256,7 +256,7 @@ TEST(Suggestions, TheCoilNamesTheRefusedStepsWayOutInItsOwnOptions) {
 
 TEST(Suggestions, TheTextFollowsTheSectionsOwnMessage) {
   TemporaryDirectory dir;
-  const ProcessRun run = run_korvex_command(secondary("24", "6", "24"), dir.path());
+  const ProcessRun run = run_korvex_in_process(secondary("24", "6", "24"), dir.path());
   EXPECT_EQ(run.status, 65);
   EXPECT_EQ(run.err,
             "EXCEEDS 1000 TURNS, USE LARGER WIRE OR ADJUST FORM SIZE, SUGGEST BETWEEN 400 AND 800 TURNS.\n"
@@ -264,39 +264,39 @@ TEST(Suggestions, TheTextFollowsTheSectionsOwnMessage) {
             "  try --gauge 22 (the finest that fits: turns at most 1000)\n");
   // The coil's measurement is not a builder's choice: it is not suggested
   // while another option mends the coil.
-  const ProcessRun coil = run_korvex_command(with_options(kCoil, {"--measured-frequency", "200"}), dir.path());
+  const ProcessRun coil = run_korvex_in_process(with_options(kCoil, {"--measured-frequency", "200"}), dir.path());
   EXPECT_EQ(coil.err.find("--measured-frequency"), std::string::npos) << coil.err;
   EXPECT_NE(coil.err.find("  try --capacitance 0.007583121 (the smallest that fits: primary turns to resonate at most 15)\n"),
             std::string::npos)
       << coil.err;
   // The spark needs only the transformer: it is still worked out.
-  EXPECT_NE(run_korvex_command(with_options(kCoil, {"--gauge", "24"}), dir.path()).out.find("== SPARK LENGTH =="),
+  EXPECT_NE(run_korvex_in_process(with_options(kCoil, {"--gauge", "24"}), dir.path()).out.find("== SPARK LENGTH =="),
             std::string::npos);
 }
 
 TEST(Suggestions, ADesignNoOneOptionMendsSaysSo) {
   TemporaryDirectory dir;
-  const ProcessRun run = run_korvex_command(secondary("1E38", "3E37", "10"), dir.path());
+  const ProcessRun run = run_korvex_in_process(secondary("1E38", "3E37", "10"), dir.path());
   EXPECT_EQ(run.err, "Overflow\n  no value of one option alone passes: more than one must change\n");
   Args json = secondary("1E38", "3E37", "10");
   json.push_back("--json");
-  EXPECT_EQ(Json::parse(run_korvex_command(json, dir.path()).out)["suggestions"], Json::array());
+  EXPECT_EQ(Json::parse(run_korvex_in_process(json, dir.path()).out)["suggestions"], Json::array());
 }
 
 TEST(Suggestions, AcceptedDesignsAndSweepsHaveNone) {
   TemporaryDirectory dir;
   Args accepted = secondary("20", "5", "24");
   accepted.push_back("--json");
-  const ProcessRun one = run_korvex_command(accepted, dir.path());
+  const ProcessRun one = run_korvex_in_process(accepted, dir.path());
   EXPECT_EQ(one.err, "");
   EXPECT_FALSE(Json::parse(one.out).contains("suggestions"));
-  const ProcessRun sweep = run_korvex_command(secondary("20,40", "5", "24"), dir.path());
+  const ProcessRun sweep = run_korvex_in_process(secondary("20,40", "5", "24"), dir.path());
   EXPECT_EQ(sweep.err, "");
 }
 
 TEST(Suggestions, HelpEndsWithTheLimitsTheDesignChecks) {
   TemporaryDirectory dir;
-  const ProcessRun help = run_korvex_command({"secondary", "--help"}, dir.path());
+  const ProcessRun help = run_korvex_in_process({"secondary", "--help"}, dir.path());
   const std::string block = help.out.substr(help.out.rfind("\nLimits"));
   EXPECT_EQ(block,
             "\nLimits (a design outside them is refused, status 65, with what would pass):\n"
@@ -305,7 +305,7 @@ TEST(Suggestions, HelpEndsWithTheLimitsTheDesignChecks) {
             "  turns                             350 to 1000\n"
             "  inductance                        at least 5 mH\n");
   // A calculator that refuses nothing but a numeric fault lists no limits.
-  EXPECT_EQ(run_korvex_command({"ohms-law", "voltage", "--help"}, dir.path()).out.find("Limits"), std::string::npos);
+  EXPECT_EQ(run_korvex_in_process({"ohms-law", "voltage", "--help"}, dir.path()).out.find("Limits"), std::string::npos);
 }
 
 }  // namespace

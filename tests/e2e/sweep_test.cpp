@@ -15,6 +15,7 @@
 #include <system_error>
 #include <vector>
 
+#include "support/in_process_korvex.h"
 #include "support/korvex_process.h"
 
 namespace korvex::testing {
@@ -37,7 +38,7 @@ std::vector<std::string> lines_of(const std::string& text) {
 std::vector<std::string> sweep(std::vector<std::string> args) {
   TemporaryDirectory dir;
   args.insert(args.begin(), "secondary");
-  const ProcessRun run = run_korvex_command(args, dir.path());
+  const ProcessRun run = run_korvex_in_process(args, dir.path());
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
   return lines_of(run.out);
@@ -73,10 +74,10 @@ TEST(Sweep, EachRowIsTheSingleCommandsRow) {
     const std::size_t a = inputs.find(','), b = inputs.rfind(',');
     std::vector<std::string> args = {"secondary", "--length", inputs.substr(0, a), "--diameter",
                                      inputs.substr(a + 1, b - a - 1), "--gauge", inputs.substr(b + 1), "--csv"};
-    const ProcessRun csv = run_korvex_command(args, dir.path());
+    const ProcessRun csv = run_korvex_in_process(args, dir.path());
     EXPECT_EQ(lines_of(csv.out).at(1), rows[i]);
     args.back() = "--json";
-    const ProcessRun one = run_korvex_command(args, dir.path());
+    const ProcessRun one = run_korvex_in_process(args, dir.path());
     // A sweep's rows leave out a refused design's suggestions.
     EXPECT_EQ(json_without_suggestions(one.out), json[i - 1] + "\n");
   }
@@ -131,7 +132,7 @@ TEST(Sweep, BadSweepsAreUsageErrors) {
   };
   for (const Case& c : cases) {
     const ProcessRun run =
-        run_korvex_command({"secondary", "--length", c.length, "--diameter", "5", "--gauge", "10:30:2"}, dir.path());
+        run_korvex_in_process({"secondary", "--length", c.length, "--diameter", "5", "--gauge", "10:30:2"}, dir.path());
     EXPECT_EQ(run.status, 64) << c.length;
     EXPECT_EQ(run.err, "korvex secondary: " + std::string(c.message) + "\nTry 'korvex secondary --help'\n");
     EXPECT_EQ(run.out, "");
@@ -147,9 +148,8 @@ TEST(Sweep, AStepBelowTheBoundsPrecisionIsOneValue) {
     EXPECT_EQ(inputs_of(rows[1]), "20,5,24");
   }
   TemporaryDirectory dir;
-  const ProcessRun huge =
-      run_korvex_command({"secondary", "--length", "1e38:1e38:1", "--diameter", "5", "--gauge", "24", "--csv"},
-                         dir.path());
+  const ProcessRun huge = run_korvex_in_process(
+      {"secondary", "--length", "1e38:1e38:1", "--diameter", "5", "--gauge", "24", "--csv"}, dir.path());
   EXPECT_FALSE(huge.hung);
   EXPECT_EQ(huge.status, 0);
   EXPECT_EQ(lines_of(huge.out).size(), 2u);
@@ -157,9 +157,9 @@ TEST(Sweep, AStepBelowTheBoundsPrecisionIsOneValue) {
 
 TEST(Sweep, PrintIsForOneDesign) {
   TemporaryDirectory dir;
-  const ProcessRun run = run_korvex_command(
-      {"secondary", "--length", "20", "--diameter", "5,6", "--gauge", "24", "--print"}, dir.path(),
-      "KORVEX_PRINTER=" + dir.path() + "/printer.txt");
+  const ProcessRun run =
+      run_korvex_in_process({"secondary", "--length", "20", "--diameter", "5,6", "--gauge", "24", "--print"},
+                            dir.path(), "KORVEX_PRINTER=" + dir.path() + "/printer.txt");
   EXPECT_EQ(run.status, 64);
   EXPECT_EQ(run.err, "korvex secondary: --print prints one design, not a sweep\nTry 'korvex secondary --help'\n");
   EXPECT_EQ(run.out, "");

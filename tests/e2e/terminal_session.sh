@@ -204,10 +204,16 @@ cell_colours() {
   echo "ch=(blank) beyond the captured text"
 }
 
+# A cell's colours as expected, waited for: a busy machine can capture the
+# pane while the terminal is still taking in a redraw.
 expect_cell() {
-  local got
-  got=$(cell_colours "$1" "$2")
-  [[ $got == "$3" ]] || fail "cell row $1 column $2: $got, expected $3"
+  local got i
+  for ((i = 0; i < 100; i++)); do
+    got=$(cell_colours "$1" "$2")
+    [[ $got == "$3" ]] && return 0
+    sleep 0.05
+  done
+  fail "cell row $1 column $2: $got, expected $3"
 }
 
 # ---- the checks --------------------------------------------------------------

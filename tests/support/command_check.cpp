@@ -4,12 +4,14 @@
 
 #include <algorithm>
 
+#include "support/in_process_korvex.h"
+
 namespace korvex::testing {
 
 void expect_command_matches_dialogue(const std::vector<std::string>& args, const std::string& input,
                                      const std::string& anchor, bool message_follows) {
   TemporaryDirectory dir;
-  const ProcessRun command = run_korvex_command(args, dir.path());
+  const ProcessRun command = run_korvex_in_process(args, dir.path());
   const ProcessRun dialogue = run_korvex(input, dir.path());
   std::string words;
   for (const std::string& arg : args) words += " " + arg;

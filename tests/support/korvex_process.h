@@ -4,6 +4,7 @@
 // timeout guard so that a program that hangs fails the test instead of
 // stopping the suite.
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ struct ProcessRun {
   bool hung = false;
   std::string out;
   std::string err;
+  /// The files a command run in-process wrote, by name (see
+  /// run_korvex_in_process); a process writes its files to the disk.
+  std::map<std::string, std::string> files;
 };
 
 /// Runs the program with `input` on standard input, in directory `dir`, with
