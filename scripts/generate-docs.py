@@ -2,7 +2,7 @@
 """Writes the parts of the documentation that are made from the program's
 own description (`korvex --describe`): the option tables of
 docs/commands/*.md, the option lists and the title of the manual page, the
-bash completion's tables, and the exit-status lists of the README and the
+bash completion's tables, and the exit-status lists of the user guide and the
 manual. Each part stands between two marker lines,
 
     <!-- BEGIN GENERATED options secondary -->     (Markdown)
@@ -36,7 +36,7 @@ MARKERS = {
 
 def files():
     found = [(path, "md") for path in sorted((SOURCE / "docs" / "commands").glob("*.md"))]
-    found += [(SOURCE / "README.md", "md"), (SOURCE / "docs" / "korvex.1", "roff"),
+    found += [(SOURCE / "docs" / "user-guide.md", "md"), (SOURCE / "docs" / "korvex.1", "roff"),
               (SOURCE / "packaging" / "korvex.bash-completion", "bash")]
     return found
 

@@ -19,8 +19,8 @@
 #            libpng-dev, to read the drawings' renderings back
 #   package: dpkg-dev (dpkg-shlibdeps), file (CPack's Debian generator), lintian
 # With --bench it adds what the benchmarks need (`make bench`): Google
-# Benchmark and GNU time. With --plot it adds gnuplot (gnuplot-nox, no X),
-# for scripts/plot-sweep.sh only. With --ci it adds what CI's stages beyond
+# Benchmark, GNU time, and valgrind for bench/sweep_allocations.sh. With
+# --plot it adds gnuplot (gnuplot-nox, no X), for scripts/plot-sweep.sh only. With --ci it adds what CI's stages beyond
 # `make test` need: clang with libFuzzer and its sanitizer runtimes
 # (libclang-rt-14-dev), llvm for readable sanitizer reports, clang-tidy,
 # cppcheck and clang-format (scripts/check-format.sh; GCC's sanitizer
@@ -35,7 +35,7 @@ packages=(g++ cmake make pkg-config libncurses-dev libcli11-dev nlohmann-json3-d
           libgtest-dev tmux groff-base mandoc binutils jq libxml2-utils librsvg2-bin libpng-dev
           dpkg-dev file lintian)
 case "${1:-}" in
-  --bench) packages+=(libbenchmark-dev time) ;;
+  --bench) packages+=(libbenchmark-dev time valgrind) ;;
   --plot) packages+=(gnuplot-nox) ;;
   --ci) packages+=(clang libclang-rt-14-dev llvm clang-tidy cppcheck clang-format) ;;
   --web) packages+=(emscripten python3 chromium chromium-driver python3-selenium)

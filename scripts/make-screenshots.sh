@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Makes the README's pictures from a real run: KORVEX in full-screen mode in a
+# Makes the docs' pictures from a real run: KORVEX in full-screen mode in a
 # private tmux server at 80 x 25, driven with send-keys to the main menu and
 # to a finished secondary coil report (choice 1; length 20, diameter 5, gauge
 # 24), each screen captured with its colours (capture-pane -e) and rendered

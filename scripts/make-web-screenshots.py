@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Makes the README's pictures of the browser page from a real run in
+"""Makes the user guide's pictures of the browser page from a real run in
 headless Chromium: the designer as it opens, at 1280 x 800 and on a phone
 (390 x 844), the console after a secondary coil design with its hard copy
 (choice 1; length 20, diameter 5, gauge 24), and the secondary form after

@@ -1,7 +1,7 @@
 #pragma once
 // The exit statuses of the program, dialogue and commands alike, with what
 // each means: one table, from which `korvex --help` writes its exit-status
-// lines and the program's description the manual's and the README's lists.
+// lines and the program's description the manual's and the user guide's lists.
 
 #include <span>
 #include <string>
@@ -12,7 +12,7 @@ namespace korvex {
 struct ExitStatus {
   int status;
   std::string_view meaning;  ///< a few words: "refused by a limit"
-  /// When it happens and what is written, for the manual and the README
+  /// When it happens and what is written, for the manual and the user guide
   /// (program text between backquotes).
   std::string_view detail;
 };

@@ -91,7 +91,7 @@ TEST(CommandOutput, ASignalEndsAWriteToAReaderWhoStopped) {
   }
 }
 
-// `korvex --help` names every exit status the README's table has.
+// `korvex --help` names every exit status the user guide's table has.
 TEST(CommandOutput, HelpNamesEveryExitStatus) {
   TemporaryDirectory dir;
   const ProcessRun help = run_korvex_command({"--help"}, dir.path());
@@ -104,17 +104,17 @@ TEST(CommandOutput, HelpNamesEveryExitStatus) {
   for (std::sregex_iterator it(lines.begin(), lines.end(), status_word), end; it != end; ++it) {
     in_help.insert((*it)[1]);
   }
-  std::ifstream readme(KORVEX_SOURCE_DIR "/README.md");
-  std::set<std::string> in_readme;
+  std::ifstream guide(KORVEX_SOURCE_DIR "/docs/user-guide.md");
+  std::set<std::string> in_guide;
   bool table = false;
-  for (std::string line; std::getline(readme, line);) {
+  for (std::string line; std::getline(guide, line);) {
     if (line == "### Exit statuses") table = true;
     std::smatch row;
-    if (table && std::regex_match(line, row, std::regex(R"(\| (\d+) \|.*)"))) in_readme.insert(row[1]);
+    if (table && std::regex_match(line, row, std::regex(R"(\| (\d+) \|.*)"))) in_guide.insert(row[1]);
     if (table && line.rfind("The same is in the manual", 0) == 0) break;
   }
-  ASSERT_FALSE(in_readme.empty());
-  EXPECT_EQ(in_help, in_readme);
+  ASSERT_FALSE(in_guide.empty());
+  EXPECT_EQ(in_help, in_guide);
   // Wrapped to the 80 columns the rest of the text keeps.
   std::istringstream rows(lines);
   for (std::string row; std::getline(rows, row);) EXPECT_LE(row.size(), 80u) << row;

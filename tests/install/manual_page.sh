@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The manual page, docs/korvex.1: it renders without a warning (groff, and
 # mandoc's and man's checks where they are installed), and it says what the
-# README says and what the program does: the exit statuses and their causes,
+# user guide says and what the program does: the exit statuses and their causes,
 # the printer variable, its default file and failure messages, the keys of the
 # input line, the example session, every command of `korvex --help` with
 # every option and unit of its own --help, its JSON and CSV keys and the
@@ -13,7 +13,7 @@ BIN=$(realpath "${1:?usage: $0 path/to/korvex version}")
 VERSION=${2:?usage: $0 path/to/korvex version}
 SOURCE=$(realpath "$(dirname "${BASH_SOURCE[0]}")/../..")
 MANUAL=$SOURCE/docs/korvex.1
-README=$SOURCE/README.md
+GUIDE=$SOURCE/docs/user-guide.md
 
 fail() {
   echo "FAIL: $*" >&2
@@ -54,9 +54,9 @@ manual_section() {
   awk -v name="$1" '/^\.SH / { inside = ($0 == ".SH " name || $0 == ".SH \"" name "\"") ; next } inside' "$MANUAL"
 }
 
-# The README's lines under the heading $1 ("### The printer"), up to the next heading.
-readme_section() {
-  awk -v name="$1" '/^#/ { inside = ($0 == name); next } inside' "$README"
+# The user guide's lines under the heading $1 ("### The printer"), up to the next heading.
+guide_section() {
+  awk -v name="$1" '/^#/ { inside = ($0 == name); next } inside' "$GUIDE"
 }
 
 # "status<TAB>text" for each entry of the manual's EXIT STATUS list.
@@ -72,17 +72,17 @@ manual_section "EXIT STATUS" | grep -q '^\.TP' || fail "the manual lists no exit
 manual_section "EXIT STATUS" | awk 'prev == ".TP" && $0 !~ /^\.B [0-9]+$/ { bad = 1 } { prev = $0 } END { exit bad }' ||
   fail "an exit status tag of the manual is not '.B number'"
 
-# "status<TAB>text" for each row of the README's exit-status table.
-readme_statuses() {
-  readme_section "### Exit statuses" | awk -F'|' '
+# "status<TAB>text" for each row of the user guide's exit-status table.
+guide_statuses() {
+  guide_section "### Exit statuses" | awk -F'|' '
     $2 ~ /^ *[0-9]+ *$/ { gsub(/ /, "", $2); print $2 "\t" $3 }' | sort -n
 }
 
 manual_statuses >"$WORK/manual.statuses"
-readme_statuses >"$WORK/readme.statuses"
-[[ -s $WORK/readme.statuses ]] || fail "no exit-status table in the README"
-diff <(cut -f1 "$WORK/manual.statuses") <(cut -f1 "$WORK/readme.statuses") >"$WORK/diff" ||
-  fail "the manual's exit statuses (<) and the README's (>) differ: $(cat "$WORK/diff")"
+guide_statuses >"$WORK/guide.statuses"
+[[ -s $WORK/guide.statuses ]] || fail "no exit-status table in the user guide"
+diff <(cut -f1 "$WORK/manual.statuses") <(cut -f1 "$WORK/guide.statuses") >"$WORK/diff" ||
+  fail "the manual's exit statuses (<) and the user guide's (>) differ: $(cat "$WORK/diff")"
 
 # Each status stands for the same thing in both: the words that name its cause.
 declare -A causes=(
@@ -98,12 +98,12 @@ declare -A causes=(
   [130]="Ctrl-C|SIGINT|*Break*|sweep"
   [143]="SIGTERM"
 )
-[[ $(cut -f1 "$WORK/readme.statuses" | tr '\n' ' ') == "0 1 2 64 65 66 70 74 129 130 143 " ]] ||
-  fail "the statuses documented are $(cut -f1 "$WORK/readme.statuses" | tr '\n' ' '); expected 0 1 2 64 65 66 70 74 129 130 143"
+[[ $(cut -f1 "$WORK/guide.statuses" | tr '\n' ' ') == "0 1 2 64 65 66 70 74 129 130 143 " ]] ||
+  fail "the statuses documented are $(cut -f1 "$WORK/guide.statuses" | tr '\n' ' '); expected 0 1 2 64 65 66 70 74 129 130 143"
 for status in "${!causes[@]}"; do
   IFS='|' read -ra words <<<"${causes[$status]}"
   for word in "${words[@]}"; do
-    for doc in manual readme; do
+    for doc in manual guide; do
       text=$(awk -F'\t' -v s="$status" '$1 == s { print $2 }' "$WORK/$doc.statuses" | sed 's/\\\*/*/g')
       grep -qiF -- "$word" <<<"$text" || fail "the $doc's status $status ('$text') does not say '$word'"
     done
@@ -113,13 +113,13 @@ done
 # The printer: the variable, the default file, appending, CR LF, the six
 # messages, which are the ones the program has.
 manual_printer=$(manual_section PRINTER | roff_text | tr '\n' ' ')
-readme_printer=$(readme_section "### The printer" | tr '\n' ' ')
+guide_printer=$(guide_section "### The printer" | tr '\n' ' ')
 messages=$(sed -n '/^std::string printer_message_for_errno/,/^}/ s/.*return "\(.*\)";/\1/p' \
   "$SOURCE/src/frame/hard_copy.cpp" | sort -u)
 [[ $(wc -l <<<"$messages") -eq 6 ]] || fail "the program's printer messages are not six: $messages"
 while IFS= read -r phrase; do
   grep -qF -- "$phrase" <<<"$manual_printer" || fail "the manual's PRINTER section does not say '$phrase'"
-  grep -qF -- "$phrase" <<<"$readme_printer" || fail "the README's printer section does not say '$phrase'"
+  grep -qF -- "$phrase" <<<"$guide_printer" || fail "the user guide's printer section does not say '$phrase'"
 done < <(printf '%s\n' KORVEX_PRINTER KORVEX.PRN appending "CR LF" "Hit any key to return to system" "status 1" "$messages")
 manual_section ENVIRONMENT | grep -qx '\.B KORVEX_PRINTER' || fail "the manual's ENVIRONMENT does not name KORVEX_PRINTER"
 grep -qF '"KORVEX_PRINTER"' "$SOURCE/src/frame/hard_copy.cpp" || fail "the program reads no KORVEX_PRINTER"
@@ -127,11 +127,11 @@ grep -qF '"KORVEX.PRN"' "$SOURCE/src/frame/hard_copy.cpp" || fail "the program's
 
 # The keys of the input line, with what both say of them.
 manual_keys=$(manual_section "THE INPUT LINE" | roff_text | tr '\n' ' ')
-readme_keys=$(readme_section "### The input line" | tr '\n' ' ')
+guide_keys=$(guide_section "### The input line" | tr '\n' ' ')
 for phrase in Backspace Del Left Right Home End Ins Esc Tab Enter Ctrl-C "starts in overwrite mode" \
   "next multiple of 8" "255 characters" "status 130"; do
   grep -qF -- "$phrase" <<<"$manual_keys" || fail "the manual's input line section does not say '$phrase'"
-  grep -qF -- "$phrase" <<<"$readme_keys" || fail "the README's input line section does not say '$phrase'"
+  grep -qF -- "$phrase" <<<"$guide_keys" || fail "the user guide's input line section does not say '$phrase'"
 done
 
 # ---- what the program does -----------------------------------------------------
@@ -159,7 +159,7 @@ run ""
 # The example session is the same in both texts, and does what the manual shows.
 example="printf '1\\n20\\n5\\n24\\nn\\nn\\n12\\n' | korvex"
 manual_section EXAMPLES | roff_text | grep -qxF "$example" || fail "the manual's example is not: $example"
-grep -qF "    $example" "$README" || fail "the README's example is not: $example"
+grep -qF "    $example" "$GUIDE" || fail "the user guide's example is not: $example"
 run '1\n20\n5\n24\nn\nn\n12\n'
 ((status == 0)) || fail "the example exited $status: $(cat "$WORK/err")"
 shown=$(manual_section EXAMPLES | awk '/^The report on standard output begins:/ { on = 1; next } on && /^\.fi/ { exit } on && !/^\./')
