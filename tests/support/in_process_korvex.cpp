@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -46,7 +47,13 @@ class SavedDirectory {
     path_ = here;
     if (::chdir(to.c_str()) != 0) throw std::runtime_error("cannot enter " + to);
   }
-  ~SavedDirectory() { (void)::chdir(path_.c_str()); }
+  ~SavedDirectory() {
+    // Every later test would run in the wrong directory: stop the suite.
+    if (::chdir(path_.c_str()) != 0) {
+      std::perror("in-process korvex: cannot return to the working directory");
+      std::abort();
+    }
+  }
   SavedDirectory(const SavedDirectory&) = delete;
   SavedDirectory& operator=(const SavedDirectory&) = delete;
 
