@@ -2,6 +2,7 @@
 // program: the drawing beside the usual output, its pages, nothing for a
 // refused design, and the statuses of what cannot be drawn or written.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -108,7 +109,18 @@ TEST(DrawingCommand, WriteFailuresAreStatus74WithTheReason) {
   std::string closed = dir.path() + "/closed";
   std::filesystem::create_directory(closed);
   ::chmod(closed.c_str(), 0555);
-  if (::geteuid() == 0) closed = "/sys";  // permissions do not stop the superuser
+  if (::geteuid() == 0) {
+    // Permissions do not stop the superuser, but sysfs takes no new file. In a
+    // root without sysfs mounted (a chroot), /sys is an ordinary directory.
+    closed = "/sys";
+    const std::string probe = closed + "/korvex-probe";
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (fd >= 0) {
+      ::close(fd);
+      ::unlink(probe.c_str());
+      GTEST_SKIP() << "no directory here refuses the superuser a new file";
+    }
+  }
   run = run_korvex_command(with(kWorked, {"--drawing", closed + "/coil.svg"}), dir.path());
   EXPECT_EQ(run.status, 74);
   EXPECT_EQ(run.err, "korvex: cannot write " + closed + "/coil.svg: no file can be created in directory " + closed +
