@@ -21,9 +21,9 @@
 
 #include "bench_values.h"
 #include "command/data_format.h"
+#include "primary/spiral_primary_calc.h"
 #include "rules/number_format.h"
 #include "rules/number_input.h"
-#include "primary/spiral_primary_calc.h"
 #include "secondary/secondary_coil_calc.h"
 
 namespace korvex::bench {
@@ -31,8 +31,7 @@ namespace {
 
 template <class Values>
 void count_items(benchmark::State& state, const Values& values) {
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) *
-                          static_cast<std::int64_t>(values.size()));
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(values.size()));
 }
 
 void format_free_over(benchmark::State& state, const std::vector<float>& values) {
@@ -109,8 +108,8 @@ void secondary_coil(benchmark::State& state) {
 /// The report's values from the same formulas, in double throughout: no
 /// rounding steps, no fault checks.
 struct PlainSecondary {
-  double turns, frequency, wire_length, inductance_uh, rf_resistance, reactance, unloaded_q,
-      capacitance_pf, loaded_q, lowered_frequency;
+  double turns, frequency, wire_length, inductance_uh, rf_resistance, reactance, unloaded_q, capacitance_pf, loaded_q,
+      lowered_frequency;
 };
 
 PlainSecondary plain_secondary(double l, double d, double wire) {
@@ -233,8 +232,8 @@ class PairReporter : public benchmark::ConsoleReporter {
         all_met = all_met && met;
         std::snprintf(target, sizeof target, "<= %.0fx %s", pair.target, met ? "met" : "MISSED");
       }
-      std::printf("%-32s %9.1f   %-32s %9.1f %7.2fx %12s\n", pair.measured, *measured, pair.baseline,
-                  *baseline, ratio, target);
+      std::printf("%-32s %9.1f   %-32s %9.1f %7.2fx %12s\n", pair.measured, *measured, pair.baseline, *baseline, ratio,
+                  target);
     }
     return all_met;
   }

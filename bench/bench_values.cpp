@@ -61,9 +61,8 @@ const std::vector<float>& design_floats() {
     for (const Winding& w : typical_windings()) {
       const SecondaryCoilResults r = design_secondary_coil({w.length, w.diameter, w.gauge}).results;
       made.insert(made.end(),
-                  {w.length, w.diameter, r.turns, r.resonant_frequency, r.wire_length, r.aspect_ratio,
-                   r.rf_resistance, r.reactance, r.unloaded_q, r.inductance_mh, r.self_capacitance_pf,
-                   r.loaded_q, r.lowered_frequency});
+                  {w.length, w.diameter, r.turns, r.resonant_frequency, r.wire_length, r.aspect_ratio, r.rf_resistance,
+                   r.reactance, r.unloaded_q, r.inductance_mh, r.self_capacitance_pf, r.loaded_q, r.lowered_frequency});
     }
     return made;
   }();
@@ -83,9 +82,9 @@ const std::vector<std::string>& typed_texts() {
   static const std::vector<std::string> texts = [] {
     std::vector<std::string> made;
     for (int whole = 1; whole <= 40; ++whole) made.push_back(std::to_string(whole));
-    for (const char* text : {".0215", "0.0215", ".034", ".25", ".5", "1.5", "2.5", "4.75", "333.34",
-                             "235.67", "1.5E3", "15000", "12000", "60", ".01", ".005", "0.1", "2E-3",
-                             "-4", "7.5", "100", "250", "1000", "0.707", "9.39"}) {
+    for (const char* text :
+         {".0215", "0.0215", ".034", ".25", ".5",   "1.5", "2.5", "4.75", "333.34", "235.67", "1.5E3", "15000", "12000",
+          "60",    ".01",    ".005", "0.1", "2E-3", "-4",  "7.5", "100",  "250",    "1000",   "0.707", "9.39"}) {
       made.emplace_back(text);
     }
     return made;

@@ -105,9 +105,7 @@ bool parse_rows(const std::string& text, Rows& rows) {
   return true;
 }
 
-char* write_with_to_chars(char* at, float value) {
-  return std::to_chars(at, at + korvex::kShortestRoom, value).ptr;
-}
+char* write_with_to_chars(char* at, float value) { return std::to_chars(at, at + korvex::kShortestRoom, value).ptr; }
 
 void write_all(int fd, const char* data, std::size_t size) {
   while (size > 0) {

@@ -14,7 +14,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-
 #include <vector>
 
 #include "frame/key_decoder.h"
@@ -47,9 +46,7 @@ void check_step(const LineEditor& before, const LineEditor& after, Key key) {
   const std::size_t old_size = before.text().size();
   const std::size_t old_cursor = before.cursor();
   switch (key.kind) {
-    case Kind::Escape:
-      check(text.empty() && after.cursor() == 0, "Esc left text");
-      break;
+    case Kind::Escape: check(text.empty() && after.cursor() == 0, "Esc left text"); break;
     case Kind::Home: check(after.cursor() == 0, "Home not at the start"); break;
     case Kind::End: check(after.cursor() == text.size(), "End not at the end"); break;
     case Kind::Insert: check(after.insert_mode() != before.insert_mode(), "Ins did not toggle"); break;
@@ -73,8 +70,7 @@ void check_step(const LineEditor& before, const LineEditor& after, Key key) {
         check(text == before.text(), "a full line grew");
       }
       break;
-    default:
-      break;
+    default: break;
   }
   if (key.kind != Kind::Insert) check(after.insert_mode() == before.insert_mode(), "the mode changed");
 }

@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_check.h"
 #include "rules/number_format.h"
 #include "rules/number_input.h"
-#include "fuzz_check.h"
 #include "support/output_check.h"
 #include "support/program_masks.h"
 #include "support/references.h"
@@ -62,8 +62,8 @@ void check_masked(std::string_view mask, std::span<const float> values) {
   const std::string expected = korvex::testing::reference_masked(mask, values);
   std::string where = " for mask \"" + printable(std::string(mask)) + "\" with";
   for (float value : values) where += " " + bits_of(value);
-  check(shown == expected, "masked rendering \"" + printable(shown) + "\" differs from \"" + printable(expected) +
-                               "\"" + where);
+  check(shown == expected,
+        "masked rendering \"" + printable(shown) + "\" differs from \"" + printable(expected) + "\"" + where);
   if (!korvex::testing::has_not_a_number_word(mask)) {
     check(!korvex::testing::has_not_a_number_word(shown), "inf or nan shown" + where);
   }

@@ -14,8 +14,8 @@
 #include <string>
 
 #include "frame/console.h"
-#include "rules/number_input.h"
 #include "fuzz_check.h"
+#include "rules/number_input.h"
 #include "support/references.h"
 
 namespace {
@@ -77,8 +77,7 @@ void check_answer(const std::string& line) {
   }
   // A quote that is never closed runs to the end of the line.
   const std::string text = trimmed(line);
-  const bool yes = text == "Y" || text == "y" || text == "\"Y\"" || text == "\"y\"" || text == "\"Y" ||
-                   text == "\"y";
+  const bool yes = text == "Y" || text == "y" || text == "\"Y\"" || text == "\"y\"" || text == "\"Y" || text == "\"y";
   check((answer && korvex::is_yes(*answer)) == yes, "yes or no misread" + where);
 }
 

@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <string>
 
-#include "program/program.h"
 #include "fuzz_check.h"
+#include "program/program.h"
 #include "support/output_check.h"
 #include "support/session.h"
 

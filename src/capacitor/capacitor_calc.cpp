@@ -8,9 +8,9 @@ namespace {
 // The limits of both designs. The least wanted capacitance is compared at its
 // written decimal value: an entered 0.002 is a single a little above it, so it
 // is accepted.
-constexpr DesignLimit kLeastWantedCapacitance{"wanted-capacitance-too-low", "wanted capacitance",
-                                              LimitSide::AtLeast, 0.002, "uF"};
-constexpr DesignLimit kDielectricOfTable{"dielectric-not-in-table", "dielectric", LimitSide::Rule, 0, {},
+constexpr DesignLimit kLeastWantedCapacitance{"wanted-capacitance-too-low", "wanted capacitance", LimitSide::AtLeast,
+                                              0.002, "uF"};
+constexpr DesignLimit kDielectricOfTable{"dielectric-not-in-table",  "dielectric", LimitSide::Rule, 0, {},
                                          "a dielectric of the table"};
 // One gap between two plates.
 constexpr DesignLimit kLeastPlateCount{"too-few-plates", "plates", LimitSide::AtLeast, 2};
@@ -28,8 +28,8 @@ constexpr std::array kRolledLimits{kLeastWantedCapacitance, kUpperTolerance, kLo
 // rolled factor 0.9 as a single makes 90 square inches at 0.002 inch 40499.996
 // picofarads instead of 40500. The dielectric constants and ratings come from
 // the dielectric table, whose entries are stored singles.
-constexpr double kFlatFactor = 0.224;   // picofarads from square inches per inch
-constexpr double kRolledFactor = 0.9;   // the same for the rolled polyethylene
+constexpr double kFlatFactor = 0.224;  // picofarads from square inches per inch
+constexpr double kRolledFactor = 0.9;  // the same for the rolled polyethylene
 constexpr double kPicofaradsPerMicrofarad = 1000000;
 constexpr double kMilsPerInch = 1000;
 // The rolled capacitor's low density polyethylene, volts per 0.001 inch; it
@@ -114,12 +114,14 @@ FlatPlateDesign design_flat_plate_capacitor(const FlatPlateInputs& inputs) {
   if (design.verdict != FlatPlateVerdict::Accepted) return design;
 
   FlatPlateResults& r = design.results;
-  const float capacitance = flat_plate_capacitance(s, design.dielectric->constant, area,
-                                                   inputs.dielectric_thickness, inputs.plate_count);
+  const float capacitance =
+      flat_plate_capacitance(s, design.dielectric->constant, area, inputs.dielectric_thickness, inputs.plate_count);
   if (s.faulted()) return faulted(design, s);
   r.capacitance = capacitance;
-  if (below_band(r.capacitance, inputs.wanted_capacitance)) design.verdict = FlatPlateVerdict::CapacitanceTooLow;
-  else if (above_band(r.capacitance, inputs.wanted_capacitance)) design.verdict = FlatPlateVerdict::CapacitanceTooHigh;
+  if (below_band(r.capacitance, inputs.wanted_capacitance))
+    design.verdict = FlatPlateVerdict::CapacitanceTooLow;
+  else if (above_band(r.capacitance, inputs.wanted_capacitance))
+    design.verdict = FlatPlateVerdict::CapacitanceTooHigh;
   if (design.verdict != FlatPlateVerdict::Accepted) return design;
 
   const float rating = rated_voltage(s, inputs.dielectric_thickness, design.dielectric->rating_per_mil);
@@ -144,8 +146,7 @@ std::string_view flat_plate_verdict_key(FlatPlateVerdict verdict) {
 VerdictMessage flat_plate_message(FlatPlateVerdict verdict) {
   switch (verdict) {
     case FlatPlateVerdict::Accepted:
-    case FlatPlateVerdict::Fault:
-      return {};
+    case FlatPlateVerdict::Fault: return {};
     // The leading blank of the text and the trailing blank of the advice are
     // part of this calculation's wording; the rolled one has neither.
     case FlatPlateVerdict::WantedCapacitanceTooLow:
@@ -194,8 +195,10 @@ RolledPlateDesign design_rolled_plate_capacitor(const RolledPlateInputs& inputs)
   const float capacitance = rolled_plate_capacitance(s, area, inputs.dielectric_thickness);
   if (s.faulted()) return faulted(design, s);
   r.capacitance = capacitance;
-  if (above_band(r.capacitance, inputs.wanted_capacitance)) design.verdict = RolledPlateVerdict::CapacitanceTooHigh;
-  else if (below_band(r.capacitance, inputs.wanted_capacitance)) design.verdict = RolledPlateVerdict::CapacitanceTooLow;
+  if (above_band(r.capacitance, inputs.wanted_capacitance))
+    design.verdict = RolledPlateVerdict::CapacitanceTooHigh;
+  else if (below_band(r.capacitance, inputs.wanted_capacitance))
+    design.verdict = RolledPlateVerdict::CapacitanceTooLow;
   if (design.verdict != RolledPlateVerdict::Accepted) return design;
 
   const float rating = rated_voltage(s, inputs.dielectric_thickness, kRolledRatingPerMil);
@@ -221,8 +224,7 @@ std::string_view rolled_plate_verdict_key(RolledPlateVerdict verdict) {
 VerdictMessage rolled_plate_message(RolledPlateVerdict verdict) {
   switch (verdict) {
     case RolledPlateVerdict::Accepted:
-    case RolledPlateVerdict::Fault:
-      return {};
+    case RolledPlateVerdict::Fault: return {};
     case RolledPlateVerdict::WantedCapacitanceTooLow:
       return {"NOT ENOUGH CAPACITANCE DUE TO INCORRECT INPUT OR TRANSFORMER CURRENT",
               "LEVEL IS TOO LOW, PLEASE VALIDATE INPUT AND TRY AGAIN.  THIS PROGRAM REQUIRES AT LEAST .002 U.F.D."};

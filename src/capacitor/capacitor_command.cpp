@@ -115,7 +115,10 @@ const DesignCommand<RolledPlateDesign>& rolled_command() {
       .name = "capacitor rolled",
       .summary = "oil-filled rolled capacitor: capacitance and voltage rating",
       .options = kRolledOptions,
-      .design = [](std::span<const float> v) { return design_rolled_plate_capacitor({v[0], v[1], v[2], v[3]}); },
+      .design =
+          [](std::span<const float> v) {
+            return design_rolled_plate_capacitor({v[0], v[1], v[2], v[3]});
+          },
       .fields = rolled_plate_fields(),
       .accepted = [](const RolledPlateDesign& d) { return d.verdict == RolledPlateVerdict::Accepted; },
       .verdict_key = [](const RolledPlateDesign& d) { return rolled_plate_verdict_key(d.verdict); },

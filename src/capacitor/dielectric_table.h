@@ -9,11 +9,11 @@
 namespace korvex::capacitor {
 
 struct Dielectric {
-  int choice;            ///< the number typed at the dielectric menu
+  int choice;  ///< the number typed at the dielectric menu
   const char* menu_line;
   std::string_view word;  ///< the material as a command names it: "polyethylene"
-  float constant;        ///< relative permittivity
-  float rating_per_mil;  ///< volts per 0.001 inch of thickness
+  float constant;         ///< relative permittivity
+  float rating_per_mil;   ///< volts per 0.001 inch of thickness
 };
 
 /// The six dielectrics in menu order.

@@ -69,9 +69,7 @@ std::optional<FlatPlateDesign> ask_plate_count(Console& con, FlatPlateInputs& in
     if (!ask_number_or_abort(con, in.plate_count)) return std::nullopt;
     const FlatPlateDesign design = design_flat_plate_capacitor(in);
     switch (design.verdict) {
-      case FlatPlateVerdict::TooFewPlates:
-        show_refusal(con, flat_plate_message(design.verdict));
-        continue;
+      case FlatPlateVerdict::TooFewPlates: show_refusal(con, flat_plate_message(design.verdict)); continue;
       case FlatPlateVerdict::CapacitanceTooLow:
       case FlatPlateVerdict::CapacitanceTooHigh:
         write_flat_plate_report(con, design);
@@ -81,8 +79,7 @@ std::optional<FlatPlateDesign> ask_plate_count(Console& con, FlatPlateInputs& in
         if (!std::isnan(design.results.capacitance)) return design;  // the rating faulted
         show_fault(con, design.fault);
         return std::nullopt;
-      default:
-        return design;
+      default: return design;
     }
   }
 }

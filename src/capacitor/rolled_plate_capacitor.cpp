@@ -73,8 +73,7 @@ std::optional<RolledPlateDesign> ask_roll(Console& con) {
         write_rolled_plate_report(con, design);
         con.warning_beep();
         continue;
-      default:
-        return design;
+      default: return design;
     }
   }
 }

@@ -13,11 +13,11 @@
 #include "command/command_output.h"
 #include "command/command_streams.h"
 #include "command/common_options.h"
+#include "command/drawing_output.h"
 #include "command/inputs_file.h"
 #include "command/nearest_name.h"
 #include "command/units.h"
 #include "rules/arithmetic.h"
-#include "command/drawing_output.h"
 #include "rules/number_input.h"
 
 namespace korvex {
@@ -108,14 +108,10 @@ struct CommonTarget {
   std::optional<std::string> CommandArguments::*value;
 };
 constexpr CommonTarget kCommonTargets[] = {
-    {"json", &CommandArguments::json, nullptr},
-    {"csv", &CommandArguments::csv, nullptr},
-    {"print", &CommandArguments::print, nullptr},
-    {"schema", &CommandArguments::schema, nullptr},
-    {"inputs", nullptr, &CommandArguments::inputs},
-    {"drawing", nullptr, &CommandArguments::drawing},
-    {"tiles", nullptr, &CommandArguments::tiles},
-    {"accepted", &CommandArguments::accepted_only, nullptr},
+    {"json", &CommandArguments::json, nullptr},     {"csv", &CommandArguments::csv, nullptr},
+    {"print", &CommandArguments::print, nullptr},   {"schema", &CommandArguments::schema, nullptr},
+    {"inputs", nullptr, &CommandArguments::inputs}, {"drawing", nullptr, &CommandArguments::drawing},
+    {"tiles", nullptr, &CommandArguments::tiles},   {"accepted", &CommandArguments::accepted_only, nullptr},
     {"shard", nullptr, &CommandArguments::shard},
 };
 
@@ -198,7 +194,8 @@ std::optional<int> parse_command_line(CommandStreams& streams, std::string_view 
         dynamic_cast<const CLI::ConversionError*>(&error) != nullptr) {
       for (std::size_t i = 0; i < options.size(); ++i) {
         if (std::string(error.what()).find("--" + std::string(options[i].name)) != std::string::npos) {
-          return usage_error(streams, command, "--" + std::string(options[i].name) + " wants " + option_wants(options[i]));
+          return usage_error(streams, command,
+                             "--" + std::string(options[i].name) + " wants " + option_wants(options[i]));
         }
       }
     }
@@ -229,8 +226,9 @@ std::optional<int> parse_command_line(CommandStreams& streams, std::string_view 
   return std::nullopt;
 }
 
-std::optional<int> check_command_values(CommandStreams& streams, std::string_view command, std::span<const OptionShape> options,
-                                        const CommandArguments& parsed, CommandValues& values) {
+std::optional<int> check_command_values(CommandStreams& streams, std::string_view command,
+                                        std::span<const OptionShape> options, const CommandArguments& parsed,
+                                        CommandValues& values) {
   if (parsed.json && parsed.csv) return usage_error(streams, command, "--json and --csv exclude each other");
   values.sets.clear();
   values.sweep = parsed.accepted_only || parsed.shard.has_value();
@@ -243,9 +241,7 @@ std::optional<int> check_command_values(CommandStreams& streams, std::string_vie
     const std::string flag = "--" + std::string(option.name);
     const std::optional<std::string>& text = parsed.texts[i];
     switch (option.kind) {
-      case OptionKind::Flag:
-        values.sets.emplace_back(text ? 1.f : 0.f);
-        continue;
+      case OptionKind::Flag: values.sets.emplace_back(text ? 1.f : 0.f); continue;
       case OptionKind::Word: {
         if (!text) {
           if (option.default_word < 0) {
@@ -267,8 +263,7 @@ std::optional<int> check_command_values(CommandStreams& streams, std::string_vie
         values.sets.emplace_back(static_cast<float>(at - option.words.begin()));
         continue;
       }
-      case OptionKind::Number:
-        break;
+      case OptionKind::Number: break;
     }
     if (!text && (option.optional || !option.only_with.option.empty())) {
       values.sets.emplace_back(kNotComputed);  // needed or not by its word option, below
@@ -284,8 +279,8 @@ std::optional<int> check_command_values(CommandStreams& streams, std::string_vie
     if (auto* wrong = std::get_if<std::string>(&set)) {
       wrong_value = flag + " wants " + option_wants(option) + ": " + in_quotes(*text) + " " + *wrong;
     } else if (auto* unit = std::get_if<WrongUnit>(&set)) {
-      wrong_value = flag + " takes " + std::string(unit_kind_wants(unit_kind(option.unit))) + ": " +
-                    in_quotes(unit->piece);
+      wrong_value =
+          flag + " takes " + std::string(unit_kind_wants(unit_kind(option.unit))) + ": " + in_quotes(unit->piece);
     } else {
       const ValueSet& got = std::get<ValueSet>(set);
       if ((!option.may_be_negative && got.least() < 0) || (option.zero_refused && got.holds_zero())) {
@@ -315,8 +310,9 @@ std::optional<int> check_command_values(CommandStreams& streams, std::string_vie
     if (word == with.word) {
       if (!given && option.kind == OptionKind::Number) missing.push_back(i);
     } else if (given && missing.empty()) {
-      return usage_error(streams, command, "--" + std::string(option.name) + " goes with --" + std::string(with.option) + " " +
-                                      std::string(with.word) + ", not " + std::string(word));
+      return usage_error(streams, command,
+                         "--" + std::string(option.name) + " goes with --" + std::string(with.option) + " " +
+                             std::string(with.word) + ", not " + std::string(word));
     }
   }
   if (!missing.empty()) {
@@ -339,9 +335,10 @@ std::optional<int> check_command_values(CommandStreams& streams, std::string_vie
     if (!values.sets[i].repeats(repeated)) continue;
     char shown[32];
     const std::string value(shown, std::to_chars(shown, shown + sizeof shown, repeated).ptr);
-    return usage_error(streams, command, "--" + std::string(options[i].name) + " wants " + option_wants(options[i]) + ": " +
-                                    in_quotes(*parsed.texts[i]) +
-                                    " has a STEP finer than single precision: two values in a row are both " + value);
+    return usage_error(streams, command,
+                       "--" + std::string(options[i].name) + " wants " + option_wants(options[i]) + ": " +
+                           in_quotes(*parsed.texts[i]) +
+                           " has a STEP finer than single precision: two values in a row are both " + value);
   }
   if (parsed.print && values.sweep) return usage_error(streams, command, "--print prints one design, not a sweep");
 

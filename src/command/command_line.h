@@ -43,7 +43,7 @@ struct CommandValues {
   /// the last one varying fastest); options not given come first, at one value.
   std::vector<std::size_t> nesting;
   std::uint64_t combinations = 1;
-  bool sweep = false;  ///< a list, a range, --shard or --accepted: CSV or JSON Lines rows
+  bool sweep = false;             ///< a list, a range, --shard or --accepted: CSV or JSON Lines rows
   std::uint64_t shard_index = 0;  ///< K - 1 of --shard K/N
   std::uint64_t shard_count = 1;  ///< N
 };

@@ -105,8 +105,8 @@ char* write_shortest(char* at, float value) {
   const int exponent = decimal.exponent;
   // The digits as characters in one word: with nine, the first apart.
   const bool nine = significand >= 100'000'000u;
-  const DigitWord low = nine ? DigitWord{eight_digits(significand % 100'000'000u) + kZeros, 8}
-                             : digit_word(significand);
+  const DigitWord low =
+      nine ? DigitWord{eight_digits(significand % 100'000'000u) + kZeros, 8} : digit_word(significand);
   const char lead = nine ? static_cast<char>('0' + significand / 100'000'000u) : static_cast<char>(low.word);
   // After the first digit.
   const std::uint64_t rest = nine ? low.word : low.word >> 8;
@@ -116,9 +116,9 @@ char* write_shortest(char* at, float value) {
   // Both lengths without the sign. A single's exponent has at most two
   // digits (1e-45 to 3.4e+38), and to_chars writes at least two.
   const int exponent_length = count + (count > 1 ? 1 : 0) + 4;
-  const int plain_length = exponent >= 0           ? count + exponent
-                           : point_exponent >= 0   ? count + 1
-                                                   : count + 1 - point_exponent;
+  const int plain_length = exponent >= 0         ? count + exponent
+                           : point_exponent >= 0 ? count + 1
+                                                 : count + 1 - point_exponent;
   if (plain_length > exponent_length) {
     at[0] = lead;
     at[1] = '.';

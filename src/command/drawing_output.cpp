@@ -1,5 +1,6 @@
 #include "command/drawing_output.h"
 
+#include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,8 +10,6 @@
 #include <cstring>
 #include <fstream>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "command/command.h"
 #include "command/command_streams.h"

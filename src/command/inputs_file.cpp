@@ -1,6 +1,7 @@
 #include "command/inputs_file.h"
 
 #include <fcntl.h>
+#include <nlohmann/json.hpp>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,8 +12,6 @@
 #include <functional>
 #include <map>
 #include <set>
-
-#include <nlohmann/json.hpp>
 
 #include "command/command.h"
 #include "command/command_line.h"

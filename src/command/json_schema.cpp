@@ -16,8 +16,7 @@ void append_property(std::string& out, bool& first, std::string_view key, std::s
 
 std::string option_schema(const OptionShape& option) {
   switch (option.kind) {
-    case OptionKind::Flag:
-      return R"({"type":"boolean"})";
+    case OptionKind::Flag: return R"({"type":"boolean"})";
     case OptionKind::Word: {
       std::string schema = R"({"enum":[)";
       for (std::size_t i = 0; i < option.words.size(); ++i) {
@@ -26,8 +25,7 @@ std::string option_schema(const OptionShape& option) {
       }
       return schema + "]}";
     }
-    case OptionKind::Number:
-      break;
+    case OptionKind::Number: break;
   }
   const bool may_be_null = option.optional || !option.only_with.option.empty();
   std::string number = R"({"type":"number")";

@@ -12,8 +12,7 @@ std::string option_key(std::string_view name) {
 
 std::string option_wants(const OptionShape& option) {
   switch (option.kind) {
-    case OptionKind::Flag:
-      return "no value (or =true, =false)";
+    case OptionKind::Flag: return "no value (or =true, =false)";
     case OptionKind::Word: {
       std::string wants = "one of";
       for (std::size_t i = 0; i < option.words.size(); ++i) {
@@ -22,8 +21,7 @@ std::string option_wants(const OptionShape& option) {
       }
       return wants;
     }
-    case OptionKind::Number:
-      break;
+    case OptionKind::Number: break;
   }
   std::string wants = option.may_be_negative ? (option.zero_refused ? "a number other than 0" : "a number")
                                              : (option.zero_refused ? "a positive number" : "a number not below 0");

@@ -32,9 +32,7 @@ float read(const std::string& text) {
   return value;
 }
 
-std::string signed_text(float sign, const SevenDigits& digits) {
-  return (sign < 0 ? "-" : "") + digits.text();
-}
+std::string signed_text(float sign, const SevenDigits& digits) { return (sign < 0 ? "-" : "") + digits.text(); }
 
 // The whole number nearest to the passing edge `edge` on its passing side
 // (`away` from the refused side, in magnitude), one less toward it refused.
@@ -54,7 +52,8 @@ std::optional<FoundValue> written_edge(std::uint32_t refused, std::uint32_t pass
                                        const std::function<bool(float)>& passes, bool whole) {
   const auto passes_at = [&](std::uint32_t bits) { return passes(sign * magnitude_of(bits)); };
   while ((refused > passing ? refused - passing : passing - refused) > 1) {
-    const std::uint32_t middle = refused < passing ? refused + (passing - refused) / 2 : passing + (refused - passing) / 2;
+    const std::uint32_t middle =
+        refused < passing ? refused + (passing - refused) / 2 : passing + (refused - passing) / 2;
     (passes_at(middle) ? passing : refused) = middle;
   }
   // Away from the refused side is up in magnitude when the passing edge lies above it.

@@ -75,16 +75,12 @@ PieceRead read_piece(std::string_view text, std::string_view declared_unit, Piec
 // The refusal of a piece that is not a number as its option takes it, or
 // nothing for a number.
 std::optional<std::variant<ValueSet, std::string, WrongUnit>> refused_piece(PieceRead read, std::string_view text,
-                                                                           std::string_view not_number) {
+                                                                            std::string_view not_number) {
   switch (read) {
-    case PieceRead::Number:
-      return std::nullopt;
-    case PieceRead::NotNumber:
-      return std::string(not_number);
-    case PieceRead::WrongUnit:
-      return WrongUnit{std::string(text)};
-    case PieceRead::TooLarge:
-      return std::string("is too large for single precision");
+    case PieceRead::Number: return std::nullopt;
+    case PieceRead::NotNumber: return std::string(not_number);
+    case PieceRead::WrongUnit: return WrongUnit{std::string(text)};
+    case PieceRead::TooLarge: return std::string("is too large for single precision");
   }
   return std::nullopt;
 }
@@ -158,8 +154,7 @@ bool ValueSet::repeats(float& value) const {
   return from_ + static_cast<double>(count_ - 1) * step_ >= safe && walk(index_at(upper), last_pair);
 }
 
-std::variant<ValueSet, std::string, WrongUnit> parse_value_set(std::string_view text,
-                                                              std::string_view declared_unit) {
+std::variant<ValueSet, std::string, WrongUnit> parse_value_set(std::string_view text, std::string_view declared_unit) {
   if (text.find(':') != std::string_view::npos) {
     if (std::count(text.begin(), text.end(), ':') != 2) return std::string("is not a range FROM:TO:STEP");
     const std::size_t first = text.find(':');

@@ -55,7 +55,7 @@ class ValueSet {
   double step_ = 0;
   std::uint64_t count_ = 0;
   friend std::variant<ValueSet, std::string, WrongUnit> parse_value_set(std::string_view text,
-                                                                       std::string_view declared_unit);
+                                                                        std::string_view declared_unit);
 };
 
 /// Parses an option's text. Each number follows the dialogue's number rules.
@@ -69,6 +69,6 @@ class ValueSet {
 /// than single precision is parsed: the caller refuses it by `repeats`, after
 /// the sweep's size, so that a sweep never computes a value twice.
 std::variant<ValueSet, std::string, WrongUnit> parse_value_set(std::string_view text,
-                                                              std::string_view declared_unit = {});
+                                                               std::string_view declared_unit = {});
 
 }  // namespace korvex

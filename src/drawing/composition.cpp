@@ -45,9 +45,9 @@ std::string side_by_side(std::span<const std::string> drawings, std::string_view
   for (const std::string& drawing : drawings) {
     const DrawingSize size = *drawing_size(drawing);
     const std::string prefix = "d" + std::to_string(++number) + "-";
-    std::string nested = "<svg x=\"" + svg_number(x) + "\" y=\"0\" width=\"" + svg_number(size.width) +
-                         "\" height=\"" + svg_number(size.height) + "\" viewBox=\"0 0 " + svg_number(size.width) +
-                         " " + svg_number(size.height) + "\">";
+    std::string nested = "<svg x=\"" + svg_number(x) + "\" y=\"0\" width=\"" + svg_number(size.width) + "\" height=\"" +
+                         svg_number(size.height) + "\" viewBox=\"0 0 " + svg_number(size.width) + " " +
+                         svg_number(size.height) + "\">";
     nested += inner_of(drawing, prefix);
     nested += "</svg>\n";
     sheet.embed(nested);

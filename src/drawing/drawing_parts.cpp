@@ -39,8 +39,7 @@ void draw_arrowhead(SvgDocument& doc, Point tip, Point along) {
            {.fill = kInk});
 }
 
-void draw_rows(SvgDocument& doc, Point corner, double width, std::string_view heading,
-               std::span<const TitleRow> rows) {
+void draw_rows(SvgDocument& doc, Point corner, double width, std::string_view heading, std::span<const TitleRow> rows) {
   const TextStyle heading_style{.size = kRowTextSize, .bold = true};
   const TextStyle label_style{.size = kRowTextSize};
   const TextStyle value_style{.size = kRowTextSize, .anchor = TextAnchor::End};
@@ -100,8 +99,7 @@ void draw_scale_check(SvgDocument& doc, Point corner) {
   doc.text({left, corner.y + 0.78}, "Measure it before you cut, drill or wind from a print.", note);
 }
 
-void draw_dimension(SvgDocument& doc, Point a, Point b, double offset, std::string_view label,
-                    double label_at) {
+void draw_dimension(SvgDocument& doc, Point a, Point b, double offset, std::string_view label, double label_at) {
   const double length = std::hypot(b.x - a.x, b.y - a.y);
   if (!(length > 0)) return;
   const Point along{(b.x - a.x) / length, (b.y - a.y) / length};
@@ -154,10 +152,9 @@ void draw_leader(SvgDocument& doc, Point from, Point to, std::span<const std::st
 void define_hatch(SvgDocument& doc, std::string_view id, double spacing) {
   const std::string s = svg_number(spacing);
   const std::string middle = svg_number(spacing / 2);
-  doc.define("<pattern id=\"" + std::string(id) + "\" patternUnits=\"userSpaceOnUse\" width=\"" + s +
-             "\" height=\"" + s + "\" patternTransform=\"rotate(45)\"><line x1=\"" + middle +
-             "\" y1=\"0\" x2=\"" + middle + "\" y2=\"" + s + "\" stroke=\"#000\" stroke-width=\"" +
-             svg_number(kThinWidth * 0.8) + "\"/></pattern>");
+  doc.define("<pattern id=\"" + std::string(id) + "\" patternUnits=\"userSpaceOnUse\" width=\"" + s + "\" height=\"" +
+             s + "\" patternTransform=\"rotate(45)\"><line x1=\"" + middle + "\" y1=\"0\" x2=\"" + middle + "\" y2=\"" +
+             s + "\" stroke=\"#000\" stroke-width=\"" + svg_number(kThinWidth * 0.8) + "\"/></pattern>");
 }
 
 std::string pattern_fill(std::string_view id) {

@@ -63,8 +63,7 @@ void draw_scale_check(SvgDocument& doc, Point corner);
 /// it, on the side away from the points. With an offset of 0 the dimension
 /// line runs from a to b itself and has no extension lines. The label stands
 /// at `label_at` of the way from a to b (the middle by default).
-void draw_dimension(SvgDocument& doc, Point a, Point b, double offset, std::string_view label,
-                    double label_at = 0.5);
+void draw_dimension(SvgDocument& doc, Point a, Point b, double offset, std::string_view label, double label_at = 0.5);
 
 /// A leader: a thin line from `from` (on the part, marked with a dot) to `to`,
 /// and the label's lines beside `to`, on the side the leader runs towards.

@@ -61,8 +61,8 @@ long long windows_for(double length, double window, double step) {
 }
 
 void append_line(std::string& out, double x1, double y1, double x2, double y2, std::string_view extra = {}) {
-  out += "<line x1=\"" + svg_number(x1) + "\" y1=\"" + svg_number(y1) + "\" x2=\"" + svg_number(x2) +
-         "\" y2=\"" + svg_number(y2) + '"';
+  out += "<line x1=\"" + svg_number(x1) + "\" y1=\"" + svg_number(y1) + "\" x2=\"" + svg_number(x2) + "\" y2=\"" +
+         svg_number(y2) + '"';
   out += extra;
   out += "/>\n";
 }
@@ -138,8 +138,8 @@ std::string tile_page(std::string_view svg, const TileGrid& grid, long long row,
   out.reserve(content.size() + 4096);
   out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + svg_number(grid.sheet.width) +
-         "in\" height=\"" + svg_number(grid.sheet.height) + "in\" viewBox=\"0 0 " + svg_number(grid.sheet.width) +
-         ' ' + svg_number(grid.sheet.height) + "\" font-family=\"" + std::string(kFontFamily) + "\">\n";
+         "in\" height=\"" + svg_number(grid.sheet.height) + "in\" viewBox=\"0 0 " + svg_number(grid.sheet.width) + ' ' +
+         svg_number(grid.sheet.height) + "\" font-family=\"" + std::string(kFontFamily) + "\">\n";
   out += "<title>";
   out += drawing_title(svg);
   out += ", " + place + "</title>\n";
@@ -178,7 +178,8 @@ std::string tile_page(std::string_view svg, const TileGrid& grid, long long row,
          svg_number(square_bottom - kPageScaleSquareSide) + "\" width=\"" + svg_number(kPageScaleSquareSide) +
          "\" height=\"" + svg_number(kPageScaleSquareSide) + "\" fill=\"#000\"/>\n";
   append_svg_text(out, {square_right - kPageScaleSquareSide - 0.08, square_bottom - 0.08},
-                  "scale check: this square is 1/4 inch (6.35 mm) on a side", {.size = 0.09, .anchor = TextAnchor::End});
+                  "scale check: this square is 1/4 inch (6.35 mm) on a side",
+                  {.size = 0.09, .anchor = TextAnchor::End});
 
   out += "<g id=\"tile-place\">\n";
   append_svg_text(out, {left + 0.12, top - 0.12}, place, {.size = 0.13, .bold = true});

@@ -45,7 +45,7 @@ std::optional<DrawingSize> drawing_size(std::string_view svg);
 /// drawing's top-left corner, each window `step` from the one before.
 struct TileGrid {
   PaperSize sheet;
-  double window_width = 0;   ///< the sheet less its margins
+  double window_width = 0;  ///< the sheet less its margins
   double window_height = 0;
   double step_x = 0;  ///< the window less the overlap
   double step_y = 0;

@@ -38,8 +38,8 @@ FieldVerdict check(const FieldInputs& in, const CoilGeometry& coil) {
     const double highest = top.kind == TopLoadKind::None ? coil.top() : std::max(coil.top(), top_load_top(top));
     if (coil.ceiling <= highest) return FieldVerdict::CeilingTooLow;
   }
-  if (!std::isnan(in.resolution) &&
-      (in.resolution < kLeastResolution || in.resolution > kMostResolution || in.resolution != std::floor(in.resolution))) {
+  if (!std::isnan(in.resolution) && (in.resolution < kLeastResolution || in.resolution > kMostResolution ||
+                                     in.resolution != std::floor(in.resolution))) {
     return FieldVerdict::ResolutionOutOfRange;
   }
   return FieldVerdict::Accepted;
@@ -66,11 +66,8 @@ CoilGeometry field_geometry(const FieldInputs& in) {
       top.minor_radius = double(in.toroid_minor) / 2 * kMetresPerInch;
       top.major_radius = (double(in.toroid_major) / 2 - double(in.toroid_minor) / 2) * kMetresPerInch;
       break;
-    case TopLoadKind::Sphere:
-      top.minor_radius = double(in.sphere_diameter) / 2 * kMetresPerInch;
-      break;
-    case TopLoadKind::None:
-      break;
+    case TopLoadKind::Sphere: top.minor_radius = double(in.sphere_diameter) / 2 * kMetresPerInch; break;
+    case TopLoadKind::None: break;
   }
   if (top.kind != TopLoadKind::None) {
     const double above = std::isnan(in.topload_height) ? top.minor_radius : double(in.topload_height) * kMetresPerInch;
@@ -143,24 +140,18 @@ std::string_view field_verdict_key(FieldVerdict verdict) {
 VerdictMessage field_message(FieldVerdict verdict) {
   switch (verdict) {
     case FieldVerdict::Accepted: return {};
-    case FieldVerdict::NoWire:
-      return {"THE FIELD MODEL NEEDS THE WIRE: --gauge OR --wire-diameter.", {}};
-    case FieldVerdict::ToroidIncomplete:
-      return {"A TOROID NEEDS BOTH DIAMETERS: --toroid MAJOR,MINOR.", {}};
-    case FieldVerdict::TwoTopLoads:
-      return {"ONE TOP-LOAD AT A TIME: A TOROID OR A SPHERE.", {}};
+    case FieldVerdict::NoWire: return {"THE FIELD MODEL NEEDS THE WIRE: --gauge OR --wire-diameter.", {}};
+    case FieldVerdict::ToroidIncomplete: return {"A TOROID NEEDS BOTH DIAMETERS: --toroid MAJOR,MINOR.", {}};
+    case FieldVerdict::TwoTopLoads: return {"ONE TOP-LOAD AT A TIME: A TOROID OR A SPHERE.", {}};
     case FieldVerdict::TurnsDoNotFit:
       return {"THE TURNS DO NOT FIT ON THE WINDING LENGTH WITH THIS WIRE DIAMETER.", {}};
-    case FieldVerdict::TubeTooWide:
-      return {"THE TOROID'S TUBE IS WIDER THAN HALF ITS OUTSIDE DIAMETER.", {}};
+    case FieldVerdict::TubeTooWide: return {"THE TOROID'S TUBE IS WIDER THAN HALF ITS OUTSIDE DIAMETER.", {}};
     case FieldVerdict::TopLoadInWinding:
       return {"THE TOP-LOAD REACHES BELOW THE TOP OF THE WINDING.", "RAISE IT WITH --topload-height."};
-    case FieldVerdict::CeilingTooLow:
-      return {"THE CEILING IS NOT ABOVE THE COIL.", {}};
+    case FieldVerdict::CeilingTooLow: return {"THE CEILING IS NOT ABOVE THE COIL.", {}};
     case FieldVerdict::ResolutionOutOfRange:
       return {"THE RESOLUTION MUST BE A WHOLE NUMBER OF BANDS FROM 16 TO 256.", {}};
-    case FieldVerdict::Fault:
-      return {"THE FIELD MODEL FOUND NO RESONANCE FOR THIS GEOMETRY.", {}};
+    case FieldVerdict::Fault: return {"THE FIELD MODEL FOUND NO RESONANCE FOR THIS GEOMETRY.", {}};
     case FieldVerdict::NotReached: return {};
   }
   return {};

@@ -30,14 +30,14 @@ inline constexpr int kMostResolution = 256;
 inline constexpr float kDefaultBaseHeightIn = 12;
 
 struct FieldInputs {
-  float length = 0;         ///< inch, the winding's length
-  float diameter = 0;       ///< inch, the winding's diameter
+  float length = 0;    ///< inch, the winding's length
+  float diameter = 0;  ///< inch, the winding's diameter
   float turns = 0;
-  float wire_diameter = 0;  ///< inch, over the insulation
+  float wire_diameter = 0;           ///< inch, over the insulation
   float base_height = kNotComputed;  ///< inch, the lowest turn above the floor; kNotComputed for the default
   TopLoadKind top_load = TopLoadKind::None;
-  float toroid_major = kNotComputed;   ///< inch, outside diameter
-  float toroid_minor = kNotComputed;   ///< inch, tube diameter
+  float toroid_major = kNotComputed;     ///< inch, outside diameter
+  float toroid_minor = kNotComputed;     ///< inch, tube diameter
   float sphere_diameter = kNotComputed;  ///< inch
   /// inch, the top-load's centre above the winding's top; kNotComputed for
   /// the default: the top-load resting on the top turn.
@@ -48,17 +48,17 @@ struct FieldInputs {
 
 struct FieldResults {
   float bare_frequency_khz = kNotComputed;
-  float loaded_frequency_khz = kNotComputed;  ///< without a top-load, kNotComputed
+  float loaded_frequency_khz = kNotComputed;                       ///< without a top-load, kNotComputed
   std::array<float, 2> overtones_khz{kNotComputed, kNotComputed};  ///< of the coil as it stands
-  float equivalent_inductance_mh = kNotComputed;  ///< at the first resonance, from the base current
+  float equivalent_inductance_mh = kNotComputed;                   ///< at the first resonance, from the base current
   float equivalent_capacitance_pf = kNotComputed;
-  float topload_isolated_pf = kNotComputed;  ///< alone over the floor
-  float topload_in_place_pf = kNotComputed;  ///< its charge per volt on the running coil
+  float topload_isolated_pf = kNotComputed;              ///< alone over the floor
+  float topload_in_place_pf = kNotComputed;              ///< its charge per volt on the running coil
   std::array<float, kVoltageSamples> voltage_profile{};  ///< relative to the top's
-  float resolution = kNotComputed;      ///< bands on the winding
-  float convergence_pct = kNotComputed;  ///< the first frequency at this resolution against half of it
-  float base_height_in = kNotComputed;      ///< as used
-  float topload_height_in = kNotComputed;   ///< as used
+  float resolution = kNotComputed;                       ///< bands on the winding
+  float convergence_pct = kNotComputed;                  ///< the first frequency at this resolution against half of it
+  float base_height_in = kNotComputed;                   ///< as used
+  float topload_height_in = kNotComputed;                ///< as used
   /// The frequency the coil runs at as it stands: the loaded one with a
   /// top-load, the bare one without.
   float frequency_khz() const;

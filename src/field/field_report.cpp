@@ -39,7 +39,8 @@ void write_field_report(LineOutput& out, const FieldModel& model) {
     out.line("The top-load's centre is", r.topload_height_in, "inches above the top",
              std::isnan(model.inputs.topload_height) ? " (resting on it)." : ".");
   }
-  if (!std::isnan(model.inputs.ceiling)) out.line("A grounded ceiling is", model.inputs.ceiling, "inches above the floor.");
+  if (!std::isnan(model.inputs.ceiling))
+    out.line("A grounded ceiling is", model.inputs.ceiling, "inches above the floor.");
   // Shown to a thousandth of a per cent; the data formats keep every digit.
   out.line("At half the resolution the frequency moves by",
            static_cast<float>(std::round(double(r.convergence_pct) * 1000) / 1000), "%.");
@@ -94,9 +95,10 @@ std::string field_object_schema() {
     out += "\"" + std::string(key) + "\":" + number + ",";
   }
   out += R"("overtones_khz":{"type":"array","items":{"type":"number"},"maxItems":2},)";
-  out += R"("voltage_profile":{"type":"array","items":{"type":"object","properties":{"height_fraction":{"type":"number"},)"
-         R"("relative_voltage":{"type":"number"}},"required":["height_fraction","relative_voltage"],)"
-         R"("additionalProperties":false}},)";
+  out +=
+      R"("voltage_profile":{"type":"array","items":{"type":"object","properties":{"height_fraction":{"type":"number"},)"
+      R"("relative_voltage":{"type":"number"}},"required":["height_fraction","relative_voltage"],)"
+      R"("additionalProperties":false}},)";
   out += R"("verdict":{"type":"string"}},"required":["bare_frequency_khz","loaded_frequency_khz","overtones_khz",)"
          R"("equivalent_inductance_mh","equivalent_capacitance_pf","topload_isolated_pf","topload_in_place_pf",)"
          R"("voltage_profile","resolution","convergence_pct","verdict"],"additionalProperties":false})";

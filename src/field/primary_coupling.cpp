@@ -22,7 +22,8 @@ Coupling couple_primary(const SpiralTurns& spiral, const FieldInputs& secondary,
   const double conductor = double(spiral.conductor_diameter) * kMetresPerInch;
   const double pitch = conductor + double(spiral.spacing) * kMetresPerInch;
   std::vector<double> radii;
-  for (int i = 0; i < turns; ++i) radii.push_back(double(spiral.inner_diameter) / 2 * kMetresPerInch + conductor / 2 + i * pitch);
+  for (int i = 0; i < turns; ++i)
+    radii.push_back(double(spiral.inner_diameter) / 2 * kMetresPerInch + conductor / 2 + i * pitch);
 
   double primary = 0;
   for (int i = 0; i < turns; ++i) {
@@ -42,7 +43,8 @@ Coupling couple_primary(const SpiralTurns& spiral, const FieldInputs& secondary,
   for (int band = 0; band < kBands; ++band) {
     for (int p = 0; p < rule.size; ++p) {
       const double z = (band + 0.5) * w + rule.points[p] * w / 2;
-      for (const double r : radii) mutual += rule.weights[p] / 2 * turns_per_band * coaxial_mutual_inductance(r, a, z - plane);
+      for (const double r : radii)
+        mutual += rule.weights[p] / 2 * turns_per_band * coaxial_mutual_inductance(r, a, z - plane);
     }
   }
   const double whole = sheet_inductance(a, length, double(secondary.turns) / length);

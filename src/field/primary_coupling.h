@@ -15,10 +15,10 @@ namespace korvex {
 /// The spiral as the primary's design lays it out, in inches.
 struct SpiralTurns {
   float turns = 0;
-  float inner_diameter = 0;       ///< the innermost turn's inside
+  float inner_diameter = 0;  ///< the innermost turn's inside
   float conductor_diameter = 0;
-  float spacing = 0;              ///< between neighbouring conductors
-  float height = 0;               ///< the spiral's plane above the winding's bottom
+  float spacing = 0;  ///< between neighbouring conductors
+  float height = 0;   ///< the spiral's plane above the winding's bottom
 };
 
 struct Coupling {

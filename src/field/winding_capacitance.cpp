@@ -56,10 +56,8 @@ std::vector<RingPanel> top_load_panels(const TopLoad& top_load, int panels) {
   switch (top_load.kind) {
     case TopLoadKind::Toroid:
       return torus_panels(top_load.major_radius, top_load.minor_radius, top_load.centre_height, panels);
-    case TopLoadKind::Sphere:
-      return sphere_panels(top_load.minor_radius, top_load.centre_height, panels);
-    case TopLoadKind::None:
-      break;
+    case TopLoadKind::Sphere: return sphere_panels(top_load.minor_radius, top_load.centre_height, panels);
+    case TopLoadKind::None: break;
   }
   return {};
 }
@@ -138,8 +136,8 @@ double isolated_capacitance(const TopLoad& top_load, double ceiling, int panels,
   Eigen::MatrixXd p(n, n);
   for (int i = 0; i < n; ++i) {
     for (int j = 0; j < n; ++j) {
-      p(i, j) = floor ? grounded_potential(rings[i], rings[j], ceiling)
-                      : panel_potential(rings[i].r, rings[i].z, rings[j]);
+      p(i, j) =
+          floor ? grounded_potential(rings[i], rings[j], ceiling) : panel_potential(rings[i].r, rings[i].z, rings[j]);
     }
   }
   symmetrize(p);

@@ -7,9 +7,8 @@
 // are 1 / (2 pi sqrt(lambda)) for the eigenvalues lambda of (B L B^T) C, the
 // largest the first. Pure.
 
-#include <array>
-
 #include <Eigen/Dense>
+#include <array>
 
 namespace korvex {
 

@@ -122,13 +122,13 @@ class SpoolerPrinter : public PrinterDevice {
 
   std::string command_;
   std::chrono::milliseconds timeout_;
-  pid_t child_ = -1;       ///< the running job's shell and process group, until it is reaped
-  int to_spooler_ = -1;    ///< the write end of the job's standard input
+  pid_t child_ = -1;     ///< the running job's shell and process group, until it is reaped
+  int to_spooler_ = -1;  ///< the write end of the job's standard input
   // Our own copy of the read end: with it open a write never fails with
   // EPIPE (nor raises SIGPIPE) when the command goes, and after the command
   // has ended it tells how much of the sheet the command left unread.
   int pipe_reader_ = -1;
-  pid_t stray_ = -1;       ///< a shell given up on before it ended
+  pid_t stray_ = -1;  ///< a shell given up on before it ended
 };
 
 SpoolerPrinter::~SpoolerPrinter() {
@@ -360,26 +360,20 @@ std::string printer_message_for_errno(int error_number) {
     case ELOOP:
     case ENAMETOOLONG:
     case EMFILE:
-    case ENFILE:
-      return "Device unavailable";
+    case ENFILE: return "Device unavailable";
     case EAGAIN:
     case ETIMEDOUT:
-    case EBUSY:
-      return "Device timeout";
+    case EBUSY: return "Device timeout";
     case ENOSPC:
-    case EDQUOT:
-      return "Out of paper";
+    case EDQUOT: return "Out of paper";
     case EROFS:
     case EACCES:
     case EPERM:
-    case ETXTBSY:
-      return "Permission denied";
+    case ETXTBSY: return "Permission denied";
     case EPIPE:
     case EFBIG:
-    case ECONNRESET:
-      return "Device fault";
-    default:
-      return "Device I/O error";
+    case ECONNRESET: return "Device fault";
+    default: return "Device I/O error";
   }
 }
 

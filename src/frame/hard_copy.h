@@ -97,8 +97,7 @@ std::string printer_message_for_errno(int error_number);
 
 class HardCopy : private LineSink, public LineOutput {
  public:
-  explicit HardCopy(PrinterDevice& device)
-      : LineOutput(static_cast<LineSink&>(*this)), device_(device) {}
+  explicit HardCopy(PrinterDevice& device) : LineOutput(static_cast<LineSink&>(*this)), device_(device) {}
 
  private:
   int column() const override { return static_cast<int>(pending_.size()) + 1; }

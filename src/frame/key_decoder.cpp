@@ -22,9 +22,7 @@ void KeyDecoder::ground(unsigned char byte, std::vector<Key>& keys) {
     return;
   }
   switch (byte) {
-    case kEsc:
-      state_ = State::Escape;
-      return;
+    case kEsc: state_ = State::Escape; return;
     // The backspace key sends DEL or BS, depending on the terminal.
     case 127:
     case 8: keys.push_back(Key::of(Kind::Backspace)); return;
@@ -96,9 +94,7 @@ void KeyDecoder::feed(unsigned char byte, std::vector<Key>& keys) {
       if (is_final(byte)) {
         const State state = state_;
         state_ = State::Ground;
-        keys.push_back(state == State::Csi ? csi_key(byte)
-                       : state == State::Ss3 ? ss3_key(byte)
-                                             : Key::of(Kind::None));
+        keys.push_back(state == State::Csi ? csi_key(byte) : state == State::Ss3 ? ss3_key(byte) : Key::of(Kind::None));
         return;
       }
       // Anything else breaks the sequence off; what came of it is dropped

@@ -36,12 +36,12 @@ class KeyDecoder {
 
  private:
   enum class State {
-    Ground,   ///< between keystrokes
-    Escape,   ///< after ESC
-    Escape2,  ///< after ESC ESC: an Alt key if a sequence follows at once
-    Csi,      ///< after ESC [, reading parameters up to the final byte
-    CsiLinux, ///< after ESC [ [: the console's function keys, one byte to go
-    Ss3,      ///< after ESC O, up to the final byte
+    Ground,    ///< between keystrokes
+    Escape,    ///< after ESC
+    Escape2,   ///< after ESC ESC: an Alt key if a sequence follows at once
+    Csi,       ///< after ESC [, reading parameters up to the final byte
+    CsiLinux,  ///< after ESC [ [: the console's function keys, one byte to go
+    Ss3,       ///< after ESC O, up to the final byte
   };
 
   void ground(unsigned char byte, std::vector<Key>& keys);

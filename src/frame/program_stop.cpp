@@ -51,16 +51,13 @@ const char* ProgramStop::what() const noexcept {
 void show_stop_sequence(Console& con, const ProgramStop& stop) {
   std::string report;
   switch (stop.kind()) {
-    case ProgramStop::Kind::Break:
-      report = "*Break*";
-      break;
+    case ProgramStop::Kind::Break: report = "*Break*"; break;
     case ProgramStop::Kind::PrinterFailure:
       con.line();
       report = stop.report_line();
       break;
     case ProgramStop::Kind::EndOfInput:
-    case ProgramStop::Kind::Terminated:
-      return;
+    case ProgramStop::Kind::Terminated: return;
   }
   con.line(report);
   con.backend().repeat_after_exit(report);

@@ -14,13 +14,9 @@ void Screen::set_observer(ScreenObserver* observer) {
   if (observer_) observer_->attached(this);
 }
 
-void Screen::set_foreground(int colour) {
-  foreground_ = static_cast<std::uint8_t>(std::clamp(colour, 0, 31));
-}
+void Screen::set_foreground(int colour) { foreground_ = static_cast<std::uint8_t>(std::clamp(colour, 0, 31)); }
 
-void Screen::set_background(int colour) {
-  background_ = static_cast<std::uint8_t>(std::clamp(colour, 0, 7));
-}
+void Screen::set_background(int colour) { background_ = static_cast<std::uint8_t>(std::clamp(colour, 0, 7)); }
 
 void Screen::clear() {
   // One row is filled cell by cell, the others are copies of it.

@@ -43,9 +43,7 @@ bool FdLineSource::fill() {
   }
 }
 
-bool FdLineSource::line_waiting() const {
-  return buffer_.find('\n', start_) != std::string::npos;
-}
+bool FdLineSource::line_waiting() const { return buffer_.find('\n', start_) != std::string::npos; }
 
 std::optional<std::string> FdLineSource::read_line() {
   for (;;) {
@@ -162,8 +160,6 @@ class StandardStreamBackend : private StandardStreams, public StreamBackend {
 
 }  // namespace
 
-std::unique_ptr<Backend> make_standard_stream_backend() {
-  return std::make_unique<StandardStreamBackend>();
-}
+std::unique_ptr<Backend> make_standard_stream_backend() { return std::make_unique<StandardStreamBackend>(); }
 
 }  // namespace korvex

@@ -48,14 +48,12 @@ constexpr auto kStopPause = 300ms;
 // that the program draws; row 25 is shown where there is room for it.
 constexpr int kLeastRows = Screen::kScrollRows;
 
-constexpr const char* kTooSmallMessage =
-    "KORVEX needs a terminal of at least 80 x 24: please enlarge this window";
+constexpr const char* kTooSmallMessage = "KORVEX needs a terminal of at least 80 x 24: please enlarge this window";
 
 // DOS colour numbers 0-7 (black, blue, green, cyan, red, magenta, brown, grey)
 // as curses colours; the bright forms 8-15 are these plus 8 or A_BOLD.
 constexpr std::array<short, 8> kCursesColour = {
-    COLOR_BLACK, COLOR_BLUE, COLOR_GREEN,   COLOR_CYAN,
-    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE,
+    COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN, COLOR_RED, COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE,
 };
 
 // True when standard input has hung up or is no terminal any more: what a

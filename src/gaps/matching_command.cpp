@@ -81,10 +81,11 @@ const DesignCommand<TransformerMatch>& matching_design_command() {
       .fields = transformer_match_fields(),
       .accepted = [](const TransformerMatch& m) { return m.verdict == TransformerMatchVerdict::Accepted; },
       .verdict_key = [](const TransformerMatch& m) { return transformer_match_verdict_key(m.verdict); },
-      .message = [](const TransformerMatch& m) {
-        return m.verdict == TransformerMatchVerdict::Fault ? VerdictMessage{fault_message(m.fault), {}}
-                                                           : transformer_match_message(m.verdict);
-      },
+      .message =
+          [](const TransformerMatch& m) {
+            return m.verdict == TransformerMatchVerdict::Fault ? VerdictMessage{fault_message(m.fault), {}}
+                                                               : transformer_match_message(m.verdict);
+          },
       .write_report = write_transformer_match_report,
       .print_sheet = print_transformer_match_sheet,
       .suggestions = &suggestions,

@@ -64,15 +64,9 @@ void RotorBreakRate(Console& con) {
 
     const BreakRateDesign design = design_break_rate(inputs);
     switch (design.verdict) {
-      case RotaryGapVerdict::Accepted:
-        write_break_rate_report(con, design);
-        return;
-      case RotaryGapVerdict::Fault:
-        show_fault(con, design.fault);
-        return;
-      default:
-        show_refusal(con, rotary_gap_message(design.verdict));
-        continue;  // back to the rotor speed
+      case RotaryGapVerdict::Accepted: write_break_rate_report(con, design); return;
+      case RotaryGapVerdict::Fault: show_fault(con, design.fault); return;
+      default: show_refusal(con, rotary_gap_message(design.verdict)); continue;  // back to the rotor speed
     }
   }
 }
@@ -95,15 +89,9 @@ void ElectrodeSpeed(Console& con) {
 
     const ElectrodeSpeedDesign design = design_electrode_speed(inputs);
     switch (design.verdict) {
-      case RotaryGapVerdict::Accepted:
-        write_electrode_speed_report(con, design);
-        return;
-      case RotaryGapVerdict::Fault:
-        show_fault(con, design.fault);
-        return;
-      default:
-        show_refusal(con, rotary_gap_message(design.verdict));
-        continue;  // back to the diameter
+      case RotaryGapVerdict::Accepted: write_electrode_speed_report(con, design); return;
+      case RotaryGapVerdict::Fault: show_fault(con, design.fault); return;
+      default: show_refusal(con, rotary_gap_message(design.verdict)); continue;  // back to the diameter
     }
   }
 }

@@ -100,16 +100,11 @@ std::string_view rotary_gap_verdict_key(RotaryGapVerdict verdict) {
 VerdictMessage rotary_gap_message(RotaryGapVerdict verdict) {
   switch (verdict) {
     case RotaryGapVerdict::Accepted:
-    case RotaryGapVerdict::Fault:
-      return {};
-    case RotaryGapVerdict::RotorTooFast:
-      return {"DANGER! EXCESSIVE ROTOR SPEED - EXCEEDS 6000 RPM", {}};
-    case RotaryGapVerdict::BreakRateTooHigh:
-      return {"BREAK RATE TOO HIGH - EXCEEDS 2000 BPS", {}};
-    case RotaryGapVerdict::BreakRateTooLow:
-      return {"BREAK RATE TOO LOW - LESS THAN 120 BPS", {}};
-    case RotaryGapVerdict::ElectrodeTooFast:
-      return {"DANGER! EXCESSIVE ELECTRODE SPEED - EXCEEDS 150 MPH", {}};
+    case RotaryGapVerdict::Fault: return {};
+    case RotaryGapVerdict::RotorTooFast: return {"DANGER! EXCESSIVE ROTOR SPEED - EXCEEDS 6000 RPM", {}};
+    case RotaryGapVerdict::BreakRateTooHigh: return {"BREAK RATE TOO HIGH - EXCEEDS 2000 BPS", {}};
+    case RotaryGapVerdict::BreakRateTooLow: return {"BREAK RATE TOO LOW - LESS THAN 120 BPS", {}};
+    case RotaryGapVerdict::ElectrodeTooFast: return {"DANGER! EXCESSIVE ELECTRODE SPEED - EXCEEDS 150 MPH", {}};
   }
   return {};
 }

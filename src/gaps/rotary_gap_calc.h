@@ -17,11 +17,11 @@ namespace korvex {
 /// Which limit refused a design, for both calculations of the section.
 enum class RotaryGapVerdict {
   Accepted,
-  RotorTooFast,       ///< above 6000 revolutions per minute
-  BreakRateTooHigh,   ///< above 2000 breaks per second
-  BreakRateTooLow,    ///< below 120 breaks per second
-  ElectrodeTooFast,   ///< above 150 miles per hour
-  Fault,              ///< a step was not a finite single (the design's fault)
+  RotorTooFast,      ///< above 6000 revolutions per minute
+  BreakRateTooHigh,  ///< above 2000 breaks per second
+  BreakRateTooLow,   ///< below 120 breaks per second
+  ElectrodeTooFast,  ///< above 150 miles per hour
+  Fault,             ///< a step was not a finite single (the design's fault)
 };
 
 struct BreakRateInputs {

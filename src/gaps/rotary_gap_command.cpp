@@ -47,7 +47,10 @@ const DesignCommand<BreakRateDesign>& break_rate() {
       .name = "rotary-gap break-rate",
       .summary = "breaks per second of a rotary gap from its rotor speed and electrodes",
       .options = kBreakRateOptions,
-      .design = [](std::span<const float> v) { return design_break_rate({v[0], v[1]}); },
+      .design =
+          [](std::span<const float> v) {
+            return design_break_rate({v[0], v[1]});
+          },
       .fields = break_rate_fields(),
       .accepted = accepted<BreakRateDesign>,
       .verdict_key = verdict_key<BreakRateDesign>,
@@ -72,7 +75,10 @@ const DesignCommand<ElectrodeSpeedDesign>& electrode_speed() {
       .name = "rotary-gap electrode-speed",
       .summary = "speed of a rotary gap's electrodes from their pattern diameter and rotor speed",
       .options = kElectrodeSpeedOptions,
-      .design = [](std::span<const float> v) { return design_electrode_speed({v[0], v[1]}); },
+      .design =
+          [](std::span<const float> v) {
+            return design_electrode_speed({v[0], v[1]});
+          },
       .fields = electrode_speed_fields(),
       .accepted = accepted<ElectrodeSpeedDesign>,
       .verdict_key = verdict_key<ElectrodeSpeedDesign>,

@@ -42,9 +42,7 @@ void run_pass(Console& con) {
       case SeriesGapStackVerdict::VoltageTooHigh:
         show_voltage_refusal(con, stack.verdict);
         continue;  // back to the voltage
-      case SeriesGapStackVerdict::Fault:
-        show_fault(con, stack.fault);
-        return;
+      case SeriesGapStackVerdict::Fault: show_fault(con, stack.fault); return;
       case SeriesGapStackVerdict::Accepted:
         write_series_gap_report(con, stack);
         con.line("DO YOU WANT A HARD COPY?");

@@ -49,12 +49,9 @@ std::string_view series_gap_stack_verdict_key(SeriesGapStackVerdict verdict) {
 VerdictMessage series_gap_stack_message(SeriesGapStackVerdict verdict) {
   switch (verdict) {
     case SeriesGapStackVerdict::Accepted:
-    case SeriesGapStackVerdict::Fault:
-      return {};
-    case SeriesGapStackVerdict::VoltageTooLow:
-      return {"MUST BE 5000 VOLTS OR GREATER", {}};
-    case SeriesGapStackVerdict::VoltageTooHigh:
-      return {"MUST BE LESS THAN 50000 VOLTS !!!", {}};
+    case SeriesGapStackVerdict::Fault: return {};
+    case SeriesGapStackVerdict::VoltageTooLow: return {"MUST BE 5000 VOLTS OR GREATER", {}};
+    case SeriesGapStackVerdict::VoltageTooHigh: return {"MUST BE LESS THAN 50000 VOLTS !!!", {}};
   }
   return {};
 }

@@ -22,8 +22,7 @@ constexpr std::array kSearches{
 
 // Made at its first use, not before main: building it could throw.
 const DesignCommand<SeriesGapStack>& series_gaps_design_command() {
-  static const DesignSuggestions<SeriesGapStack> suggestions{.limits = series_gap_stack_limits(),
-                                                             .options = kSearches};
+  static const DesignSuggestions<SeriesGapStack> suggestions{.limits = series_gap_stack_limits(), .options = kSearches};
   static const DesignCommand<SeriesGapStack> command{
       .name = "series-gaps",
       .summary = "number of series stationary gaps for a transformer secondary voltage",
@@ -32,10 +31,11 @@ const DesignCommand<SeriesGapStack>& series_gaps_design_command() {
       .fields = series_gap_stack_fields(),
       .accepted = [](const SeriesGapStack& g) { return g.verdict == SeriesGapStackVerdict::Accepted; },
       .verdict_key = [](const SeriesGapStack& g) { return series_gap_stack_verdict_key(g.verdict); },
-      .message = [](const SeriesGapStack& g) {
-        return g.verdict == SeriesGapStackVerdict::Fault ? VerdictMessage{fault_message(g.fault), {}}
-                                                         : series_gap_stack_message(g.verdict);
-      },
+      .message =
+          [](const SeriesGapStack& g) {
+            return g.verdict == SeriesGapStackVerdict::Fault ? VerdictMessage{fault_message(g.fault), {}}
+                                                             : series_gap_stack_message(g.verdict);
+          },
       .write_report = write_series_gap_report,
       .print_sheet = print_series_gap_sheet,
       .suggestions = &suggestions,

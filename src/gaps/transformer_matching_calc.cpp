@@ -99,12 +99,9 @@ std::string_view transformer_match_verdict_key(TransformerMatchVerdict verdict) 
 VerdictMessage transformer_match_message(TransformerMatchVerdict verdict) {
   switch (verdict) {
     case TransformerMatchVerdict::Accepted:
-    case TransformerMatchVerdict::Fault:
-      return {};
-    case TransformerMatchVerdict::VoltageTooLow:
-      return {"VOLTAGE MUST BE 5000 OR GREATER", {}};
-    case TransformerMatchVerdict::VoltageTooHigh:
-      return {"MUST BE LESS THAN 50000 VOLTS !!!", {}};
+    case TransformerMatchVerdict::Fault: return {};
+    case TransformerMatchVerdict::VoltageTooLow: return {"VOLTAGE MUST BE 5000 OR GREATER", {}};
+    case TransformerMatchVerdict::VoltageTooHigh: return {"MUST BE LESS THAN 50000 VOLTS !!!", {}};
     case TransformerMatchVerdict::CurrentTooLow:
       return {"NOT ENOUGH CURRENT FOR TESLA COIL WORK, THIS PROGRAM REQUIRES AT LEAST 15 MA.", {}};
   }

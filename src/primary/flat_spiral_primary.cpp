@@ -93,9 +93,7 @@ void spiral_turn_search(Console& con, const SpiralPrimary& primary) {
       con.line();
       show_refusal(con, spiral_primary_message(primary.verdict));
       return;
-    case SpiralPrimaryVerdict::Fault:
-      show_fault(con, primary.fault);
-      return;
+    case SpiralPrimaryVerdict::Fault: show_fault(con, primary.fault); return;
     default:  // the inputs were asked until they were accepted
       return;
   }

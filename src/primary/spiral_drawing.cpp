@@ -40,8 +40,8 @@ constexpr std::string_view kSpareColour = "rgb(255,240,220)";
 // counter-clockwise on the page from the line to the right of the centre.
 struct Spiral {
   Point centre;
-  double start = 0;       // inch, centre line radius at the inside end
-  double climb = 0;       // inch per radian: the pitch over 2 pi
+  double start = 0;  // inch, centre line radius at the inside end
+  double climb = 0;  // inch per radian: the pitch over 2 pi
   double revolutions = 0;
 
   double radius(double theta) const { return start + climb * theta; }
@@ -170,8 +170,8 @@ std::string draw_spiral_sheet(const SpiralPrimary& primary, const PrimaryCoil& c
   const double below = up_to_quarter_inch(centre_y + vertical + 0.6);
   const double title_area = up_to_quarter_inch(block_height) + 0.25 + kScaleCheckHeight;
   const double notes_height = kNoteLeading * static_cast<double>(notes.size());
-  const double width = up_to_quarter_inch(std::max(centre_x + reach + kRightLabels + kMargin,
-                                                   kMargin + kNotesWidth + 0.5 + kTitleBlockWidth + kMargin));
+  const double width = up_to_quarter_inch(
+      std::max(centre_x + reach + kRightLabels + kMargin, kMargin + kNotesWidth + 0.5 + kTitleBlockWidth + kMargin));
   const double height = up_to_quarter_inch(below + std::max(title_area, notes_height) + kMargin);
 
   SvgDocument doc(width, height, sheet.title);
@@ -181,10 +181,13 @@ std::string draw_spiral_sheet(const SpiralPrimary& primary, const PrimaryCoil& c
   // The secondary form, the reference circles of the i.d. and the o.d., and
   // the centre.
   if (form > 0) {
-    doc.circle(centre, form, {.stroke = kInk, .stroke_width = kOutlineWidth, .fill = "rgb(236,236,236)", .id = "secondary-form"});
+    doc.circle(centre, form,
+               {.stroke = kInk, .stroke_width = kOutlineWidth, .fill = "rgb(236,236,236)", .id = "secondary-form"});
   }
-  doc.circle(centre, std::abs(inner), {.stroke = kInk, .stroke_width = kThinWidth, .dash = kCentreDash, .id = "inner-diameter"});
-  doc.circle(centre, std::abs(outer), {.stroke = kInk, .stroke_width = kThinWidth, .dash = kCentreDash, .id = "outer-diameter"});
+  doc.circle(centre, std::abs(inner),
+             {.stroke = kInk, .stroke_width = kThinWidth, .dash = kCentreDash, .id = "inner-diameter"});
+  doc.circle(centre, std::abs(outer),
+             {.stroke = kInk, .stroke_width = kThinWidth, .dash = kCentreDash, .id = "outer-diameter"});
   doc.line({centre.x - 0.25, centre.y}, {centre.x + 0.25, centre.y}, thin);
   doc.line({centre.x, centre.y - 0.25}, {centre.x, centre.y + 0.25}, thin);
 
@@ -212,20 +215,20 @@ std::string draw_spiral_sheet(const SpiralPrimary& primary, const PrimaryCoil& c
     const TapMark& mark = sheet.taps[order[slot]];
     const Point tap = spiral.at(mark.theta);
     if (mark.range_end) {
-      doc.circle(tap, conductor / 2 + 0.03, {.stroke = kTapColour, .stroke_width = 0.02, .fill = "white", .id = mark.id});
+      doc.circle(tap, conductor / 2 + 0.03,
+                 {.stroke = kTapColour, .stroke_width = 0.02, .fill = "white", .id = mark.id});
     } else {
-      doc.circle(tap, conductor / 2 + 0.05, {.stroke = "white", .stroke_width = 0.015, .fill = kTapColour, .id = mark.id});
+      doc.circle(tap, conductor / 2 + 0.05,
+                 {.stroke = "white", .stroke_width = 0.015, .fill = kTapColour, .id = mark.id});
     }
     const double label_y = centre.y - 0.45 + kLabelPitch * double(slot) -
                            (order.size() > 1 ? kLabelPitch * double(order.size() - 1) / 2 : 0);
     draw_leader(doc, tap, {centre.x - reach - 0.45, label_y}, mark.label);
   }
   const std::array<std::string, 1> outside_label{"outside end"};
-  draw_leader(doc, spiral.at(spiral.revolutions * kTwoPi), {centre.x + reach + 0.45, centre.y + 0.45},
-              outside_label);
+  draw_leader(doc, spiral.at(spiral.revolutions * kTwoPi), {centre.x + reach + 0.45, centre.y + 0.45}, outside_label);
   const std::array<std::string, 1> inside_label{"inside end"};
-  draw_leader(doc, spiral.at(0), {centre.x + std::abs(inner) * 0.45, centre.y + std::abs(inner) * 0.45},
-              inside_label);
+  draw_leader(doc, spiral.at(0), {centre.x + std::abs(inner) * 0.45, centre.y + std::abs(inner) * 0.45}, inside_label);
 
   if (form > 0) {
     const std::string form_label = "secondary form, " + with_unit(geometry.secondary_diameter, "in");
@@ -302,12 +305,12 @@ std::string spiral_primary_drawing(const SpiralPrimary& primary) {
       "The conductor runs from the inside end (turn 1) to the outside end (turn " + report_figure(coil.turns) + ").",
       "On the line through both ends it is " + report_figure(coil.turns) + " conductors across, i.d. to o.d.;",
       "the tap lies halfway along the conductor " + tap_text + ".",
-      "Pitch " + report_figure(geometry.conductor_diameter + geometry.turn_spacing) + " in: conductor diameter + turn to turn spacing.",
+      "Pitch " + report_figure(geometry.conductor_diameter + geometry.turn_spacing) +
+          " in: conductor diameter + turn to turn spacing.",
   };
   // The tap, halfway along the conductor from the tap turn to the next.
-  sheet.taps.push_back({.theta = kTwoPi * (coil.tap_after_turn - 1.0) + std::numbers::pi,
-                        .label = {"TAP", tap_text},
-                        .id = "tap"});
+  sheet.taps.push_back(
+      {.theta = kTwoPi * (coil.tap_after_turn - 1.0) + std::numbers::pi, .label = {"TAP", tap_text}, .id = "tap"});
   return draw_spiral_sheet(primary, coil, sheet);
 }
 
@@ -336,8 +339,9 @@ std::string tuned_spiral_primary_drawing(const SpiralPrimary& primary, const Pri
                 report_figure(wound.outer_diameter) + " in, tuned to " + tuned_to;
   for (const PrimaryTap& tap : tuning.tap_list()) {
     const std::string name = tap_name(tap.role);
-    results.push_back({"Tap, " + std::string(tap_label(tap.role)) + ", " + fixed_figure(tap.frequency, "####.#") + " kHz",
-                       tap_place(tap)});
+    results.push_back(
+        {"Tap, " + std::string(tap_label(tap.role)) + ", " + fixed_figure(tap.frequency, "####.#") + " kHz",
+         tap_place(tap)});
     if (std::isnan(tap.turns)) continue;
     const bool range_end = tap.role == TapRole::Low || tap.role == TapRole::High;
     sheet.taps.push_back({.theta = turn_angle(tap.turns),
@@ -355,7 +359,8 @@ std::string tuned_spiral_primary_drawing(const SpiralPrimary& primary, const Pri
       "The pale band is the tuning range, " + report_figure(tuning.low_frequency) + " to " +
           report_figure(tuning.high_frequency) + " kHz; dashes mark the turns to spare beyond the " +
           std::string(tap_label(tuned == nullptr ? TapRole::Computed : tuned->role)) + " tap.",
-      "Pitch " + report_figure(geometry.conductor_diameter + geometry.turn_spacing) + " in: conductor diameter + turn to turn spacing.",
+      "Pitch " + report_figure(geometry.conductor_diameter + geometry.turn_spacing) +
+          " in: conductor diameter + turn to turn spacing.",
   };
   const PrimaryTap* high = tuning.tap(TapRole::High);
   const PrimaryTap* low = tuning.tap(TapRole::Low);

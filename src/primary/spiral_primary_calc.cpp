@@ -21,9 +21,9 @@ constexpr DesignLimit kFewestTurns{"too-much-inductance-at-3-turns", kTurnsToRes
                                    kFirstSpiralTurns};
 constexpr DesignLimit kMostTurns{"too-little-inductance-at-15-turns", kTurnsToResonate, LimitSide::AtMost,
                                  kLastSpiralTurns};
-constexpr std::array kLimits{kLowestFrequency,   kHighestFrequency, kLargestCapacitance,
+constexpr std::array kLimits{kLowestFrequency,     kHighestFrequency,  kLargestCapacitance,
                              kSmallestCapacitance, kLargestInductance, kNarrowestSpacing,
-                             kWidestSpacing,     kFewestTurns,       kMostTurns};
+                             kWidestSpacing,       kFewestTurns,       kMostTurns};
 
 // The constants are written into the formulas, not stored working values, so
 // they enter at their decimal value (double), not rounded to single first.
@@ -46,17 +46,14 @@ struct TurnValues {
 // enters every step as it is: the spiral wound up to that point.
 TurnValues spiral_turn(Steps& s, const SpiralGeometry& geometry, double turns) {
   const double n = turns;
-  const float width = s.store(double(geometry.conductor_diameter) * n +
-                              double(geometry.turn_spacing) * (n - 1));
-  const double radius = s.store(double(width) / 2 + double(geometry.secondary_diameter) / 2 +
-                                geometry.inside_clearance);
+  const float width = s.store(double(geometry.conductor_diameter) * n + double(geometry.turn_spacing) * (n - 1));
+  const double radius =
+      s.store(double(width) / 2 + double(geometry.secondary_diameter) / 2 + geometry.inside_clearance);
   TurnValues turn{};
-  turn.inductance =
-      s.store(s.divide(radius * radius * (n * n), kRadiusFactor * radius + kWidthFactor * width));
-  turn.outer_diameter = s.store(double(width) * 2 + double(geometry.inside_clearance) * 2 +
-                                geometry.secondary_diameter);
-  turn.inner_diameter =
-      s.store(double(geometry.inside_clearance) * 2 + geometry.secondary_diameter);
+  turn.inductance = s.store(s.divide(radius * radius * (n * n), kRadiusFactor * radius + kWidthFactor * width));
+  turn.outer_diameter =
+      s.store(double(width) * 2 + double(geometry.inside_clearance) * 2 + geometry.secondary_diameter);
+  turn.inner_diameter = s.store(double(geometry.inside_clearance) * 2 + geometry.secondary_diameter);
   return turn;
 }
 
@@ -82,8 +79,7 @@ SpiralPrimaryVerdict check_capacitance(float capacitance) {
 
 float needed_inductance(float frequency, float capacitance) {
   Steps s;
-  const float henries = s.store(s.divide(
-      1.0, double(frequency) * frequency * kResonanceConstant * capacitance));
+  const float henries = s.store(s.divide(1.0, double(frequency) * frequency * kResonanceConstant * capacitance));
   const float microhenries = s.store(double(henries) * kMicrohenriesPerHenry);
   return s.faulted() ? kNotComputed : microhenries;
 }
@@ -180,8 +176,7 @@ std::string_view spiral_primary_verdict_key(SpiralPrimaryVerdict verdict) {
     case SpiralPrimaryVerdict::ExcessiveInductanceRequired: return "excessive-inductance-required";
     case SpiralPrimaryVerdict::SpacingOutOfRange: return "spacing-out-of-range";
     case SpiralPrimaryVerdict::TooMuchInductanceAtThreeTurns: return "too-much-inductance-at-3-turns";
-    case SpiralPrimaryVerdict::TooLittleInductanceAtFifteenTurns:
-      return "too-little-inductance-at-15-turns";
+    case SpiralPrimaryVerdict::TooLittleInductanceAtFifteenTurns: return "too-little-inductance-at-15-turns";
     case SpiralPrimaryVerdict::Fault: return "numeric-fault";
   }
   return "";
@@ -190,24 +185,20 @@ std::string_view spiral_primary_verdict_key(SpiralPrimaryVerdict verdict) {
 VerdictMessage spiral_primary_message(SpiralPrimaryVerdict verdict) {
   switch (verdict) {
     case SpiralPrimaryVerdict::Accepted:
-    case SpiralPrimaryVerdict::Fault:
-      return {};
-    case SpiralPrimaryVerdict::FrequencyOutOfRange:
-      return {"UNREASONABLE FREQUENCY", {}};
-    case SpiralPrimaryVerdict::CapacitanceTooLarge:
-      return {"THIS PROGRAM WON'T ACCEPT OVER .5 U.F.D.", {}};
-    case SpiralPrimaryVerdict::CapacitanceTooSmall:
-      return {"THIS PROGRAM WON'T ACCEPT UNDER .002 U.F.D.", {}};
+    case SpiralPrimaryVerdict::Fault: return {};
+    case SpiralPrimaryVerdict::FrequencyOutOfRange: return {"UNREASONABLE FREQUENCY", {}};
+    case SpiralPrimaryVerdict::CapacitanceTooLarge: return {"THIS PROGRAM WON'T ACCEPT OVER .5 U.F.D.", {}};
+    case SpiralPrimaryVerdict::CapacitanceTooSmall: return {"THIS PROGRAM WON'T ACCEPT UNDER .002 U.F.D.", {}};
     case SpiralPrimaryVerdict::ExcessiveInductanceRequired:
       return {"EXCESSIVE INDUCTANCE REQUIRED, INCREASE CAPACITANCE OR RAISE RESONANT FREQUENCY.", {}};
-    case SpiralPrimaryVerdict::SpacingOutOfRange:
-      return {"SPACING LIMITS SHOULD BE BETWEEN .25 AND 1 INCH.", {}};
+    case SpiralPrimaryVerdict::SpacingOutOfRange: return {"SPACING LIMITS SHOULD BE BETWEEN .25 AND 1 INCH.", {}};
     // One text of 91 characters: on the screen it runs on past column 80 to
     // the next row.
     case SpiralPrimaryVerdict::TooMuchInductanceAtThreeTurns:
-      return {"CANNOT RESONATE WITH AT LEAST 3 TURNS REDUCE CAPACITANCE OR REDUCE SECONDARY COIL "
-              "FREQUENCY",
-              {}};
+      return {
+          "CANNOT RESONATE WITH AT LEAST 3 TURNS REDUCE CAPACITANCE OR REDUCE SECONDARY COIL "
+          "FREQUENCY",
+          {}};
     // The text ends with a blank of its own; the advice follows the beep on
     // the next line.
     case SpiralPrimaryVerdict::TooLittleInductanceAtFifteenTurns:

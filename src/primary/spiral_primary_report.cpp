@@ -10,10 +10,8 @@ bool reached_the_search(SpiralPrimaryVerdict verdict) {
     case SpiralPrimaryVerdict::Accepted:
     case SpiralPrimaryVerdict::TooMuchInductanceAtThreeTurns:
     case SpiralPrimaryVerdict::TooLittleInductanceAtFifteenTurns:
-    case SpiralPrimaryVerdict::Fault:
-      return true;
-    default:
-      return false;
+    case SpiralPrimaryVerdict::Fault: return true;
+    default: return false;
   }
 }
 
@@ -30,8 +28,7 @@ void write_coil(LineOutput& out, const SpiralPrimary& primary) {
   const PrimaryCoil& coil = primary.coil;
   const SpiralGeometry& geometry = primary.inputs.geometry;
   out.line();
-  out.line("The primary o.d. is", coil.outer_diameter, "inches, the primary i.d. is", coil.inner_diameter,
-           "inches.");
+  out.line("The primary o.d. is", coil.outer_diameter, "inches, the primary i.d. is", coil.inner_diameter, "inches.");
   out.line("It will have", coil.turns, "turns of", geometry.conductor_diameter, "inch diameter conductor");
   out.line("The turn to turn spacing will be", geometry.turn_spacing, "inch(s)");
   out.line("The approximate primary tap point will be between turns", coil.tap_after_turn, "and", coil.turns);
@@ -57,8 +54,8 @@ void print_spiral_primary_sheet(LineOutput& out, const SpiralPrimary& primary) {
   out.line("THE TOTAL PRIMARY INDUCTOR INDUCTANCE IS", coil.inductance, "UH.");
   out.line("THE TOTAL NUMBER OF PRIMARY INDUCTOR TURNS IS", coil.turns);
   out.line("THE TURN TO TURN SPACING WILL BE", inputs.geometry.turn_spacing, "INCH");
-  out.line("THE RESONANT FREQUENCY WITH A PRIMARY CAPACITANCE OF", inputs.capacitance, "UFD. WILL BE",
-           inputs.frequency, "KHZ.");
+  out.line("THE RESONANT FREQUENCY WITH A PRIMARY CAPACITANCE OF", inputs.capacitance, "UFD. WILL BE", inputs.frequency,
+           "KHZ.");
   out.line("THE NEEDED INDUCTANCE ( AT THE PROPER TAP POINT) IS", primary.needed_inductance, "UH.");
   out.line("THE PRIMARY CONDUCTOR OUTSIDE DIAMETER IS", inputs.geometry.conductor_diameter, "INCH");
   out.line("THE APPROXIMATE TAP POINT WILL BE BETWEEN TURNS", coil.tap_after_turn, "AND", coil.turns);

@@ -28,8 +28,9 @@ std::string coil_field_schema() { return coil_schema_of(true); }
 const DesignCommand<Coil>& coil_field_design_command() {
   static const DesignCommand<Coil> command{
       .name = "coil",
-      .summary = "a whole coil with the field model's secondary and the primary's coupling "
-                 "(thousands of designs a second in a sweep)",
+      .summary =
+          "a whole coil with the field model's secondary and the primary's coupling "
+          "(thousands of designs a second in a sweep)",
       .options = coil_field_options(),
       .design = design_field_coil,
       .fields = coil_field_fields(),

@@ -41,10 +41,12 @@ FieldModel design_coil_field(std::span<const float> v, const TerminalStep& termi
   }
   const auto same = [](const FieldInputs& a, const FieldInputs& b) {
     const auto bits = [](float x) { return std::bit_cast<std::uint32_t>(x); };
-    const float fa[] = {a.length, a.diameter, a.turns, a.wire_diameter, a.base_height, a.toroid_major,
-                        a.toroid_minor, a.sphere_diameter, a.topload_height, a.ceiling, a.resolution};
-    const float fb[] = {b.length, b.diameter, b.turns, b.wire_diameter, b.base_height, b.toroid_major,
-                        b.toroid_minor, b.sphere_diameter, b.topload_height, b.ceiling, b.resolution};
+    const float fa[] = {a.length,         a.diameter,     a.turns,        a.wire_diameter,
+                        a.base_height,    a.toroid_major, a.toroid_minor, a.sphere_diameter,
+                        a.topload_height, a.ceiling,      a.resolution};
+    const float fb[] = {b.length,         b.diameter,     b.turns,        b.wire_diameter,
+                        b.base_height,    b.toroid_major, b.toroid_minor, b.sphere_diameter,
+                        b.topload_height, b.ceiling,      b.resolution};
     for (std::size_t i = 0; i < std::size(fa); ++i) {
       if (bits(fa[i]) != bits(fb[i])) return false;
     }
@@ -126,15 +128,17 @@ Coil design_coil_as(std::span<const float> v, bool field_model) {
                                  ? kNotComputed
                                  : needed_inductance(frequency, sized.results.capacitance_uf);
     coil.mmc_values = step_values(mmc_design_command(), v,
-                                      {{"capacitance", capacitance}, {"peak-volts", peak}, {"frequency", frequency},
-                                       {"primary-inductance", inductance}});
+                                  {{"capacitance", capacitance},
+                                   {"peak-volts", peak},
+                                   {"frequency", frequency},
+                                   {"primary-inductance", inductance}});
     coil.bank = mmc_design_command().design(coil.mmc_values);
     bank_refused = refuses(coil, CoilStep::Mmc, "mmc", mmc_design_command(), coil.bank);
     capacitance = coil.bank.results.capacitance_uf;
   }
-  coil.primary_values = step_values(primary_design_command(), v,
-                                    {{"frequency", frequency}, {"capacitance", capacitance},
-                                     {"secondary-diameter", diameter}});
+  coil.primary_values =
+      step_values(primary_design_command(), v,
+                  {{"frequency", frequency}, {"capacitance", capacitance}, {"secondary-diameter", diameter}});
   // The primary is wound around the secondary and tuned to it (and to the bank).
   bool primary_refused = true;
   if (!secondary_refused && !field_refused && !bank_refused) {
@@ -173,9 +177,9 @@ Coil design_coil_as(std::span<const float> v, bool field_model) {
     // The field model's equivalent capacitance is the quiet coil's.
     if (field_model && std::isnan(measured)) quiet_total = coil.field.results.equivalent_capacitance_pf;
     running = running_frequency(frequency, quiet_total, coil.spark_length_in);
-    coil.running_values = step_values(primary_design_command(), v,
-                                      {{"frequency", running}, {"capacitance", capacitance},
-                                       {"secondary-diameter", diameter}});
+    coil.running_values =
+        step_values(primary_design_command(), v,
+                    {{"frequency", running}, {"capacitance", capacitance}, {"secondary-diameter", diameter}});
     coil.primary_running = primary_design_command().design(coil.running_values);
     if (refuses(coil, CoilStep::PrimaryRunning, "primary_running", primary_design_command(), coil.primary_running)) {
       return coil;

@@ -30,25 +30,34 @@ const std::vector<OptionShape>& coil_options() {
     for (const OptionShape& option : primary_design_command().options) {
       if (!set_by_the_coil(option.name)) made.push_back(option);
     }
-    made.push_back({.name = "capacitance", .unit = "UF",
+    made.push_back({.name = "capacitance",
+                    .unit = "UF",
                     .help = "primary capacitor, instead of the largest the transformer can charge",
-                    .zero_refused = true, .optional = true});
-    made.push_back({.name = "measured-frequency", .unit = "KHZ",
-                    .help = "resonant frequency measured with the terminal on", .zero_refused = true,
+                    .zero_refused = true,
                     .optional = true});
-    made.push_back({.name = "streamers", .kind = OptionKind::Flag,
+    made.push_back({.name = "measured-frequency",
+                    .unit = "KHZ",
+                    .help = "resonant frequency measured with the terminal on",
+                    .zero_refused = true,
+                    .optional = true});
+    made.push_back({.name = "streamers",
+                    .kind = OptionKind::Flag,
                     .help = "also tune the primary for a running coil's streamers"});
-    made.push_back({.name = "spark-length", .unit = "IN",
-                    .help = "spark length for --streamers, instead of the spark chart's", .zero_refused = true,
+    made.push_back({.name = "spark-length",
+                    .unit = "IN",
+                    .help = "spark length for --streamers, instead of the spark chart's",
+                    .zero_refused = true,
                     .optional = true});
-    made.push_back({.name = "tuning-margin", .unit = "PCT",
+    made.push_back({.name = "tuning-margin",
+                    .unit = "PCT",
                     .help = "the primary's tuning range, percent either way of its frequency, 0 to 50; default 10",
                     .optional = true});
     // A bank of film capacitors as the tank capacitor: the unit makes it one
     // (--mmc UF,VDC sets both), the other options of `korvex mmc` go with it.
     for (OptionShape option : mmc_design_command().options) {
       if (set_by_the_coil_for_the_bank(option.name)) continue;
-      if (option.name == "unit-capacitance") option.help = "a bank of film capacitors (MMC) of this unit (--mmc UF,VDC)";
+      if (option.name == "unit-capacitance")
+        option.help = "a bank of film capacitors (MMC) of this unit (--mmc UF,VDC)";
       if (option.name == "unit-voltage") option.help = "the bank's unit's DC rating (with --unit-capacitance)";
       option.optional = true;
       made.push_back(option);
@@ -70,9 +79,11 @@ const std::vector<OptionShape>& coil_field_options() {
   static const std::vector<OptionShape> options = [] {
     std::vector<OptionShape> made = coil_options();
     for (const OptionShape& option : field_options()) made.push_back(option);
-    made.push_back({.name = "primary-height", .unit = "IN",
+    made.push_back({.name = "primary-height",
+                    .unit = "IN",
                     .help = "the primary's plane above the winding's bottom, for the coupling (default 0)",
-                    .may_be_negative = true, .optional = true});
+                    .may_be_negative = true,
+                    .optional = true});
     return made;
   }();
   return options;
@@ -116,13 +127,15 @@ std::optional<std::string> expand_mmc_option(std::span<const std::string> args, 
       words.push_back(word);
       continue;
     }
-    if (capacitance || voltage || shorthand) return "--mmc gives the unit once, and not with --unit-capacitance or --unit-voltage";
+    if (capacitance || voltage || shorthand)
+      return "--mmc gives the unit once, and not with --unit-capacitance or --unit-voltage";
     shorthand = true;
     const std::size_t comma = value->find(',');
     if (comma == std::string::npos || value->find(',', comma + 1) != std::string::npos) {
       return "--mmc wants UNIT_UF,UNIT_VDC: '" + *value + "'";
     }
-    words.insert(words.end(), {"--unit-capacitance", value->substr(0, comma), "--unit-voltage", value->substr(comma + 1)});
+    words.insert(words.end(),
+                 {"--unit-capacitance", value->substr(0, comma), "--unit-voltage", value->substr(comma + 1)});
     capacitance = voltage = true;
   }
   if (capacitance != voltage) return "a bank of film capacitors wants both --unit-capacitance and --unit-voltage";

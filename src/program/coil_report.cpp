@@ -43,12 +43,8 @@ void write_spark(LineOutput& out, const SparkStep& spark) {
     case SparkPosition::BelowChart:
       out.line("That is below the spark chart's first row: expect less than 6 inches of spark.");
       return;
-    case SparkPosition::AboveChart:
-      out.line("That is above the spark chart's last row: expect more than its");
-      break;
-    case SparkPosition::InChart:
-      out.line("Expect a spark of about");
-      break;
+    case SparkPosition::AboveChart: out.line("That is above the spark chart's last row: expect more than its"); break;
+    case SparkPosition::InChart: out.line("Expect a spark of about"); break;
   }
   out.line(spark.line);
 }
@@ -129,20 +125,19 @@ void write_coil_report(LineOutput& out, const Coil& coil) {
   if (coil.field_model && coil.field.inputs.top_load != TopLoadKind::None) {
     const FieldInputs& in = coil.field.inputs;
     if (in.top_load == TopLoadKind::Toroid) {
-      out.line("Terminal:", in.toroid_minor, "X", in.toroid_major, "in. toroid,", coil.field.results.topload_in_place_pf,
-               "p.f. in place");
+      out.line("Terminal:", in.toroid_minor, "X", in.toroid_major, "in. toroid,",
+               coil.field.results.topload_in_place_pf, "p.f. in place");
     } else {
       out.line("Terminal:", in.sphere_diameter, "in. sphere,", coil.field.results.topload_in_place_pf, "p.f. in place");
     }
   } else if (coil.terminal.toroid_count > 0) {
     out.line("Terminal: at least", coil.terminal.least_capacitance_pf, "p.f., for example",
-             coil.terminal.toroids[0].minor_diameter_in, "X", coil.terminal.toroids[0].major_diameter_in,
-             "in. toroid");
+             coil.terminal.toroids[0].minor_diameter_in, "X", coil.terminal.toroids[0].major_diameter_in, "in. toroid");
   } else {
     out.line("Terminal: at least", coil.terminal.least_capacitance_pf, "p.f.");
   }
-  out.line("Capacitor:", coil.primary.inputs.capacitance, "u.f.d. rated at least", coil.matching.results.rating_volts_ac,
-           "volts A.C.");
+  out.line("Capacitor:", coil.primary.inputs.capacitance, "u.f.d. rated at least",
+           coil.matching.results.rating_volts_ac, "volts A.C.");
   if (coil.mmc) out.line("MMC: " + mmc::mmc_bank_summary(coil.bank));
   if (coil.fixed_gap) out.line("Series gaps:", std::round(coil.series.results.gap_count));
   out.line("Primary:", coil.primary.coil.turns, "turns, tap between turns", coil.primary.coil.tap_after_turn, "and",

@@ -27,8 +27,15 @@ TerminalStep choose_terminal(float least_pf, float secondary_diameter) {
   // The chart runs from the smallest capacitance up.
   for (const ChartRow& row : toroid_chart_table().rows) {
     if (step.toroid_count == 3) break;
-    ToroidChoice choice{cell(row.cells[0]), cell(row.cells[1]), cell(row.cells[2]), cell(row.cells[3]),
-                        cell(row.cells[4]), cell(row.cells[5]), cell(row.cells[6]), false, row.line};
+    ToroidChoice choice{cell(row.cells[0]),
+                        cell(row.cells[1]),
+                        cell(row.cells[2]),
+                        cell(row.cells[3]),
+                        cell(row.cells[4]),
+                        cell(row.cells[5]),
+                        cell(row.cells[6]),
+                        false,
+                        row.line};
     if (!(choice.capacitance_pf >= least_pf)) continue;
     choice.fits_secondary = secondary_diameter >= choice.secondary_diameter_min_in &&
                             secondary_diameter <= choice.secondary_diameter_max_in;
@@ -89,8 +96,7 @@ float running_frequency(float quiet_frequency_khz, float quiet_total_pf, float s
   const float streamer_pf = streamer_capacitance(spark_length_in);
   if (std::isnan(streamer_pf)) return kNotComputed;
   const float running_total_pf = s.store(double(quiet_total_pf) + streamer_pf);
-  const float frequency =
-      s.store(quiet_frequency_khz * s.square_root(s.divide(quiet_total_pf, running_total_pf)));
+  const float frequency = s.store(quiet_frequency_khz * s.square_root(s.divide(quiet_total_pf, running_total_pf)));
   return s.faulted() ? kNotComputed : frequency;
 }
 

@@ -21,7 +21,7 @@ struct ToroidChoice {
   float secondary_diameter_max_in;
   float power_min_watts;
   float power_max_watts;
-  bool fits_secondary;  ///< the row's secondary diameter range holds this secondary's
+  bool fits_secondary;    ///< the row's secondary diameter range holds this secondary's
   std::string_view line;  ///< the chart's row as the screen shows it
 };
 

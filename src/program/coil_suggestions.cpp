@@ -11,7 +11,8 @@ namespace {
 
 // The steps' limits under the steps' names, as the coil's verdicts name them:
 // "secondary:too-many-turns".
-std::vector<DesignLimit> named_limits(std::initializer_list<std::pair<const char*, std::span<const DesignLimit>>> steps) {
+std::vector<DesignLimit> named_limits(
+    std::initializer_list<std::pair<const char*, std::span<const DesignLimit>>> steps) {
   static std::deque<std::string> texts;  // the names, kept where they stay put
   std::vector<DesignLimit> made;
   for (const auto& [step, step_limits] : steps) {
@@ -51,8 +52,9 @@ std::span<const DesignLimit> coil_running_limits() {
 std::span<const OptionSearch> coil_searches() {
   static const std::vector<OptionSearch> searches = [] {
     std::vector<OptionSearch> made;
-    for (const auto step : {secondary_design_command().suggestions->options, matching_design_command().suggestions->options,
-                            primary_design_command().suggestions->options}) {
+    for (const auto step :
+         {secondary_design_command().suggestions->options, matching_design_command().suggestions->options,
+          primary_design_command().suggestions->options}) {
       made.insert(made.end(), step.begin(), step.end());
     }
     const auto bank = mmc_design_command().suggestions->options;
@@ -68,8 +70,7 @@ std::span<const OptionSearch> coil_searches() {
 // A value passes where the step that refused now passes: the coil's chain
 // gets further, or is accepted.
 bool coil_passes(const Coil& refused, const Coil& candidate) {
-  return candidate.refused == CoilStep::None ||
-         static_cast<int>(candidate.refused) > static_cast<int>(refused.refused);
+  return candidate.refused == CoilStep::None || static_cast<int>(candidate.refused) > static_cast<int>(refused.refused);
 }
 
 // A capacitance left out is the largest the transformer can charge; a

@@ -36,26 +36,16 @@ using CommandOf = const CommandEntry& (*)();
 
 // Every section's command, in the order of the main menu.
 constexpr CommandOf kCommands[] = {
-    secondary_models_command,
-    matching_command,
-    series_gaps_command,
-    capacitor_flat_command,
-    capacitor_rolled_command,
-    mmc_command,
-    primary_command,
-    break_rate_command,
-    electrode_speed_command,
-    solenoid_inductance_command,
-    spiral_inductance_command,
-    ohms_law_voltage_command,
-    ohms_law_current_command,
-    ohms_law_resistance_command,
-    lc_resonance_command,
-    wire_chart_command,
-    toroid_chart_command,
-    sphere_chart_command,
-    spark_chart_command,
-    coil_command,
+    secondary_models_command,  matching_command,
+    series_gaps_command,       capacitor_flat_command,
+    capacitor_rolled_command,  mmc_command,
+    primary_command,           break_rate_command,
+    electrode_speed_command,   solenoid_inductance_command,
+    spiral_inductance_command, ohms_law_voltage_command,
+    ohms_law_current_command,  ohms_law_resistance_command,
+    lc_resonance_command,      wire_chart_command,
+    toroid_chart_command,      sphere_chart_command,
+    spark_chart_command,       coil_command,
 };
 
 constexpr const char* kUsageHead =
@@ -77,7 +67,6 @@ constexpr const char* kUsageTail =
     "cm, m; pF, nF, uF, \u00b5F; Hz, kHz, MHz; mA, A; V, kV; W, kW, VA, kVA; nH, uH,\n"
     "mH, H; ohm, kohm; rpm (--length 500mm, --capacitance 10nF, --voltage 15kV).\n"
     "Hard copies go to $KORVEX_PRINTER, or to the file KORVEX.PRN.\n";
-
 
 std::string usage_text() {
   std::string text = kUsageHead;
@@ -184,7 +173,8 @@ int run_command_words(const std::vector<std::string>& words, CommandStreams& str
     }
     if (entry.name.substr(0, entry.name.find(' ')) == first) group.emplace_back(entry.name.substr(first.size() + 1));
   }
-  if (group.empty()) return refuse(streams, "unknown command '" + first + "'" + did_you_mean(first, command_first_words()));
+  if (group.empty())
+    return refuse(streams, "unknown command '" + first + "'" + did_you_mean(first, command_first_words()));
   std::string choices;
   for (const std::string& name : group) choices += (choices.empty() ? "" : ", ") + name;
   if (words.size() > 1 && (words[1] == "--help" || words[1] == "-h")) {

@@ -10,11 +10,11 @@
 #include <memory>
 
 #include "frame/hard_copy.h"
-#include "program/command_table.h"
-#include "program/program.h"
 #include "frame/signals.h"
 #include "frame/stream_backend.h"
 #include "frame/terminal_backend.h"
+#include "program/command_table.h"
+#include "program/program.h"
 
 int main(int argc, char** argv) {
   using namespace korvex;

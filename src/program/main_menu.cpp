@@ -4,7 +4,6 @@
 
 #include "capacitor/capacitor_construction.h"
 #include "frame/console.h"
-#include "rules/number_input.h"
 #include "gaps/rotary_gap.h"
 #include "gaps/series_gaps.h"
 #include "gaps/transformer_matching.h"
@@ -13,6 +12,7 @@
 #include "reference/formulas_menu.h"
 #include "reference/program_information.h"
 #include "reference/reference_charts.h"
+#include "rules/number_input.h"
 #include "secondary/secondary_coil_design.h"
 
 namespace korvex {
@@ -29,10 +29,9 @@ struct MenuEntry {
 };
 
 constexpr MenuEntry kSections[] = {
-    {1, SecondaryCoilDesign},   {2, TransformerMatching}, {3, SeriesGaps},
-    {4, CapacitorConstruction}, {5, FlatSpiralPrimary},   {6, ProgramInformation},
-    {7, ToroidChart},           {8, RotaryGap},           {9, SphereChart},
-    {10, FormulasMenu},         {11, SparkChart},
+    {1, SecondaryCoilDesign}, {2, TransformerMatching}, {3, SeriesGaps},  {4, CapacitorConstruction},
+    {5, FlatSpiralPrimary},   {6, ProgramInformation},  {7, ToroidChart}, {8, RotaryGap},
+    {9, SphereChart},         {10, FormulasMenu},       {11, SparkChart},
 };
 
 constexpr int kExitChoice = 12;

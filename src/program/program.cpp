@@ -1,8 +1,8 @@
 #include "program/program.h"
 
 #include "frame/console.h"
-#include "program/main_menu.h"
 #include "frame/program_stop.h"
+#include "program/main_menu.h"
 
 namespace korvex {
 namespace {

@@ -1,13 +1,13 @@
 #include "program/secondary_field_command.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "command/command_line.h"
 #include "command/data_format.h"
@@ -51,7 +51,9 @@ SecondaryField design(std::span<const float> v) {
   return d;
 }
 
-bool formula_refused(const SecondaryField& d) { return d.formula_run && !secondary_design_command().accepted(d.formula); }
+bool formula_refused(const SecondaryField& d) {
+  return d.formula_run && !secondary_design_command().accepted(d.formula);
+}
 
 bool accepted(const SecondaryField& d) {
   return !formula_refused(d) && d.field_run && d.field.verdict == FieldVerdict::Accepted;
@@ -250,15 +252,14 @@ int run_model_command(std::string_view command, std::span<const std::string> arg
 }
 
 const CommandEntry& secondary_models_command() {
-  static const CommandEntry entry{
-      secondary_command().name, secondary_command().summary,
-      [](std::span<const std::string> args, CommandStreams& streams) {
-        return run_model_command("secondary", args, streams, run_formula, run_field);
-      },
-      [] {
-        return CommandDescription{
-            {design_form(secondary_design_command()), design_form(secondary_field_design_command(), "field")}};
-      }};
+  static const CommandEntry entry{secondary_command().name, secondary_command().summary,
+                                  [](std::span<const std::string> args, CommandStreams& streams) {
+                                    return run_model_command("secondary", args, streams, run_formula, run_field);
+                                  },
+                                  [] {
+                                    return CommandDescription{{design_form(secondary_design_command()),
+                                                               design_form(secondary_field_design_command(), "field")}};
+                                  }};
   return entry;
 }
 

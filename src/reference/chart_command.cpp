@@ -147,15 +147,12 @@ int run_chart(const ChartCommand& command, std::span<const std::string> args, Co
 
 // In the order of the main menu: the wire chart (formulas), then choices 7, 9
 // and 11.
-constexpr ChartCommand kWireChart{"wire-chart",
-                                  "enameled wire by gauge: ohms per 1000 ft, turns per inch, feet per pound",
-                                  wire_chart_table};
-constexpr ChartCommand kToroidChart{"chart toroid",
-                                    "standard toroid terminals: capacitance, secondary diameter, power",
+constexpr ChartCommand kWireChart{
+    "wire-chart", "enameled wire by gauge: ohms per 1000 ft, turns per inch, feet per pound", wire_chart_table};
+constexpr ChartCommand kToroidChart{"chart toroid", "standard toroid terminals: capacitance, secondary diameter, power",
                                     toroid_chart_table};
 constexpr ChartCommand kSphereChart{"chart sphere", "sphere terminal capacitance by diameter", sphere_chart_table};
-constexpr ChartCommand kSparkChart{"chart spark", "approximate spark length against input power",
-                                   spark_chart_table};
+constexpr ChartCommand kSparkChart{"chart spark", "approximate spark length against input power", spark_chart_table};
 
 // Its results are the chart's columns.
 CommandDescription describe_chart(const ChartCommand& command) {

@@ -13,17 +13,18 @@ namespace {
 // Torus size (minor by major diameter), torus capacitance, suggested secondary
 // diameter, suggested power level.
 constexpr ChartColumn kToroidColumns[] = {
-    {"minor_diameter_in", "in"},         {"major_diameter_in", "in"},
-    {"capacitance_pf", "pF"},            {"secondary_diameter_min_in", "in"},
-    {"secondary_diameter_max_in", "in"}, {"power_min_watts", "W"},
+    {"minor_diameter_in", "in"},
+    {"major_diameter_in", "in"},
+    {"capacitance_pf", "pF"},
+    {"secondary_diameter_min_in", "in"},
+    {"secondary_diameter_max_in", "in"},
+    {"power_min_watts", "W"},
     {"power_max_watts", "W"},
 };
 
 constexpr ChartRow kToroidRows[] = {
-    {{"1", "6", "5.10", "2", "4", "200", "400"},
-     "      1 X 6 in.       5.10 PF          2 - 4 in.        200 - 400 W"},
-    {{"2", "8", "6.80", "3", "5", "400", "800"},
-     "      2 X 8 in.       6.80 PF          3 - 5 in.        400 - 800 W"},
+    {{"1", "6", "5.10", "2", "4", "200", "400"}, "      1 X 6 in.       5.10 PF          2 - 4 in.        200 - 400 W"},
+    {{"2", "8", "6.80", "3", "5", "400", "800"}, "      2 X 8 in.       6.80 PF          3 - 5 in.        400 - 800 W"},
     {{"3", "12", "12.95", "4", "6", "700", "1500"},
      "      3 X 12 in.     12.95 PF          4 - 6 in.        700 - 1500 W"},
     {{"5", "14", "16.08", "6", "8", "1200", "2500"},

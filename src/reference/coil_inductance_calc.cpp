@@ -54,8 +54,7 @@ std::span<const ResultField<SolenoidCoil>> solenoid_coil_fields() {
 SpiralCoil design_spiral_coil(const SpiralCoilInputs& inputs) {
   SpiralCoil coil{.inputs = inputs};
   Steps s;
-  const float inductance =
-      wheeler(s, inputs.mean_radius, inputs.turns, 8.0 * inputs.mean_radius + 11.0 * inputs.width);
+  const float inductance = wheeler(s, inputs.mean_radius, inputs.turns, 8.0 * inputs.mean_radius + 11.0 * inputs.width);
   if (s.faulted()) {
     coil.verdict = SpiralCoilVerdict::Fault;
     coil.fault = s.fault();

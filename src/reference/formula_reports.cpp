@@ -26,15 +26,9 @@ void write_ohms_law_report(LineOutput& out, const OhmsLawCircuit& circuit) {
   if (circuit.verdict == OhmsLawVerdict::Fault) return;
   const OhmsLawResults& r = circuit.results;
   switch (circuit.inputs.unknown) {
-    case OhmsLawUnknown::Voltage:
-      out.line("The voltage is", r.voltage, "volt(s)");
-      return;
-    case OhmsLawUnknown::Current:
-      out.line("The current level is", r.current, "amp(s)");
-      return;
-    case OhmsLawUnknown::Resistance:
-      out.line("The resistance is", r.resistance, "ohm(s)");
-      return;
+    case OhmsLawUnknown::Voltage: out.line("The voltage is", r.voltage, "volt(s)"); return;
+    case OhmsLawUnknown::Current: out.line("The current level is", r.current, "amp(s)"); return;
+    case OhmsLawUnknown::Resistance: out.line("The resistance is", r.resistance, "ohm(s)"); return;
   }
 }
 

@@ -13,8 +13,7 @@
 namespace korvex {
 
 /// The L-C result line: the frequency rounded to one decimal in "####.#".
-inline constexpr std::string_view kLcFrequencyMask =
-    "The resonate frequency of this L-C combination is ####.# khz.";
+inline constexpr std::string_view kLcFrequencyMask = "The resonate frequency of this L-C combination is ####.# khz.";
 
 /// "The inductance of this coil is ... U.H."
 void write_solenoid_coil_report(LineOutput& out, const SolenoidCoil& coil);

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "frame/console.h"
-#include "rules/number_input.h"
 #include "reference/lc_resonance.h"
 #include "reference/ohms_law.h"
 #include "reference/solenoid_inductance.h"
 #include "reference/spiral_inductance.h"
 #include "reference/wire_chart.h"
+#include "rules/number_input.h"
 
 namespace korvex {
 namespace {

@@ -19,7 +19,9 @@ constexpr std::array kSolenoidOptions{
 };
 
 constexpr std::array kSpiralOptions{
-    OptionShape{.name = "radius", .unit = "IN", .help = "mean radius R, centre to the middle of the winding",
+    OptionShape{.name = "radius",
+                .unit = "IN",
+                .help = "mean radius R, centre to the middle of the winding",
                 .zero_refused = true},
     OptionShape{.name = "width", .unit = "IN", .help = "radial width W of the winding", .zero_refused = true},
     OptionShape{.name = "turns", .unit = "", .help = "number of turns", .zero_refused = true},
@@ -51,7 +53,10 @@ const DesignCommand<SolenoidCoil>& solenoid() {
       .name = "inductance solenoid",
       .summary = "single-layer solenoid inductance from its diameter, turns and length",
       .options = kSolenoidOptions,
-      .design = [](std::span<const float> v) { return design_solenoid_coil({v[0], v[1], v[2]}); },
+      .design =
+          [](std::span<const float> v) {
+            return design_solenoid_coil({v[0], v[1], v[2]});
+          },
       .fields = solenoid_coil_fields(),
       .accepted = [](const SolenoidCoil& c) { return c.verdict == SolenoidCoilVerdict::Accepted; },
       .verdict_key = [](const SolenoidCoil& c) { return solenoid_coil_verdict_key(c.verdict); },
@@ -68,14 +73,18 @@ const DesignCommand<SpiralCoil>& spiral() {
       .name = "inductance spiral",
       .summary = "flat spiral coil inductance from its mean radius, width and turns",
       .options = kSpiralOptions,
-      .design = [](std::span<const float> v) { return design_spiral_coil({v[0], v[1], v[2]}); },
+      .design =
+          [](std::span<const float> v) {
+            return design_spiral_coil({v[0], v[1], v[2]});
+          },
       .fields = spiral_coil_fields(),
       .accepted = [](const SpiralCoil& c) { return c.verdict == SpiralCoilVerdict::Accepted; },
       .verdict_key = [](const SpiralCoil& c) { return spiral_coil_verdict_key(c.verdict); },
-      .message = [](const SpiralCoil& c) {
-        return c.verdict == SpiralCoilVerdict::Fault ? VerdictMessage{fault_message(c.fault), {}}
-                                                     : spiral_coil_message(c.verdict);
-      },
+      .message =
+          [](const SpiralCoil& c) {
+            return c.verdict == SpiralCoilVerdict::Fault ? VerdictMessage{fault_message(c.fault), {}}
+                                                         : spiral_coil_message(c.verdict);
+          },
       .write_report = write_spiral_coil_report,
       .print_sheet = nullptr,
       .suggestions = &kSpiralSuggestions,

@@ -42,8 +42,15 @@ constexpr std::string_view kSecondaryCorona[] = {
     "secondary circuit are high.",
 };
 constexpr PageStep kSecondaryLayout[] = {
-    kTitleLine, kBackToCyan, kBlankLine, kBlankLine, text(kSecondaryPurpose), kBlankLine,
-    text(kSecondaryTurns), text(kSecondaryCorona), kBlankLine,
+    kTitleLine,
+    kBackToCyan,
+    kBlankLine,
+    kBlankLine,
+    text(kSecondaryPurpose),
+    kBlankLine,
+    text(kSecondaryTurns),
+    text(kSecondaryCorona),
+    kBlankLine,
 };
 
 // Page 2: transformer and capacitor matching.
@@ -65,8 +72,16 @@ constexpr std::string_view kMatchingChoice[] = {
     "than one slightly too big.",
 };
 constexpr PageStep kMatchingLayout[] = {
-    kBlankLine, kTitleLine, kBackToCyan, kBlankLine, kBlankLine, text(kMatchingPurpose), kBlankLine,
-    text(kMatchingImpedance), text(kMatchingChoice), kBlankLine,
+    kBlankLine,
+    kTitleLine,
+    kBackToCyan,
+    kBlankLine,
+    kBlankLine,
+    text(kMatchingPurpose),
+    kBlankLine,
+    text(kMatchingImpedance),
+    text(kMatchingChoice),
+    kBlankLine,
 };
 
 // Page 3: series gaps.
@@ -94,8 +109,7 @@ constexpr std::string_view kCapacitorStyles[] = {
     " Both flat plate construction and the rolled style are covered.",
 };
 constexpr PageStep kCapacitorLayout[] = {
-    kBlankLine, kTitleLine, kBackToCyan, kBlankLine, text(kCapacitorPurpose), text(kCapacitorStyles),
-    kBlankLine,
+    kBlankLine, kTitleLine, kBackToCyan, kBlankLine, text(kCapacitorPurpose), text(kCapacitorStyles), kBlankLine,
 };
 
 // Page 5: flat spiral primary coil.
@@ -121,8 +135,8 @@ constexpr std::string_view kPrimaryTuning[] = {
     "are high in the primary circuit.",
 };
 constexpr PageStep kPrimaryLayout[] = {
-    kBlankLine, kTitleLine, kBackToCyan, kBlankLine, text(kPrimaryPurpose), kBlankLine,
-    text(kPrimaryTap), kBlankLine, text(kPrimaryTuning), kBlankLine,
+    kBlankLine, kTitleLine,        kBackToCyan, kBlankLine,           text(kPrimaryPurpose),
+    kBlankLine, text(kPrimaryTap), kBlankLine,  text(kPrimaryTuning), kBlankLine,
 };
 
 // Page 6: toroid and sphere charts.
@@ -136,8 +150,9 @@ constexpr std::string_view kTerminalAdvice[] = {
     "terminals are suggested for best performance.",
 };
 constexpr PageStep kTerminalLayout[] = {
-    kBlankLine, kTitleLine, kBackToCyan, kBlankLine, kBlankLine, kBlankLine,
-    text(kTerminalCharts), text(kTerminalAdvice), kBlankLine,
+    kBlankLine, kTitleLine, kBackToCyan,           kBlankLine,
+    kBlankLine, kBlankLine, text(kTerminalCharts), text(kTerminalAdvice),
+    kBlankLine,
 };
 
 // Page 7: rotary gap.
@@ -155,8 +170,10 @@ constexpr std::string_view kRotaryBreakRate[] = {
     "supply frequency.",
 };
 constexpr PageStep kRotaryLayout[] = {
-    kBlankLine, kTitleLine, kBackToCyan, kBlankLine, kBlankLine, text(kRotaryPurpose), text(kRotarySpeed),
-    kBlankLine, text(kRotaryBreakRate), kBlankLine, kBlankLine, kBlankLine,
+    kBlankLine,         kTitleLine, kBackToCyan,
+    kBlankLine,         kBlankLine, text(kRotaryPurpose),
+    text(kRotarySpeed), kBlankLine, text(kRotaryBreakRate),
+    kBlankLine,         kBlankLine, kBlankLine,
 };
 
 // Page 8: formulas and wire chart.
@@ -205,7 +222,7 @@ constexpr std::string_view kIntroContact[] = {
     "          that comes with the program.",
 };
 constexpr PageStep kIntroLayout[] = {
-    kTitleLine, kBackToCyan, kBlankLine, text(kIntroPurpose), kBlankLine, text(kIntroFrequencyAndAbort),
+    kTitleLine, kBackToCyan,         kBlankLine, text(kIntroPurpose), kBlankLine, text(kIntroFrequencyAndAbort),
     kBlankLine, text(kIntroOpinion), kBlankLine, text(kIntroContact), kBlankLine,
 };
 

@@ -27,14 +27,18 @@ const DesignCommand<LcCircuit>& lc_command() {
       .name = "lc-resonance",
       .summary = "resonant frequency of an inductance and a capacitance",
       .options = kOptions,
-      .design = [](std::span<const float> v) { return design_lc_circuit({v[0], v[1]}); },
+      .design =
+          [](std::span<const float> v) {
+            return design_lc_circuit({v[0], v[1]});
+          },
       .fields = lc_circuit_fields(),
       .accepted = [](const LcCircuit& c) { return c.verdict == LcCircuitVerdict::Accepted; },
       .verdict_key = [](const LcCircuit& c) { return lc_circuit_verdict_key(c.verdict); },
-      .message = [](const LcCircuit& c) {
-        return c.verdict == LcCircuitVerdict::Fault ? VerdictMessage{fault_message(c.fault), {}}
-                                                    : lc_circuit_message(c.verdict);
-      },
+      .message =
+          [](const LcCircuit& c) {
+            return c.verdict == LcCircuitVerdict::Fault ? VerdictMessage{fault_message(c.fault), {}}
+                                                        : lc_circuit_message(c.verdict);
+          },
       .write_report = write_lc_circuit_report,
       .print_sheet = nullptr,
       .suggestions = &kSuggestions,

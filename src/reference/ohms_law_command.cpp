@@ -28,8 +28,7 @@ constexpr std::array kResistanceOptions{kVoltage, kCurrent};
 constexpr DesignSuggestions<OhmsLawCircuit> kSuggestions{.limits = {}};
 
 VerdictMessage circuit_message(const OhmsLawCircuit& c) {
-  return c.verdict == OhmsLawVerdict::Fault ? VerdictMessage{fault_message(c.fault), {}}
-                                            : ohms_law_message(c.verdict);
+  return c.verdict == OhmsLawVerdict::Fault ? VerdictMessage{fault_message(c.fault), {}} : ohms_law_message(c.verdict);
 }
 
 // The three cases differ in their options, their design and their words only.
@@ -53,29 +52,29 @@ DesignCommand<OhmsLawCircuit> ohms_law_case(std::string_view name, std::string_v
 
 // Each made on first use, inside main: nothing that could throw runs before it.
 const DesignCommand<OhmsLawCircuit>& voltage_case() {
-  static const DesignCommand<OhmsLawCircuit> command = ohms_law_case(
-      "ohms-law voltage", "Ohm's law: the voltage from the current and the resistance", kVoltageOptions,
-      [](std::span<const float> v) {
-        return solve_ohms_law({.unknown = OhmsLawUnknown::Voltage, .current = v[0], .resistance = v[1]});
-      });
+  static const DesignCommand<OhmsLawCircuit> command =
+      ohms_law_case("ohms-law voltage", "Ohm's law: the voltage from the current and the resistance", kVoltageOptions,
+                    [](std::span<const float> v) {
+                      return solve_ohms_law({.unknown = OhmsLawUnknown::Voltage, .current = v[0], .resistance = v[1]});
+                    });
   return command;
 }
 
 const DesignCommand<OhmsLawCircuit>& current_case() {
-  static const DesignCommand<OhmsLawCircuit> command = ohms_law_case(
-      "ohms-law current", "Ohm's law: the current from the voltage and the resistance", kCurrentOptions,
-      [](std::span<const float> v) {
-        return solve_ohms_law({.unknown = OhmsLawUnknown::Current, .voltage = v[0], .resistance = v[1]});
-      });
+  static const DesignCommand<OhmsLawCircuit> command =
+      ohms_law_case("ohms-law current", "Ohm's law: the current from the voltage and the resistance", kCurrentOptions,
+                    [](std::span<const float> v) {
+                      return solve_ohms_law({.unknown = OhmsLawUnknown::Current, .voltage = v[0], .resistance = v[1]});
+                    });
   return command;
 }
 
 const DesignCommand<OhmsLawCircuit>& resistance_case() {
-  static const DesignCommand<OhmsLawCircuit> command = ohms_law_case(
-      "ohms-law resistance", "Ohm's law: the resistance from the voltage and the current", kResistanceOptions,
-      [](std::span<const float> v) {
-        return solve_ohms_law({.unknown = OhmsLawUnknown::Resistance, .voltage = v[0], .current = v[1]});
-      });
+  static const DesignCommand<OhmsLawCircuit> command =
+      ohms_law_case("ohms-law resistance", "Ohm's law: the resistance from the voltage and the current",
+                    kResistanceOptions, [](std::span<const float> v) {
+                      return solve_ohms_law({.unknown = OhmsLawUnknown::Resistance, .voltage = v[0], .current = v[1]});
+                    });
   return command;
 }
 

@@ -5,8 +5,8 @@
 #include <iterator>
 
 #include "frame/console.h"
-#include "rules/number_input.h"
 #include "reference/information_pages.h"
+#include "rules/number_input.h"
 
 namespace korvex {
 namespace {
@@ -63,15 +63,9 @@ void show_page(Console& con, const InformationPage& page) {
   con.set_foreground(kYellow);
   for (const PageStep& step : page.layout) {
     switch (step.kind) {
-      case PageStep::Kind::Title:
-        con.line(page.title);
-        break;
-      case PageStep::Kind::Blank:
-        con.line();
-        break;
-      case PageStep::Kind::Cyan:
-        con.set_foreground(kLightCyan);
-        break;
+      case PageStep::Kind::Title: con.line(page.title); break;
+      case PageStep::Kind::Blank: con.line(); break;
+      case PageStep::Kind::Cyan: con.set_foreground(kLightCyan); break;
       case PageStep::Kind::Text:
         for (std::string_view text_line : step.lines) con.line(text_line);
         break;

@@ -21,9 +21,9 @@ struct DesignLimit {
   std::string_view key;       ///< the refusal's verdict key: "too-many-turns"
   std::string_view quantity;  ///< what it bounds: "turns", "aspect ratio (length / diameter)"
   LimitSide side = LimitSide::Rule;
-  double bound = 0;           ///< at its written decimal value; both ends are accepted
-  std::string_view unit = {}; ///< as the help shows it after the bound: "mH"; empty for a count
-  std::string_view rule = {}; ///< LimitSide::Rule: the rule as a phrase, "an even gauge of the wire table"
+  double bound = 0;            ///< at its written decimal value; both ends are accepted
+  std::string_view unit = {};  ///< as the help shows it after the bound: "mH"; empty for a count
+  std::string_view rule = {};  ///< LimitSide::Rule: the rule as a phrase, "an even gauge of the wire table"
 
   /// The value is within the limit (a Rule holds for every value: its own
   /// check decides). Compared unrounded, as a double.

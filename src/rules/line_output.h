@@ -47,8 +47,7 @@ class LineOutput {
 };
 
 /// The row of asterisks that ends every printed specification sheet.
-inline constexpr std::string_view kSheetEnd =
-    "*******************************************************************";
+inline constexpr std::string_view kSheetEnd = "*******************************************************************";
 
 /// Ends a printed sheet with its row of asterisks (`row`, for the one sheet
 /// whose row is longer) and tells `out` that the sheet is complete. Every

@@ -13,9 +13,7 @@ namespace {
 bool is_blank(char ch) { return ch == ' ' || ch == '\t'; }
 bool is_digit(char ch) { return ch >= '0' && ch <= '9'; }
 bool is_octal_digit(char ch) { return ch >= '0' && ch <= '7'; }
-bool is_hex_digit(char ch) {
-  return is_digit(ch) || (ch >= 'a' && ch <= 'f') || (ch >= 'A' && ch <= 'F');
-}
+bool is_hex_digit(char ch) { return is_digit(ch) || (ch >= 'a' && ch <= 'f') || (ch >= 'A' && ch <= 'F'); }
 bool is_type_character(char ch) { return ch == '!' || ch == '#' || ch == '%' || ch == '&'; }
 
 bool has_blank(const char* first, const char* last) {
@@ -259,6 +257,5 @@ std::int64_t round_choice(float choice) {
   if (rounded < -kLimit) return -static_cast<std::int64_t>(kLimit);
   return static_cast<std::int64_t>(rounded);
 }
-
 
 }  // namespace korvex

@@ -13,20 +13,20 @@ constexpr DesignLimit kMostAspectRatio{"aspect-ratio-too-high", kAspectRatio, Li
 constexpr DesignLimit kLeastAspectRatio{"aspect-ratio-too-low", kAspectRatio, LimitSide::AtLeast, 1.25};
 constexpr DesignLimit kLeastGauge{"gauge-out-of-range", "wire gauge", LimitSide::AtLeast, 10};
 constexpr DesignLimit kMostGauge{"gauge-out-of-range", "wire gauge", LimitSide::AtMost, 30};
-constexpr DesignLimit kGaugeOfTable{"gauge-not-in-table", "wire gauge", LimitSide::Rule, 0, {}, "an even gauge of the wire table"};
+constexpr DesignLimit kGaugeOfTable{
+    "gauge-not-in-table", "wire gauge", LimitSide::Rule, 0, {}, "an even gauge of the wire table"};
 constexpr DesignLimit kLeastTurns{"too-few-turns", "turns", LimitSide::AtLeast, 350};
 constexpr DesignLimit kMostTurns{"too-many-turns", "turns", LimitSide::AtMost, 1000};
 constexpr DesignLimit kLeastInductance{"not-enough-inductance", "inductance", LimitSide::AtLeast, 5, "mH"};
-constexpr std::array kLimits{kMostAspectRatio, kLeastAspectRatio, kLeastGauge, kMostGauge, kGaugeOfTable,
-                             kLeastTurns,      kMostTurns,        kLeastInductance};
+constexpr std::array kLimits{kMostAspectRatio, kLeastAspectRatio, kLeastGauge, kMostGauge,
+                             kGaugeOfTable,    kLeastTurns,       kMostTurns,  kLeastInductance};
 
 // The constants are written into the formulas, not stored working values, so
 // they enter at their decimal value (double), not rounded to single first; only
 // each step's result, and the wire diameter from the gauge table, are singles.
 constexpr double kEnamelAllowance = 0.0018;  // inch, enamel on both sides
 
-void compute_values(Steps& s, float length, float diameter, float wire_diameter,
-                    SecondaryCoilResults& r) {
+void compute_values(Steps& s, float length, float diameter, float wire_diameter, SecondaryCoilResults& r) {
   const double l = length;
   const double d = diameter;
   const float bare_diameter = s.store(double(wire_diameter) - kEnamelAllowance);
@@ -35,8 +35,7 @@ void compute_values(Steps& s, float length, float diameter, float wire_diameter,
   r.wire_length = s.store(d * 3.14 * r.turns / 12);
   r.aspect_ratio = s.store(l / d);
   const float radius = s.store(d / 2);
-  const float inductance_first_uh =
-      s.store(s.power(radius, 2) * s.power(r.turns, 2) / (9.0 * radius + 10.0 * l));
+  const float inductance_first_uh = s.store(s.power(radius, 2) * s.power(r.turns, 2) / (9.0 * radius + 10.0 * l));
   r.inductance_mh = s.store(double(inductance_first_uh) / 1000);
   // The reactance uses the microhenry value brought back from the rounded
   // millihenry one, as the shown figures always have.
@@ -123,25 +122,19 @@ VerdictMessage secondary_coil_message(SecondaryCoilVerdict verdict) {
   constexpr std::string_view kRatioAdvice = "SUGGEST L/D RATIO BETWEEN 2-1 AND 4-1";
   switch (verdict) {
     case SecondaryCoilVerdict::Accepted:
-    case SecondaryCoilVerdict::Fault:
-      return {};
+    case SecondaryCoilVerdict::Fault: return {};
     case SecondaryCoilVerdict::AspectRatioTooHigh:
       return {"ASPECT RATIO (L/D) TOO HIGH, (EXCEEDS 4.5-1)", kRatioAdvice};
     case SecondaryCoilVerdict::AspectRatioTooLow:
       return {"ASPECT RATIO (L/D) RATIO TOO LOW, (LESS THAN 1.25-1)", kRatioAdvice};
-    case SecondaryCoilVerdict::GaugeOutOfRange:
-      return {"INVALID INPUT WIRE GAUGE MUST BE 10-30 GA.", {}};
-    case SecondaryCoilVerdict::GaugeNotInTable:
-      return {"INVALID INPUT", {}};
+    case SecondaryCoilVerdict::GaugeOutOfRange: return {"INVALID INPUT WIRE GAUGE MUST BE 10-30 GA.", {}};
+    case SecondaryCoilVerdict::GaugeNotInTable: return {"INVALID INPUT", {}};
     // The turn ranges these suggest are advice, not the limits.
     case SecondaryCoilVerdict::TooManyTurns:
-      return {"EXCEEDS 1000 TURNS, USE LARGER WIRE OR ADJUST FORM SIZE, SUGGEST BETWEEN 400 AND 800 TURNS.",
-              {}};
+      return {"EXCEEDS 1000 TURNS, USE LARGER WIRE OR ADJUST FORM SIZE, SUGGEST BETWEEN 400 AND 800 TURNS.", {}};
     case SecondaryCoilVerdict::TooFewTurns:
-      return {"LESS THAN 350 TURNS, USE SMALLER WIRE OR ADJUST FORM SIZE, SUGGEST BETWEEN 500 AND 800 TURNS.",
-              {}};
-    case SecondaryCoilVerdict::NotEnoughInductance:
-      return {"NOT ENOUGH INDUCTANCE,<5 MH.", {}};
+      return {"LESS THAN 350 TURNS, USE SMALLER WIRE OR ADJUST FORM SIZE, SUGGEST BETWEEN 500 AND 800 TURNS.", {}};
+    case SecondaryCoilVerdict::NotEnoughInductance: return {"NOT ENOUGH INDUCTANCE,<5 MH.", {}};
   }
   return {};
 }

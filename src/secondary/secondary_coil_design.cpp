@@ -73,11 +73,8 @@ bool run_pass(Console& con) {
       case SecondaryCoilVerdict::TooFewTurns:
         show_refusal(con, secondary_coil_message(coil.verdict));
         continue;  // back to the length
-      case SecondaryCoilVerdict::NotEnoughInductance:
-        return ask_try_again(con);
-      case SecondaryCoilVerdict::Fault:
-        show_fault(con, coil.fault);
-        return ask_another(con);
+      case SecondaryCoilVerdict::NotEnoughInductance: return ask_try_again(con);
+      case SecondaryCoilVerdict::Fault: show_fault(con, coil.fault); return ask_another(con);
       default:
         con.line("DO YOU WISH A HARD COPY Y OR N");
         if (is_yes(con.ask_answer())) print_secondary_sheet(con.printer(), coil);

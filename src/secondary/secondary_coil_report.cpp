@@ -44,11 +44,8 @@ void write_secondary_report(LineOutput& out, const SecondaryCoil& coil) {
       write_values(out, coil);
       write_terminal_suggestion(out, coil.results);
       return;
-    case SecondaryCoilVerdict::NotEnoughInductance:
-      write_values(out, coil);
-      return;
-    default:
-      return;
+    case SecondaryCoilVerdict::NotEnoughInductance: write_values(out, coil); return;
+    default: return;
   }
 }
 

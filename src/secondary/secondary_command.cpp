@@ -38,7 +38,10 @@ const DesignCommand<SecondaryCoil>& secondary_design_command() {
       .name = "secondary",
       .summary = "secondary coil design from its winding length, diameter and wire gauge",
       .options = kOptions,
-      .design = [](std::span<const float> v) { return design_secondary_coil({v[0], v[1], v[2]}); },
+      .design =
+          [](std::span<const float> v) {
+            return design_secondary_coil({v[0], v[1], v[2]});
+          },
       .fields = secondary_coil_fields(),
       .accepted = [](const SecondaryCoil& c) { return c.verdict == SecondaryCoilVerdict::Accepted; },
       .verdict_key = [](const SecondaryCoil& c) { return secondary_coil_verdict_key(c.verdict); },

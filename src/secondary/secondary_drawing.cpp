@@ -90,8 +90,9 @@ std::string secondary_coil_drawing(const SecondaryCoil& coil) {
   const double block_height = title_block_height(block);
   const double title_area = up_to_quarter_inch(block_height) + 0.25 + kScaleCheckHeight;
   const double width = up_to_quarter_inch(column_x + std::max(kTitleBlockWidth, 4.8) + kMargin);
-  const double height = up_to_quarter_inch(std::max(
-      form_bottom + 0.3 + kMargin, label_y + kLabelLeading * static_cast<double>(label.size()) + 0.5 + title_area + kMargin));
+  const double height = up_to_quarter_inch(
+      std::max(form_bottom + 0.3 + kMargin,
+               label_y + kLabelLeading * static_cast<double>(label.size()) + 0.5 + title_area + kMargin));
 
   SvgDocument doc(width, height,
                   "KORVEX secondary coil, " + report_figure(r.turns) + " turns of " + report_figure(gauge) +
@@ -101,9 +102,9 @@ std::string secondary_coil_drawing(const SecondaryCoil& coil) {
   doc.rect({form_x, form_top}, diameter, form_bottom - form_top,
            {.stroke = kInk, .stroke_width = kOutlineWidth, .fill = "rgb(246,246,246)", .id = "form"});
   const std::string hatch = pattern_fill(kHatchId);
-  doc.rect({band_x, band_top}, winding_width, length,
-           {.stroke = kInk, .stroke_width = kOutlineWidth, .fill = turns_drawn ? kWindingColour : hatch,
-            .id = "winding"});
+  doc.rect(
+      {band_x, band_top}, winding_width, length,
+      {.stroke = kInk, .stroke_width = kOutlineWidth, .fill = turns_drawn ? kWindingColour : hatch, .id = "winding"});
   if (turns_drawn) draw_turns(doc, {band_x, band_top}, winding_width, length, wire);
   const double axis_x = form_x + diameter / 2;
   doc.line({axis_x, form_top - 0.3}, {axis_x, form_bottom + 0.3},

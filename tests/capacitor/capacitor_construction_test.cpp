@@ -78,9 +78,8 @@ INSTANTIATE_TEST_SUITE_P(Rounding, TypeAnswer,
 TEST(CapacitorConstruction, OnlyYOrLowerYAtTheClosingQuestionStartsAgain) {
   Session s("0\nY\n0\nyes\n");
   CapacitorConstruction(s.con());
-  EXPECT_EQ(s.transcript(),
-            kEntryScreen + "? 0\nABORTED\nDO MORE Y OR N\n? Y\n" +
-                kEntryScreen + "? 0\nABORTED\nDO MORE Y OR N\n? yes\n");
+  EXPECT_EQ(s.transcript(), kEntryScreen + "? 0\nABORTED\nDO MORE Y OR N\n? Y\n" + kEntryScreen +
+                                "? 0\nABORTED\nDO MORE Y OR N\n? yes\n");
 }
 
 // A result too large for single precision ends the pass with the fault's

@@ -41,8 +41,9 @@ TEST(FlatPlateCapacitor, ZeroAbortsAtEveryQuestionButTheDielectricMenu) {
       {"0.01\n0\n", "Enter the overlapping length of the plates in inches\n? 0\nABORTED\n"},
       {"0.01\n10\n0\n", "Enter the overlapping width of the plates in inches\n? 0\nABORTED\n"},
       {"0.01\n10\n10\n1\n0\n", "Enter the dielectric thickness in inches\n? 0\nABORTED\n"},
-      {"0.01\n10\n10\n1\n0.0625\n0\n", "Mylar - 6\n? 1\n\nEnter the dielectric thickness in inches\n? 0.0625\n"
-                                       "ENTER NUMBER OF PLATES\n? 0\nABORTED\n"},
+      {"0.01\n10\n10\n1\n0.0625\n0\n",
+       "Mylar - 6\n? 1\n\nEnter the dielectric thickness in inches\n? 0.0625\n"
+       "ENTER NUMBER OF PLATES\n? 0\nABORTED\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);
@@ -114,8 +115,8 @@ class FlatPlateToleranceEnd : public ::testing::TestWithParam<EndCase> {};
 
 TEST_P(FlatPlateToleranceEnd, IsAccepted) {
   const EndCase& c = GetParam();
-  ASSERT_EQ(static_cast<double>(capacitor::design_flat_plate_capacitor({5, 1000, 1000, 1, c.thickness, 2})
-                                    .results.capacitance),
+  ASSERT_EQ(static_cast<double>(
+                capacitor::design_flat_plate_capacitor({5, 1000, 1000, 1, c.thickness, 2}).results.capacitance),
             c.tolerance_factor * 5);
   FlatRun run(std::string("5\n1000\n1000\n1\n") + c.thickness_typed + "\n2\nn\n");
   EXPECT_EQ(last_screen_rows(run.session.transcript())[0],
@@ -181,8 +182,7 @@ TEST(FlatPlateCapacitor, ResultsTooLargeForSingleEndThePassWithTheFault) {
       {"0.005\n1e18\n1e18\n1\n1e36\n10001\n",
        "? 10001\n\fThe total capacitance of this unit is 0.005 u.f.d.\nOverflow\n"},
       // The rated voltage from the thousandths, likewise.
-      {"1.5\n1e19\n3e19\n1\n1e35\n1001\n",
-       "? 1001\n\fThe total capacitance of this unit is 1.478 u.f.d.\nOverflow\n"},
+      {"1.5\n1e19\n3e19\n1\n1e35\n1001\n", "? 1001\n\fThe total capacitance of this unit is 1.478 u.f.d.\nOverflow\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);

@@ -94,15 +94,14 @@ INSTANTIATE_TEST_SUITE_P(BothEnds, RolledToleranceEnd,
 TEST(RolledPlateCapacitor, SheetOfSixLinesWithALargeCapacitance) {
   // 14.4 uF does not fit "#.###" and is shown after "%".
   RolledRun run("0.0625\n1000\n1000\n14\ny\n");
-  EXPECT_EQ(run.session.printed_lines(),
-            (std::vector<std::string>{
-                "OIL FILLED ROLLED CAPACITOR SPECIFICATIONS:",
-                "THE OVERLAPPING LENGTH OF THE PLATES IS 1000 INCHES",
-                "THE OVERLAPPING WIDTH OF THE PLATES IS 1000 INCHES",
-                "THE DIELECTRIC THICKNESS IS .0625 INCH",
-                "The total capacitance of this unit is %14.400 u.f.d.",
-                std::string(kSheetEnd),
-            }));
+  EXPECT_EQ(run.session.printed_lines(), (std::vector<std::string>{
+                                             "OIL FILLED ROLLED CAPACITOR SPECIFICATIONS:",
+                                             "THE OVERLAPPING LENGTH OF THE PLATES IS 1000 INCHES",
+                                             "THE OVERLAPPING WIDTH OF THE PLATES IS 1000 INCHES",
+                                             "THE DIELECTRIC THICKNESS IS .0625 INCH",
+                                             "The total capacitance of this unit is %14.400 u.f.d.",
+                                             std::string(kSheetEnd),
+                                         }));
   EXPECT_EQ(last_screen_rows(run.session.transcript()),
             (std::vector<std::string>{"", "", "The total capacitance of this unit is %14.400 u.f.d.", "",
                                       "This unit should be good for 12500 volts in Tesla coil service", "",

@@ -58,12 +58,12 @@ TEST(DataFormat, ShortestWriterIsToCharsByteForByte) {
                                std::numeric_limits<float>::max(),
                                std::numeric_limits<float>::min(),
                                std::numeric_limits<float>::denorm_min(),
-                               1073741824.f,     // plain: the exact whole number
-                               1.2814377e+15f,   // with an exponent, though a whole number
+                               1073741824.f,    // plain: the exact whole number
+                               1.2814377e+15f,  // with an exponent, though a whole number
                                123456792.f,
                                12345677824.f,
-                               0.001f,           // plain on a tie of lengths
-                               0.0001f,          // "1e-04"
+                               0.001f,   // plain on a tie of lengths
+                               0.0001f,  // "1e-04"
                                1e-05f,
                                99999995e5f};
   // Every power of ten a single reaches, its neighbours, and those times
@@ -74,8 +74,8 @@ TEST(DataFormat, ShortestWriterIsToCharsByteForByte) {
       const double exact = factor * std::pow(10.0, power);
       if (exact > std::numeric_limits<float>::max()) continue;
       const auto value = static_cast<float>(exact);
-      values.insert(values.end(), {value, std::nextafter(value, 0.f),
-                                   std::nextafter(value, std::numeric_limits<float>::infinity())});
+      values.insert(values.end(),
+                    {value, std::nextafter(value, 0.f), std::nextafter(value, std::numeric_limits<float>::infinity())});
     }
   }
   // Whole numbers of one to ten digits and every exponent field, with the

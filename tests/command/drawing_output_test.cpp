@@ -345,8 +345,8 @@ TEST(DrawingOptions, OnlyForACommandThatDraws) {
   EXPECT_EQ(parsed.drawing, "d.svg");
   EXPECT_EQ(parsed.tiles, "a4");
 
-  for (const std::vector<std::string>& args : {std::vector<std::string>{"--length", "2", "--drawing"},
-                                               std::vector<std::string>{"--length", "2", "--tiles"}}) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--length", "2", "--drawing"}, std::vector<std::string>{"--length", "2", "--tiles"}}) {
     CommandArguments without;
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(parse(args, false, without), 64);

@@ -3,6 +3,8 @@
 // toward the refused value does not, and the text reads back by the number
 // rules as the value reported.
 
+#include "command/suggestion_search.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "command/suggestion_search.h"
 #include "rules/number_input.h"
 
 namespace korvex {
@@ -31,22 +32,36 @@ struct EdgeCase {
 TEST(SuggestionSearch, FindsTheEdgeNearestTheRefusedValueExactToItsDigits) {
   const std::vector<EdgeCase> cases = {
       {"a decimal edge", 24.f, SearchSide::Below, {}, [](float x) { return x / 0.0215f <= 1000.f; }, "21.5"},
-      {"an edge between decimals", 1.f, SearchSide::Below, {}, [](float x) { return double(x) * 3 <= 1; },
-       "0.3333333"},
+      {"an edge between decimals", 1.f, SearchSide::Below, {}, [](float x) { return double(x) * 3 <= 1; }, "0.3333333"},
       {"an edge above", 1.f, SearchSide::Above, {}, [](float x) { return double(x) >= 7.525; }, "7.525"},
       {"a small edge", 1.f, SearchSide::Below, {}, [](float x) { return double(x) <= 0.0075; }, "0.0075"},
       {"a large edge", 1.f, SearchSide::Above, {}, [](float x) { return double(x) >= 12345678; }, "12345680"},
-      {"a very large edge", 1.f, SearchSide::Above, {}, [](float x) { return double(x) >= 1.2345678e12; },
+      {"a very large edge",
+       1.f,
+       SearchSide::Above,
+       {},
+       [](float x) { return double(x) >= 1.2345678e12; },
        "1.234568E+12"},
-      {"an edge far away, past the fine scan", 1e38f, SearchSide::Below, {}, [](float x) { return x <= 14.f; },
-       "14"},
+      {"an edge far away, past the fine scan", 1e38f, SearchSide::Below, {}, [](float x) { return x <= 14.f; }, "14"},
       {"from 0 upward", 0.f, SearchSide::Above, {}, [](float x) { return x >= 4.f; }, "4"},
-      {"a count of things", 3600.f, SearchSide::Below, {.whole = true},
-       [](float x) { return double(x) * 60 <= 2000; }, "33"},
-      {"a negative value toward 0", -1e20f, SearchSide::Above, {.may_be_negative = true},
-       [](float x) { return std::fabs(double(x)) <= 3e18; }, "-3E+18"},
-      {"0 itself, where the option takes it", 5.f, SearchSide::Below, {.zero_allowed = true},
-       [](float x) { return x == 0.f; }, "0"},
+      {"a count of things",
+       3600.f,
+       SearchSide::Below,
+       {.whole = true},
+       [](float x) { return double(x) * 60 <= 2000; },
+       "33"},
+      {"a negative value toward 0",
+       -1e20f,
+       SearchSide::Above,
+       {.may_be_negative = true},
+       [](float x) { return std::fabs(double(x)) <= 3e18; },
+       "-3E+18"},
+      {"0 itself, where the option takes it",
+       5.f,
+       SearchSide::Below,
+       {.zero_allowed = true},
+       [](float x) { return x == 0.f; },
+       "0"},
   };
   for (const EdgeCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -67,9 +82,9 @@ TEST(SuggestionSearch, FindsNothingWhereNoValueOnThatSidePasses) {
   EXPECT_FALSE(nearest_passing_number(10.f, SearchSide::Below, {}, only_twenty).has_value());
   EXPECT_FALSE(nearest_passing_number(30.f, SearchSide::Above, {}, only_twenty).has_value());
   // A positive option is not searched below 0, nor a refused 0 tried.
-  EXPECT_FALSE(nearest_passing_number(5.f, SearchSide::Below, {.zero_allowed = false},
-                                      [](float x) { return x <= 0.f; })
-                   .has_value());
+  EXPECT_FALSE(nearest_passing_number(5.f, SearchSide::Below, {.zero_allowed = false}, [](float x) {
+                 return x <= 0.f;
+               }).has_value());
   EXPECT_FALSE(nearest_passing_number(NAN, SearchSide::Above, {}, only_twenty).has_value());
 }
 

@@ -92,7 +92,7 @@ TEST(ValueSet, RepeatsWhereTheStepIsFinerThanSinglePrecision) {
   const Case cases[] = {
       {"20:20.00001:1e-12", true, 20.f},
       {"1:1e9:1", true, 16777216.f},  // 2^24 + 1 rounds to 2^24
-      {"-1e9:-1:1", true, -1e9f},  // found from the negative end
+      {"-1e9:-1:1", true, -1e9f},     // found from the negative end
       {"3e38:3.4e38:1e30", true, 3e38f},
       {"-5:5:1e-50", true, -5.f},
       // The step of single precision in [1, 2): every value exact and new.

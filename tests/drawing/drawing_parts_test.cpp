@@ -20,8 +20,13 @@ TEST(ReportFigure, TheFreeFormatWithoutItsBlanks) {
     float value;
     const char* text;
   } table[] = {
-      {20, "20"}, {7.5f, "7.5"}, {0.25f, ".25"}, {-3, "-3"}, {930.2325f, "930.2325"},
-      {1e8f, "1E+08"}, {std::numeric_limits<float>::quiet_NaN(), "0"},
+      {20, "20"},
+      {7.5f, "7.5"},
+      {0.25f, ".25"},
+      {-3, "-3"},
+      {930.2325f, "930.2325"},
+      {1e8f, "1E+08"},
+      {std::numeric_limits<float>::quiet_NaN(), "0"},
   };
   for (const auto& row : table) EXPECT_EQ(report_figure(row.value), row.text) << row.value;
 }

@@ -43,11 +43,11 @@ TEST(PlanTiles, TheFewestPagesThatCoverTheDrawing) {
     const double window_height = sheet.height - 20 * kMm;
     const double sizes[][2] = {
         {1, 1},
-        {window_width, window_height},                    // exactly one window
-        {window_width + 0.01, window_height},             // just over: two columns
-        {window_width + (window_width - 10 * kMm), 2},    // exactly two
-        {22.75, 26.25},                                   // a 20-inch spiral
-        {33.5, 39.75},                                    // a 30-inch spiral
+        {window_width, window_height},                  // exactly one window
+        {window_width + 0.01, window_height},           // just over: two columns
+        {window_width + (window_width - 10 * kMm), 2},  // exactly two
+        {22.75, 26.25},                                 // a 20-inch spiral
+        {33.5, 39.75},                                  // a 30-inch spiral
         {104, 120},
     };
     for (const auto& size : sizes) {
@@ -197,8 +197,7 @@ TEST(TilePage, PlaceCutMarksAndOverlapLines) {
   ASSERT_EQ(grid.rows, 3);
   const std::string middle = tile_page(drawing.svg, grid, 1, 1);
   EXPECT_NE(middle.find("page 5 of 9, row 2 of 3, column 2 of 3"), std::string::npos);
-  EXPECT_NE(middle.find("width=\"8.2677in\" height=\"11.6929in\" viewBox=\"0 0 8.2677 11.6929\""),
-            std::string::npos);
+  EXPECT_NE(middle.find("width=\"8.2677in\" height=\"11.6929in\" viewBox=\"0 0 8.2677 11.6929\""), std::string::npos);
   const auto cut_marks = element_by_id(middle, "cut-marks");
   ASSERT_TRUE(cut_marks);
   const std::size_t marks_at = middle.find(*cut_marks);

@@ -31,7 +31,6 @@ std::string text_of(float value) {
 
 float rounded(float value, float scale) { return static_cast<float>(static_cast<int>(value * scale)) / scale; }
 
-
 const char* const kDielectricWords[] = {"polyethylene", "polypropylene", "glass", "plexiglas", "mica", "mylar"};
 
 // ---- The flat plate stack -------------------------------------------------
@@ -72,19 +71,15 @@ Dialogue dialogue_of(const Flat& f) {
   const FlatPlateDesign design = design_of(f);
   const std::string wanted = text_of(f.wanted), width = text_of(f.width), plates = text_of(f.plates);
   const std::string start = "4\n1\n" + wanted + "\n";
-  const std::string stack = start + text_of(f.length) + "\n" + width + "\n" + std::to_string(f.dielectric + 1) +
-                            "\n" + text_of(f.thickness) + "\n" + plates + "\n";
+  const std::string stack = start + text_of(f.length) + "\n" + width + "\n" + std::to_string(f.dielectric + 1) + "\n" +
+                            text_of(f.thickness) + "\n" + plates + "\n";
   switch (design.verdict) {
-    case FlatPlateVerdict::WantedCapacitanceTooLow:
-      return {start + "0\nn\n12\n", "desired value.\n? " + wanted + "\n"};
+    case FlatPlateVerdict::WantedCapacitanceTooLow: return {start + "0\nn\n12\n", "desired value.\n? " + wanted + "\n"};
     case FlatPlateVerdict::TooFewPlates:
     case FlatPlateVerdict::CapacitanceTooLow:
-    case FlatPlateVerdict::CapacitanceTooHigh:
-      return {stack + "0\nn\n12\n", "NUMBER OF PLATES\n? " + plates + "\n"};
-    case FlatPlateVerdict::Accepted:
-      return {stack + "n\nn\n12\n", "\f"};
-    default:
-      break;
+    case FlatPlateVerdict::CapacitanceTooHigh: return {stack + "0\nn\n12\n", "NUMBER OF PLATES\n? " + plates + "\n"};
+    case FlatPlateVerdict::Accepted: return {stack + "n\nn\n12\n", "\f"};
+    default: break;
   }
   if (std::isnan(design.results.capacitance)) {  // the area or the capacitance faulted
     const bool area = plate_area_fault(design.inputs) != Fault::None;
@@ -102,18 +97,18 @@ void expect_same_rows(const Flat& f) {
 
 TEST(CapacitorFlatCommand, RowsAreTheDialoguesRows) {
   const Flat table[] = {
-      {0.01f, 10, 10, 0, 0.0625f, 12},            // the worked example: too low
-      {0.01f, 10, 10, 0, 0.0625f, 13},            // accepted, shows 0.009
-      {0.01f, 10, 10, 0, 0.0625f, 14},            // accepted, shows 0.010
-      {0.01f, 10, 10, 0, 0.0625f, 15},            // too high
-      {0.01f, 10, 10, 0, 0.0625f, 1.9f},          // too few plates
-      {0.01f, 10, 10, 0, 0.0625f, 2.5f},          // 1.5 gaps
-      {0.001f, 10, 10, 0, 0.0625f, 13},           // too little wanted
-      {0.002f, 10, 10, 4, 0.125f, 3},             // the least wanted, mica
-      {22, 100, 100, 4, 0.001f, 3},               // a capacitance too wide for its field
-      {0.01f, 1e30f, 1e30f, 0, 0.0625f, 13},      // an area beyond a single
-      {0.01f, 1e19f, 1e19f, 2, 1e-30f, 3},        // picofarads beyond a single
-      {0.005f, 1e18f, 1e18f, 0, 1e36f, 10001},    // a rating beyond a single
+      {0.01f, 10, 10, 0, 0.0625f, 12},          // the worked example: too low
+      {0.01f, 10, 10, 0, 0.0625f, 13},          // accepted, shows 0.009
+      {0.01f, 10, 10, 0, 0.0625f, 14},          // accepted, shows 0.010
+      {0.01f, 10, 10, 0, 0.0625f, 15},          // too high
+      {0.01f, 10, 10, 0, 0.0625f, 1.9f},        // too few plates
+      {0.01f, 10, 10, 0, 0.0625f, 2.5f},        // 1.5 gaps
+      {0.001f, 10, 10, 0, 0.0625f, 13},         // too little wanted
+      {0.002f, 10, 10, 4, 0.125f, 3},           // the least wanted, mica
+      {22, 100, 100, 4, 0.001f, 3},             // a capacitance too wide for its field
+      {0.01f, 1e30f, 1e30f, 0, 0.0625f, 13},    // an area beyond a single
+      {0.01f, 1e19f, 1e19f, 2, 1e-30f, 3},      // picofarads beyond a single
+      {0.005f, 1e18f, 1e18f, 0, 1e36f, 10001},  // a rating beyond a single
   };
   for (const Flat& f : table) expect_same_rows(f);
 
@@ -128,8 +123,12 @@ TEST(CapacitorFlatCommand, RowsAreTheDialoguesRows) {
   std::bernoulli_distribution half_plate(0.2);
   const float constants[] = {2.2f, 2.3f, 7, 2.7f, 5.3f, 2.35f};
   for (int i = 0; i < 110; ++i) {
-    Flat f{rounded(std::exp(log_wanted(random)), 100000), rounded(side(random), 10), rounded(side(random), 10),
-           dielectric(random), rounded(thickness(random), 10000), 0};
+    Flat f{rounded(std::exp(log_wanted(random)), 100000),
+           rounded(side(random), 10),
+           rounded(side(random), 10),
+           dielectric(random),
+           rounded(thickness(random), 10000),
+           0};
     const float gaps = f.wanted * 1e6f * f.thickness / (0.224f * constants[f.dielectric] * f.length * f.width);
     f.plates = std::max(1.f, std::round(1 + gaps * spread(random))) + (half_plate(random) ? 0.5f : 0.f);
     expect_same_rows(f);
@@ -218,7 +217,8 @@ TEST(CapacitorFlatCommand, Statuses) {
        "korvex capacitor flat: missing --dielectric (one of polyethylene, polypropylene, glass, plexiglas, mica or "
        "mylar)\n" +
            try_help},
-      {with("--width", ""), 64, "korvex capacitor flat: missing --width IN (overlapping width of the plates)\n" + try_help},
+      {with("--width", ""), 64,
+       "korvex capacitor flat: missing --width IN (overlapping width of the plates)\n" + try_help},
   };
   for (const Case& c : cases) {
     std::string words;
@@ -254,11 +254,8 @@ RolledPlateDesign design_of(const Rolled& r) {
 }
 
 std::vector<std::string> args_of(const Rolled& r) {
-  return {"capacitor",   "rolled",
-          "--thickness", text_of(r.thickness),
-          "--length",    text_of(r.length),
-          "--width",     text_of(r.width),
-          "--wanted",    text_of(r.wanted)};
+  return {"capacitor",       "rolled",  "--thickness",    text_of(r.thickness), "--length",
+          text_of(r.length), "--width", text_of(r.width), "--wanted",           text_of(r.wanted)};
 }
 
 // The dialogue's answers: a roll out of the band asks the overlap again and a
@@ -274,11 +271,9 @@ Dialogue dialogue_of(const Rolled& r) {
   }
   const std::string asked = "desired amount\n? " + wanted + "\n\f";
   switch (design.verdict) {
-    case RolledPlateVerdict::Accepted:
-      return {overlap + wanted + "\nn\nn\n12\n", asked + "\n\n"};
+    case RolledPlateVerdict::Accepted: return {overlap + wanted + "\nn\nn\n12\n", asked + "\n\n"};
     case RolledPlateVerdict::Fault:
-      return {overlap + wanted + "\nn\n12\n",
-              std::isnan(design.results.capacitance) ? asked : asked + "\n\n"};
+      return {overlap + wanted + "\nn\n12\n", std::isnan(design.results.capacitance) ? asked : asked + "\n\n"};
     default:  // a low wanted capacitance, a roll out of the band
       return {overlap + wanted + "\n0\nn\n12\n", asked};
   }
@@ -366,7 +361,8 @@ TEST(CapacitorRolledCommand, Statuses) {
       {with("--wanted", "0.013"), 65, "TOO MUCH CAPACITANCE REDUCE PLATE AREA, PRESENTLY AT 0.014 UFD.\n"},
       {with("--wanted", "0.017"), 65, "CAPACITANCE TOO LOW INCREASE PLATE AREA, PRESENTLY AT 0.014 UFD.\n"},
       {with_options(with("--length", "1E10"), {"--width", "1E10", "--thickness", "1E-30"}), 65, "Overflow\n"},
-      {with("--length", "0"), 64, "korvex capacitor rolled: --length wants a positive number (IN), not '0'\n" + try_help},
+      {with("--length", "0"), 64,
+       "korvex capacitor rolled: --length wants a positive number (IN), not '0'\n" + try_help},
       {with("--width", "-10"), 64,
        "korvex capacitor rolled: --width wants a positive number (IN), not '-10'\n" + try_help},
       {with("--thickness", ".0625uF"), 64,

@@ -35,10 +35,26 @@ struct CoilCase {
 };
 
 Args coil_args(const CoilCase& c) {
-  Args args = {"coil", "--length", shortest(c.length), "--diameter", shortest(c.diameter), "--gauge", shortest(c.gauge),
-               "--voltage", shortest(c.voltage), "--transformer", c.neon ? "neon" : "pole",
-               c.neon ? "--current" : "--va", shortest(c.rating), "--gap", c.rotary ? "rotary" : "fixed",
-               "--conductor-diameter", shortest(c.conductor), "--spacing", shortest(c.spacing), "--clearance",
+  Args args = {"coil",
+               "--length",
+               shortest(c.length),
+               "--diameter",
+               shortest(c.diameter),
+               "--gauge",
+               shortest(c.gauge),
+               "--voltage",
+               shortest(c.voltage),
+               "--transformer",
+               c.neon ? "neon" : "pole",
+               c.neon ? "--current" : "--va",
+               shortest(c.rating),
+               "--gap",
+               c.rotary ? "rotary" : "fixed",
+               "--conductor-diameter",
+               shortest(c.conductor),
+               "--spacing",
+               shortest(c.spacing),
+               "--clearance",
                shortest(c.clearance)};
   return args;
 }
@@ -107,7 +123,7 @@ const CoilCase kWorked = {20, 5, 24, 15000, true, 60, false, 0.25f, 0.25f, 1};
 TEST(CoilCommand, StepsAreTheirOwnCommands) {
   const CoilCase table[] = {
       kWorked,
-      {20, 5, 24, 10000, true, 30, false, 0.25f, 0.25f, 1},   // the matching's worked transformer
+      {20, 5, 24, 10000, true, 30, false, 0.25f, 0.25f, 1},       // the matching's worked transformer
       {20, 5, 24, 12000, false, 1500, true, 0.375f, 0.5f, 1.5f},  // a pole transformer, a rotary gap
       {30, 8, 22, 15000, true, 120, false, 0.25f, 0.3f, 2},
       {40, 5, 24, 15000, true, 60, false, 0.25f, 0.25f, 1},  // refused by the secondary
@@ -123,9 +139,16 @@ TEST(CoilCommand, StepsAreTheirOwnCommands) {
   };
   for (int i = 0; i < 60; ++i) {
     const float diameter = pick(3, 12);
-    const CoilCase c{pick(diameter * 1.3f, diameter * 4.4f), diameter, static_cast<float>(2 * (5 + random() % 11)),
-                     pick(5000, 20000), unit(random) < 0.6f, pick(20, 120), unit(random) < 0.3f, pick(0.1f, 0.5f),
-                     pick(0.25f, 1), pick(0.5f, 3)};
+    const CoilCase c{pick(diameter * 1.3f, diameter * 4.4f),
+                     diameter,
+                     static_cast<float>(2 * (5 + random() % 11)),
+                     pick(5000, 20000),
+                     unit(random) < 0.6f,
+                     pick(20, 120),
+                     unit(random) < 0.3f,
+                     pick(0.1f, 0.5f),
+                     pick(0.25f, 1),
+                     pick(0.5f, 3)};
     CoilCase chosen = c;
     if (!chosen.neon) chosen.rating = pick(500, 5000);
     expect_steps_are_their_commands(chosen);
@@ -143,14 +166,25 @@ TEST(CoilCommand, ARefusalNamesTheStepAndKeepsTheStepsThatDoNotDependOnIt) {
   };
   const Case cases[] = {
       // The transformer, its gaps and the spark need nothing of the secondary.
-      {{40, 5, 24, 15000, true, 60, false, 0.25f, 0.25f, 1}, "secondary:aspect-ratio-too-high",
-       "ASPECT RATIO (L/D) TOO HIGH, (EXCEEDS 4.5-1)\nSUGGEST L/D RATIO BETWEEN 2-1 AND 4-1\n", "secondary",
-       {"matching", "series_gaps", "spark"}, {"terminal", "primary"}},
+      {{40, 5, 24, 15000, true, 60, false, 0.25f, 0.25f, 1},
+       "secondary:aspect-ratio-too-high",
+       "ASPECT RATIO (L/D) TOO HIGH, (EXCEEDS 4.5-1)\nSUGGEST L/D RATIO BETWEEN 2-1 AND 4-1\n",
+       "secondary",
+       {"matching", "series_gaps", "spark"},
+       {"terminal", "primary"}},
       // The primary's capacitor and the spark's power come from the transformer.
-      {{20, 5, 24, 4000, true, 60, false, 0.25f, 0.25f, 1}, "matching:voltage-too-low",
-       "VOLTAGE MUST BE 5000 OR GREATER\n", "matching", {"secondary", "terminal"}, {"series_gaps", "primary", "spark"}},
-      {{20, 5, 24, 15000, true, 60, false, 0.25f, 2, 1}, "primary:spacing-out-of-range",
-       "SPACING LIMITS SHOULD BE BETWEEN .25 AND 1 INCH.\n", "primary", {"secondary", "matching", "spark"}, {}},
+      {{20, 5, 24, 4000, true, 60, false, 0.25f, 0.25f, 1},
+       "matching:voltage-too-low",
+       "VOLTAGE MUST BE 5000 OR GREATER\n",
+       "matching",
+       {"secondary", "terminal"},
+       {"series_gaps", "primary", "spark"}},
+      {{20, 5, 24, 15000, true, 60, false, 0.25f, 2, 1},
+       "primary:spacing-out-of-range",
+       "SPACING LIMITS SHOULD BE BETWEEN .25 AND 1 INCH.\n",
+       "primary",
+       {"secondary", "matching", "spark"},
+       {}},
   };
   for (const Case& c : cases) {
     TemporaryDirectory dir;
@@ -187,7 +221,8 @@ TEST(CoilCommand, MeasuredFrequencyAndStreamers) {
   const Json& running = coil["primary_running"];
   EXPECT_LT(running["inputs"]["frequency"].get<float>(), 220.f);
   EXPECT_EQ(running, run_json(step_args({"primary"}, running["inputs"])));
-  EXPECT_GE(running["results"]["tap_after_turn"].get<float>(), coil["primary"]["results"]["tap_after_turn"].get<float>());
+  EXPECT_GE(running["results"]["tap_after_turn"].get<float>(),
+            coil["primary"]["results"]["tap_after_turn"].get<float>());
   EXPECT_EQ(coil["spark"]["spark_length_min_in"].get<float>(), 12.f);  // 900 W: the 700 W row
 }
 
@@ -197,9 +232,11 @@ TEST(CoilCommand, TextHoldsEachCommandsRowsInOrder) {
   ASSERT_EQ(coil.status, 0);
   const Json json = run_json(coil_args(kWorked));
   std::size_t at = 0;
-  for (const auto& [key, command] : std::vector<std::pair<std::string, std::vector<std::string>>>{
-           {"secondary", {"secondary"}}, {"matching", {"matching"}}, {"series_gaps", {"series-gaps"}},
-           {"primary", {"primary"}}}) {
+  for (const auto& [key, command] :
+       std::vector<std::pair<std::string, std::vector<std::string>>>{{"secondary", {"secondary"}},
+                                                                     {"matching", {"matching"}},
+                                                                     {"series_gaps", {"series-gaps"}},
+                                                                     {"primary", {"primary"}}}) {
     const ProcessRun own = run_korvex_in_process(step_args(command, json[key]["inputs"]), dir.path());
     const std::size_t found = coil.out.find(own.out, at);
     EXPECT_NE(found, std::string::npos) << key;
@@ -354,10 +391,14 @@ TEST(CoilCommand, TheTunedFrequencyIsNamedEverywhere) {
     const char* title;
   };
   const Case cases[] = {
-      {{}, "Secondary: 888.8889 turns of 22 gauge wire, 205.5278 Khz. with its terminal\n",
-       "THE PRIMARY IS TUNED TO 205.5278 KHZ.\r\n", "-turn primary tuned to 205.5278 kHz, "},
-      {{"--measured-frequency", "212"}, "Secondary: 888.8889 turns of 22 gauge wire, 212 Khz. measured with its terminal\n",
-       "THE PRIMARY IS TUNED TO 212 KHZ. (MEASURED)\r\n", "-turn primary tuned to 212 kHz (measured), "},
+      {{},
+       "Secondary: 888.8889 turns of 22 gauge wire, 205.5278 Khz. with its terminal\n",
+       "THE PRIMARY IS TUNED TO 205.5278 KHZ.\r\n",
+       "-turn primary tuned to 205.5278 kHz, "},
+      {{"--measured-frequency", "212"},
+       "Secondary: 888.8889 turns of 22 gauge wire, 212 Khz. measured with its terminal\n",
+       "THE PRIMARY IS TUNED TO 212 KHZ. (MEASURED)\r\n",
+       "-turn primary tuned to 212 kHz (measured), "},
   };
   for (const Case& c : cases) {
     TemporaryDirectory dir;

@@ -28,8 +28,7 @@ TEST(CommandLineWords, TheWrongWordIsNamed) {
   };
   const Case cases[] = {
       // The value 0.25 stands earlier too, as --conductor-diameter's.
-      {with(primary, {"--spacin", "0.25"}),
-       "korvex primary: unknown option '--spacin' (did you mean '--spacing'?)"},
+      {with(primary, {"--spacin", "0.25"}), "korvex primary: unknown option '--spacin' (did you mean '--spacing'?)"},
       {with(primary, {"0.25", "--spacin"}), "korvex primary: unexpected argument '0.25'"},
       // A word with blanks in it, which the number rules allow in a value.
       {{"secondary", "--length", "1 0", "--diameter", "5", "--gauge", "24", "1 0"},

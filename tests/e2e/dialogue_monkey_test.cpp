@@ -24,12 +24,24 @@ namespace korvex::testing {
 namespace {
 
 const char* const kSectionTitles[] = {
-    "SECONDARY COIL DESIGN",      "TRANSFORMER/CAPACITOR MATCHING", "MULTIPLE SERIES GAP DESIGN",
-    "CAPACITOR CONSTRUCTION",     "FLAT SPIRAL PRIMARY",            "Program information",
-    "TOROID REFERENCE CHART",     "ROTARY GAP CALCULATIONS",        "SPHERE TERMINAL",
-    "FORMULAS + WIRE CHART",      "SPARK LENGTH VRS POWER",         "SELENOID COIL INDUCTANCE",
-    "Spiral coil inductance",     "BASIC OHMS LAW",                 "ENAMELED WIRE CHART",
-    "RESONATE FREQUENCY",         "FLAT PLATE CAPACITOR",           "ROLLED CAPACITOR",
+    "SECONDARY COIL DESIGN",
+    "TRANSFORMER/CAPACITOR MATCHING",
+    "MULTIPLE SERIES GAP DESIGN",
+    "CAPACITOR CONSTRUCTION",
+    "FLAT SPIRAL PRIMARY",
+    "Program information",
+    "TOROID REFERENCE CHART",
+    "ROTARY GAP CALCULATIONS",
+    "SPHERE TERMINAL",
+    "FORMULAS + WIRE CHART",
+    "SPARK LENGTH VRS POWER",
+    "SELENOID COIL INDUCTANCE",
+    "Spiral coil inductance",
+    "BASIC OHMS LAW",
+    "ENAMELED WIRE CHART",
+    "RESONATE FREQUENCY",
+    "FLAT PLATE CAPACITOR",
+    "ROLLED CAPACITOR",
 };
 
 const char* const kFaults[] = {"Overflow", "Division by zero"};
@@ -50,8 +62,8 @@ class Monkey {
       // The scripted session, changed here and there and cut anywhere.
       const std::size_t rate = 4 + below(30);
       for (const std::string& scripted : script) {
-        if (chance(rate)) continue;                    // dropped
-        if (chance(rate)) lines.push_back(line());     // an extra line
+        if (chance(rate)) continue;                 // dropped
+        if (chance(rate)) lines.push_back(line());  // an extra line
         lines.push_back(chance(rate) ? line() : scripted);
       }
       if (chance(2)) lines.resize(below(lines.size() + 1));
@@ -71,10 +83,10 @@ class Monkey {
   }
 
   std::string number() {
-    static const char* const kFixed[] = {"0",     "-0",    "1E38",   "-1E38",   "3.4E38", "-3.4E38", "1E-38",
-                                         "-1E-38", "1E-45", "2.5",    "-2.5",    "0.5",    "11.5",    "12.5",
-                                         ".001",  "1E-4",  "255",    "256",     "-1",     "65536",   "1D3",
-                                         "&H1F",  "&O17",  "1.5E+5", "99999999", ".5E-40", "3.4028236E38"};
+    static const char* const kFixed[] = {"0",      "-0",    "1E38",   "-1E38",    "3.4E38", "-3.4E38",     "1E-38",
+                                         "-1E-38", "1E-45", "2.5",    "-2.5",     "0.5",    "11.5",        "12.5",
+                                         ".001",   "1E-4",  "255",    "256",      "-1",     "65536",       "1D3",
+                                         "&H1F",   "&O17",  "1.5E+5", "99999999", ".5E-40", "3.4028236E38"};
     switch (below(5)) {
       case 0: return pick(kFixed);
       case 1: return std::to_string(static_cast<int>(below(13)));  // a menu choice
@@ -91,9 +103,9 @@ class Monkey {
   }
 
   std::string text() {
-    static const char* const kWords[] = {"y",      "n",     "Y",     "N",   "yes",  "\"y\"", "\"Y",  " y ",
-                                         "abc",    "1,2",   "\"a,b\"", "12x", "--5",  "1e",    "+",    ".",
-                                         "E5",     "\"",    "\t",    "y,n", "1 2",  "&",     "&H",   "D"};
+    static const char* const kWords[] = {"y",   "n",   "Y",       "N",   "yes", "\"y\"", "\"Y", " y ",
+                                         "abc", "1,2", "\"a,b\"", "12x", "--5", "1e",    "+",   ".",
+                                         "E5",  "\"",  "\t",      "y,n", "1 2", "&",     "&H",  "D"};
     if (!chance(4)) return pick(kWords);
     // A long line, over the 255 characters the input line takes.
     const std::string alphabet = letters_ ? "abcdefghijklmnopqrstuvwxyz0123456789 .,-+E\"" : "0123456789 .,-+E\"";

@@ -94,7 +94,8 @@ TEST(DrawingCommand, ARefusedDesignLeavesNoFile) {
       {"secondary", "--length", "20", "--diameter", "5", "--gauge", "10", "--drawing", "coil.svg", "--tiles", "a4"},
       dir.path());
   EXPECT_EQ(run.status, 65);
-  EXPECT_EQ(refusal_message(run.err), "LESS THAN 350 TURNS, USE SMALLER WIRE OR ADJUST FORM SIZE, SUGGEST BETWEEN 500 AND 800 TURNS.\n");
+  EXPECT_EQ(refusal_message(run.err),
+            "LESS THAN 350 TURNS, USE SMALLER WIRE OR ADJUST FORM SIZE, SUGGEST BETWEEN 500 AND 800 TURNS.\n");
   EXPECT_TRUE(left_in(dir.path()).empty());
 }
 
@@ -132,8 +133,8 @@ TEST(DrawingCommand, WriteFailuresAreStatus74WithTheReason) {
 // the way is clear the new set is whole and nothing of the old one is left.
 TEST(DrawingCommand, PagesAreWrittenAllOrNoneOverAnOlderSet) {
   TemporaryDirectory dir;
-  const std::vector<std::string> older{"secondary", "--length", "30", "--diameter", "8", "--gauge", "16",
-                                       "--drawing", "coil.svg", "--tiles", "letter"};
+  const std::vector<std::string> older{"secondary", "--length",  "30",       "--diameter", "8",     "--gauge",
+                                       "16",        "--drawing", "coil.svg", "--tiles",    "letter"};
   ASSERT_EQ(run_korvex_command(older, dir.path()).status, 0);
   std::filesystem::remove(dir.path() + "/coil-2.svg");
   std::filesystem::create_directory(dir.path() + "/coil-2.svg");

@@ -51,14 +51,15 @@ TEST(EndOfInput, AfterEveryLineOfASessionThroughEverySection) {
   const Outcome full = run_lines(lines, lines.size());
   ASSERT_EQ(full.run.status, 0) << full.run.err;
   // Every main-menu choice was taken, and each section with a sheet printed it.
-  for (const char* title : {"SECONDARY COIL DESIGN", "TRANSFORMER/CAPACITOR MATCHING", "MULTIPLE SERIES GAP DESIGN",
-                            "FLAT PLATE CAPACITOR", "ROLLED CAPACITOR", "FLAT SPIRAL PRIMARY", "Program information",
-                            "TOROID REFERENCE CHART", "ROTARY GAP CALCULATIONS", "SPHERE TERMINAL", "FORMULAS + WIRE CHART",
-                            "SPARK LENGTH VRS POWER"}) {
+  for (const char* title :
+       {"SECONDARY COIL DESIGN", "TRANSFORMER/CAPACITOR MATCHING", "MULTIPLE SERIES GAP DESIGN", "FLAT PLATE CAPACITOR",
+        "ROLLED CAPACITOR", "FLAT SPIRAL PRIMARY", "Program information", "TOROID REFERENCE CHART",
+        "ROTARY GAP CALCULATIONS", "SPHERE TERMINAL", "FORMULAS + WIRE CHART", "SPARK LENGTH VRS POWER"}) {
     EXPECT_NE(full.run.out.find(title), std::string::npos) << title;
   }
-  for (const char* sheet : {"THE SECONDARY COIL SPECIFICATIONS", "TRANSFORMER/CAPACITOR MATCHING", "SERIES GAP SPECIFICATIONS",
-                            "OIL FILLED FLAT PLATE", "OIL FILLED ROLLED", "PRIMARY COIL/CIRCUIT"}) {
+  for (const char* sheet :
+       {"THE SECONDARY COIL SPECIFICATIONS", "TRANSFORMER/CAPACITOR MATCHING", "SERIES GAP SPECIFICATIONS",
+        "OIL FILLED FLAT PLATE", "OIL FILLED ROLLED", "PRIMARY COIL/CIRCUIT"}) {
     EXPECT_NE(full.printed.find(sheet), std::string::npos) << sheet;
   }
 

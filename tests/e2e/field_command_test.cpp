@@ -30,8 +30,9 @@ ProcessRun run_korvex_command(const std::string& line) {
 }
 
 const std::string kSecondary = "secondary --length 20 --diameter 5 --gauge 24";
-const std::string kCoil = "coil --length 20 --diameter 5 --gauge 24 --voltage 15000 --transformer neon --current 60 "
-                          "--capacitance 0.02 --conductor-diameter .25 --spacing .25 --clearance .5";
+const std::string kCoil =
+    "coil --length 20 --diameter 5 --gauge 24 --voltage 15000 --transformer neon --current 60 "
+    "--capacitance 0.02 --conductor-diameter .25 --spacing .25 --clearance .5";
 
 TEST(FieldCommand, FormulaOutputComesFirstUnchanged) {
   const ProcessRun formula = run_korvex_command(kSecondary);

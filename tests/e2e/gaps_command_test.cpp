@@ -38,9 +38,8 @@ float rounded(float value, int decimals) {
 // JSON holds the design's values: every result as the working value itself
 // (null where the chain stopped), the verdict key and the section's message.
 template <class Design>
-void expect_json_holds(std::vector<std::string> args, const Design& design,
-                       std::span<const ResultField<Design>> fields, std::string_view verdict_key,
-                       const VerdictMessage& message, bool accepted) {
+void expect_json_holds(std::vector<std::string> args, const Design& design, std::span<const ResultField<Design>> fields,
+                       std::string_view verdict_key, const VerdictMessage& message, bool accepted) {
   TemporaryDirectory dir;
   args.push_back("--json");
   const ProcessRun run = run_korvex_in_process(args, dir.path());
@@ -66,9 +65,9 @@ void expect_json_holds(std::vector<std::string> args, const Design& design,
 struct Matching {
   float volts;
   bool rotary;
-  bool fast;   ///< only for a rotary gap
+  bool fast;  ///< only for a rotary gap
   bool neon;
-  float rating;  ///< milliamperes for neon, V.A. for pole
+  float rating;           ///< milliamperes for neon, V.A. for pole
   bool gap_given = true;  ///< a fixed gap may be left to the default
 };
 
@@ -81,7 +80,8 @@ std::vector<std::string> args_of(const Matching& m) {
   std::vector<std::string> args{"matching", "--voltage", text_of(m.volts)};
   if (m.rotary || m.gap_given) args.insert(args.end(), {"--gap", m.rotary ? "rotary" : "fixed"});
   if (m.rotary && m.fast) args.push_back("--fast-breaks");
-  args.insert(args.end(), {"--transformer", m.neon ? "neon" : "pole", m.neon ? "--current" : "--va", text_of(m.rating)});
+  args.insert(args.end(),
+              {"--transformer", m.neon ? "neon" : "pole", m.neon ? "--current" : "--va", text_of(m.rating)});
   return args;
 }
 
@@ -115,19 +115,19 @@ void expect_same_rows(const Matching& m) {
 
 TEST(MatchingCommand, RowsAreTheDialoguesRows) {
   const Matching table[] = {
-      {10000, false, false, true, 30},           // the worked example
-      {10000, false, false, true, 30, false},    // the fixed gap by default
-      {10000, true, true, true, 30},             // a fast rotary gap: 0.8 of the capacitance
-      {10000, true, false, true, 30},            // a slow rotary gap
-      {10000, true, true, false, 1000},          // pole: the short-period power first
-      {5000, false, false, true, 15},            // the least voltage and current
-      {50000, false, false, true, 15},           // the most voltage
-      {4999, false, false, true, 30},            // voltage too low
-      {50001, false, false, true, 30},           // voltage too high
-      {10000, false, false, true, 14.9f},        // current too low
-      {5000, false, false, false, 100000},       // 10 uF or more: "%" before the field
-      {5000, false, false, false, 2e38f},        // the watts overflow
-      {5000, false, false, false, 1e-40f},       // the impedance overflows after the watts
+      {10000, false, false, true, 30},         // the worked example
+      {10000, false, false, true, 30, false},  // the fixed gap by default
+      {10000, true, true, true, 30},           // a fast rotary gap: 0.8 of the capacitance
+      {10000, true, false, true, 30},          // a slow rotary gap
+      {10000, true, true, false, 1000},        // pole: the short-period power first
+      {5000, false, false, true, 15},          // the least voltage and current
+      {50000, false, false, true, 15},         // the most voltage
+      {4999, false, false, true, 30},          // voltage too low
+      {50001, false, false, true, 30},         // voltage too high
+      {10000, false, false, true, 14.9f},      // current too low
+      {5000, false, false, false, 100000},     // 10 uF or more: "%" before the field
+      {5000, false, false, false, 2e38f},      // the watts overflow
+      {5000, false, false, false, 1e-40f},     // the impedance overflows after the watts
   };
   for (const Matching& m : table) expect_same_rows(m);
 
@@ -145,7 +145,7 @@ TEST(MatchingCommand, RowsAreTheDialoguesRows) {
 
 TEST(MatchingCommand, JsonHoldsTheDesignsValues) {
   const Matching table[] = {
-      {10000, false, false, true, 30}, {12000, true, true, false, 1500}, {4999, false, false, true, 30},
+      {10000, false, false, true, 30},    {12000, true, true, false, 1500},    {4999, false, false, true, 30},
       {10000, false, false, true, 14.9f}, {5000, false, false, false, 1e-40f},
   };
   for (const Matching& m : table) {
@@ -221,21 +221,20 @@ void expect_same_break_rate_rows(float rpm, float electrodes) {
     input += count + "\n";
     anchor = "Enter number of rotating electrodes\n? " + count + "\n";
   }
-  const bool asked_again =
-      design.verdict != RotaryGapVerdict::Accepted && design.verdict != RotaryGapVerdict::Fault;
+  const bool asked_again = design.verdict != RotaryGapVerdict::Accepted && design.verdict != RotaryGapVerdict::Fault;
   expect_command_matches_dialogue(break_rate_args(rpm, electrodes), input + (asked_again ? "0\n" : "") + "n\n12\n",
                                   anchor);
 }
 
 TEST(BreakRateCommand, RowsAreTheDialoguesRows) {
   const float table[][2] = {
-      {3600, 8},    // 480 breaks per second
-      {1800, 4},    // 120 exactly: accepted
-      {1800, 3},    // 90: too low
-      {1800, 0},    // no electrodes: too low
-      {6000, 20},   // the fastest rotor, 2000 exactly
-      {6000, 21},   // too high
-      {6001, 8},    // the rotor too fast
+      {3600, 8},      // 480 breaks per second
+      {1800, 4},      // 120 exactly: accepted
+      {1800, 3},      // 90: too low
+      {1800, 0},      // no electrodes: too low
+      {6000, 20},     // the fastest rotor, 2000 exactly
+      {6000, 21},     // too high
+      {6001, 8},      // the rotor too fast
       {6000, 1e38f},  // the break rate overflows
   };
   for (const auto& row : table) expect_same_break_rate_rows(row[0], row[1]);
@@ -273,21 +272,20 @@ void expect_same_electrode_speed_rows(float diameter, float rpm) {
     input += speed + "\n";
     anchor = "Enter rotor speed in R.P.M.\n? " + speed + "\n";
   }
-  const bool asked_again =
-      design.verdict != RotaryGapVerdict::Accepted && design.verdict != RotaryGapVerdict::Fault;
-  expect_command_matches_dialogue(electrode_speed_args(diameter, rpm),
-                                  input + (asked_again ? "0\n" : "") + "n\n12\n", anchor);
+  const bool asked_again = design.verdict != RotaryGapVerdict::Accepted && design.verdict != RotaryGapVerdict::Fault;
+  expect_command_matches_dialogue(electrode_speed_args(diameter, rpm), input + (asked_again ? "0\n" : "") + "n\n12\n",
+                                  anchor);
 }
 
 TEST(ElectrodeSpeedCommand, RowsAreTheDialoguesRows) {
   const float table[][2] = {
-      {12, 3600},      // 188.4 feet per second, about 128.51 mph
-      {14, 3600},      // about 149.93 mph: shown
-      {15, 3600},      // about 160.64 mph: too fast
-      {10, 6000},      // the fastest rotor
-      {10, 6001},      // the rotor too fast
-      {1e38f, 3600},   // the circumference overflows at once
-      {1e37f, 6000},   // the speed overflows
+      {12, 3600},     // 188.4 feet per second, about 128.51 mph
+      {14, 3600},     // about 149.93 mph: shown
+      {15, 3600},     // about 160.64 mph: too fast
+      {10, 6000},     // the fastest rotor
+      {10, 6001},     // the rotor too fast
+      {1e38f, 3600},  // the circumference overflows at once
+      {1e37f, 6000},  // the speed overflows
   };
   for (const auto& row : table) expect_same_electrode_speed_rows(row[0], row[1]);
   std::mt19937 random(20261234);
@@ -321,92 +319,126 @@ TEST(GapCommands, Statuses) {
   const StatusCase cases[] = {
       // matching: every verdict, then the command line's mistakes.
       {{"matching", "--voltage", "10000", "--transformer", "neon", "--current", "30"}, 0, ""},
-      {{"matching", "--voltage", "4999", "--transformer", "neon", "--current", "30"}, 65,
+      {{"matching", "--voltage", "4999", "--transformer", "neon", "--current", "30"},
+       65,
        "VOLTAGE MUST BE 5000 OR GREATER\n"},
-      {{"matching", "--voltage", "50001", "--transformer", "neon", "--current", "30"}, 65,
+      {{"matching", "--voltage", "50001", "--transformer", "neon", "--current", "30"},
+       65,
        "MUST BE LESS THAN 50000 VOLTS !!!\n"},
-      {{"matching", "--voltage", "10000", "--transformer", "neon", "--current", "14.9"}, 65,
+      {{"matching", "--voltage", "10000", "--transformer", "neon", "--current", "14.9"},
+       65,
        "NOT ENOUGH CURRENT FOR TESLA COIL WORK, THIS PROGRAM REQUIRES AT LEAST 15 MA.\n"},
       {{"matching", "--voltage", "5000", "--transformer", "pole", "--va", "2E38"}, 65, "Overflow\n"},
-      {{"matching", "--voltage", "0", "--transformer", "neon", "--current", "30"}, 64,
+      {{"matching", "--voltage", "0", "--transformer", "neon", "--current", "30"},
+       64,
        usage("matching", "--voltage wants a positive number (V), not '0'")},
-      {{"matching", "--voltage", "10000", "--transformer", "pole", "--va", "-500"}, 64,
+      {{"matching", "--voltage", "10000", "--transformer", "pole", "--va", "-500"},
+       64,
        usage("matching", "--va wants a positive number (VA), not '-500'")},
-      {{"matching", "--voltage", "10000", "--transformer", "neon", "--current", "3O"}, 64,
+      {{"matching", "--voltage", "10000", "--transformer", "neon", "--current", "3O"},
+       64,
        usage("matching", "--current takes a current (mA, A): '3O'")},
-      {{"matching", "--voltage", "10000", "--current", "30"}, 64,
+      {{"matching", "--voltage", "10000", "--current", "30"},
+       64,
        usage("matching", "missing --transformer (one of neon or pole)")},
-      {{"matching", "--voltage", "10000", "--transformer", "neon"}, 64,
+      {{"matching", "--voltage", "10000", "--transformer", "neon"},
+       64,
        usage("matching", "missing --current MA (maximum secondary current)")},
-      {{"matching", "--voltage", "10000", "--transformer", "pole"}, 64,
+      {{"matching", "--voltage", "10000", "--transformer", "pole"},
+       64,
        usage("matching", "missing --va VA (continuous V.A. rating)")},
-      {{"matching", "--voltage", "10000", "--transformer", "pole", "--current", "30"}, 64,
+      {{"matching", "--voltage", "10000", "--transformer", "pole", "--current", "30"},
+       64,
        usage("matching", "--current goes with --transformer neon, not pole")},
-      {{"matching", "--voltage", "10000", "--transformer", "neon", "--current", "30", "--va", "500"}, 64,
+      {{"matching", "--voltage", "10000", "--transformer", "neon", "--current", "30", "--va", "500"},
+       64,
        usage("matching", "--va goes with --transformer pole, not neon")},
-      {{"matching", "--voltage", "10000", "--fast-breaks", "--transformer", "neon", "--current", "30"}, 64,
+      {{"matching", "--voltage", "10000", "--fast-breaks", "--transformer", "neon", "--current", "30"},
+       64,
        usage("matching", "--fast-breaks goes with --gap rotary, not fixed")},
       {{"matching", "--voltage", "10000", "--gap", "fixed", "--fast-breaks", "--transformer", "neon", "--current",
         "30"},
-       64, usage("matching", "--fast-breaks goes with --gap rotary, not fixed")},
+       64,
+       usage("matching", "--fast-breaks goes with --gap rotary, not fixed")},
       // A flag said no is as good as left out.
       {{"matching", "--voltage", "10000", "--fast-breaks=false", "--transformer", "neon", "--current", "30"}, 0, ""},
       {{"matching", "--voltage", "10000", "--gap", "rotary", "--fast-breaks=maybe", "--transformer", "neon",
         "--current", "30"},
-       64, usage("matching", "--fast-breaks wants no value (or =true, =false)")},
-      {{"matching", "--voltage", "10000", "--gap", "sparky", "--transformer", "neon", "--current", "30"}, 64,
+       64,
+       usage("matching", "--fast-breaks wants no value (or =true, =false)")},
+      {{"matching", "--voltage", "10000", "--gap", "sparky", "--transformer", "neon", "--current", "30"},
+       64,
        usage("matching", "--gap wants one of rotary or fixed, not 'sparky'")},
-      {{"matching", "--voltage", "10000", "--transformer", "neon", "--current", "30", "--ohms", "5"}, 64,
+      {{"matching", "--voltage", "10000", "--transformer", "neon", "--current", "30", "--ohms", "5"},
+       64,
        usage("matching", "unknown option '--ohms'")},
       // series-gaps
       {{"series-gaps", "--voltage", "15000"}, 0, ""},
       {{"series-gaps", "--voltage", "4999"}, 65, "MUST BE 5000 VOLTS OR GREATER\n"},
       {{"series-gaps", "--voltage", "50001"}, 65, "MUST BE LESS THAN 50000 VOLTS !!!\n"},
       {{"series-gaps", "--voltage", "0"}, 64, usage("series-gaps", "--voltage wants a positive number (V), not '0'")},
-      {{"series-gaps", "--voltage", "-15000"}, 64,
+      {{"series-gaps", "--voltage", "-15000"},
+       64,
        usage("series-gaps", "--voltage wants a positive number (V), not '-15000'")},
       {{"series-gaps", "--voltage", "15kVA"}, 64, usage("series-gaps", "--voltage takes a voltage (V, kV): '15kVA'")},
       {{"series-gaps"}, 64, usage("series-gaps", "missing --voltage V (transformer R.M.S. secondary voltage)")},
       {{"series-gaps", "--voltage", "15000", "--gaps", "8"}, 64, usage("series-gaps", "unknown option '--gaps'")},
       // rotary-gap break-rate
       {{"rotary-gap", "break-rate", "--rpm", "3600", "--electrodes", "8"}, 0, ""},
-      {{"rotary-gap", "break-rate", "--rpm", "6001", "--electrodes", "8"}, 65,
+      {{"rotary-gap", "break-rate", "--rpm", "6001", "--electrodes", "8"},
+       65,
        "DANGER! EXCESSIVE ROTOR SPEED - EXCEEDS 6000 RPM\n"},
-      {{"rotary-gap", "break-rate", "--rpm", "6000", "--electrodes", "21"}, 65,
+      {{"rotary-gap", "break-rate", "--rpm", "6000", "--electrodes", "21"},
+       65,
        "BREAK RATE TOO HIGH - EXCEEDS 2000 BPS\n"},
-      {{"rotary-gap", "break-rate", "--rpm", "1800", "--electrodes", "0"}, 65,
+      {{"rotary-gap", "break-rate", "--rpm", "1800", "--electrodes", "0"},
+       65,
        "BREAK RATE TOO LOW - LESS THAN 120 BPS\n"},
       {{"rotary-gap", "break-rate", "--rpm", "6000", "--electrodes", "1E38"}, 65, "Overflow\n"},
-      {{"rotary-gap", "break-rate", "--rpm", "0", "--electrodes", "8"}, 64,
+      {{"rotary-gap", "break-rate", "--rpm", "0", "--electrodes", "8"},
+       64,
        usage("rotary-gap break-rate", "--rpm wants a positive number (RPM), not '0'")},
-      {{"rotary-gap", "break-rate", "--rpm", "3600", "--electrodes", "-8"}, 64,
+      {{"rotary-gap", "break-rate", "--rpm", "3600", "--electrodes", "-8"},
+       64,
        usage("rotary-gap break-rate", "--electrodes wants a number not below 0, not '-8'")},
-      {{"rotary-gap", "break-rate", "--rpm", "fast", "--electrodes", "8"}, 64,
+      {{"rotary-gap", "break-rate", "--rpm", "fast", "--electrodes", "8"},
+       64,
        usage("rotary-gap break-rate", "--rpm wants a positive number (RPM): 'fast' is not a number")},
-      {{"rotary-gap", "break-rate", "--rpm", "3600"}, 64,
+      {{"rotary-gap", "break-rate", "--rpm", "3600"},
+       64,
        usage("rotary-gap break-rate", "missing --electrodes N (number of rotating electrodes)")},
-      {{"rotary-gap", "break-rate", "--rpm", "3600", "--electrodes", "8", "--diameter", "12"}, 64,
+      {{"rotary-gap", "break-rate", "--rpm", "3600", "--electrodes", "8", "--diameter", "12"},
+       64,
        usage("rotary-gap break-rate", "unknown option '--diameter'")},
       // rotary-gap electrode-speed
       {{"rotary-gap", "electrode-speed", "--diameter", "12", "--rpm", "3600"}, 0, ""},
-      {{"rotary-gap", "electrode-speed", "--diameter", "12", "--rpm", "6001"}, 65,
+      {{"rotary-gap", "electrode-speed", "--diameter", "12", "--rpm", "6001"},
+       65,
        "DANGER! EXCESSIVE ROTOR SPEED - EXCEEDS 6000 RPM\n"},
-      {{"rotary-gap", "electrode-speed", "--diameter", "15", "--rpm", "3600"}, 65,
+      {{"rotary-gap", "electrode-speed", "--diameter", "15", "--rpm", "3600"},
+       65,
        "DANGER! EXCESSIVE ELECTRODE SPEED - EXCEEDS 150 MPH\n"},
       {{"rotary-gap", "electrode-speed", "--diameter", "1E38", "--rpm", "3600"}, 65, "Overflow\n"},
-      {{"rotary-gap", "electrode-speed", "--diameter", "0", "--rpm", "3600"}, 64,
+      {{"rotary-gap", "electrode-speed", "--diameter", "0", "--rpm", "3600"},
+       64,
        usage("rotary-gap electrode-speed", "--diameter wants a positive number (IN), not '0'")},
-      {{"rotary-gap", "electrode-speed", "--diameter", "-12", "--rpm", "3600"}, 64,
+      {{"rotary-gap", "electrode-speed", "--diameter", "-12", "--rpm", "3600"},
+       64,
        usage("rotary-gap electrode-speed", "--diameter wants a positive number (IN), not '-12'")},
-      {{"rotary-gap", "electrode-speed", "--diameter", "12", "--rpm", "0"}, 64,
+      {{"rotary-gap", "electrode-speed", "--diameter", "12", "--rpm", "0"},
+       64,
        usage("rotary-gap electrode-speed", "--rpm wants a positive number (RPM), not '0'")},
-      {{"rotary-gap", "electrode-speed", "--diameter", "12rpm", "--rpm", "3600"}, 64,
+      {{"rotary-gap", "electrode-speed", "--diameter", "12rpm", "--rpm", "3600"},
+       64,
        usage("rotary-gap electrode-speed", "--diameter takes a length (in, ft, mm, cm, m): '12rpm'")},
-      {{"rotary-gap", "electrode-speed", "--rpm", "3600"}, 64,
+      {{"rotary-gap", "electrode-speed", "--rpm", "3600"},
+       64,
        usage("rotary-gap electrode-speed", "missing --diameter IN (rotor electrode pattern diameter)")},
-      {{"rotary-gap", "electrode-speed", "--diameter", "12", "--rpm", "3600", "--electrodes", "8"}, 64,
+      {{"rotary-gap", "electrode-speed", "--diameter", "12", "--rpm", "3600", "--electrodes", "8"},
+       64,
        usage("rotary-gap electrode-speed", "unknown option '--electrodes'")},
-      {{"rotary-gap", "spin-rate"}, 64,
+      {{"rotary-gap", "spin-rate"},
+       64,
        "korvex: rotary-gap: unknown calculation 'spin-rate' (one of break-rate, electrode-speed)\n"
        "Try 'korvex --help'\n"},
   };
@@ -455,7 +487,8 @@ TEST(GapCommands, PrintSendsTheDialoguesSheet) {
   const Case cases[] = {
       {{"matching", "--voltage", "12000", "--gap", "rotary", "--fast-breaks", "--transformer", "pole", "--va", "1500"},
        "2\n12000\n1\ny\n2\n1500\ny\nn\n12\n"},
-      {{"matching", "--voltage", "10000", "--transformer", "neon", "--current", "30"}, "2\n10000\n2\n1\n30\ny\nn\n12\n"},
+      {{"matching", "--voltage", "10000", "--transformer", "neon", "--current", "30"},
+       "2\n10000\n2\n1\n30\ny\nn\n12\n"},
       {{"series-gaps", "--voltage", "15000"}, "3\n15000\ny\nn\n12\n"},
   };
   for (const Case& c : cases) {

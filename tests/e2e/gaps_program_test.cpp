@@ -50,19 +50,18 @@ const std::string kMatching = "\f\n" + testing::at_column(23, "TRANSFORMER/CAPAC
 const std::string kSeries = "\f\n" + testing::at_column(25, "MULTIPLE SERIES GAP DESIGN") + "\n";
 const std::string kRotary = "\f\n" + testing::at_column(27, "ROTARY GAP CALCULATIONS") + "\n";
 
-INSTANTIATE_TEST_SUITE_P(
-    Choices, GapSectionsFromTheMainMenu,
-    ::testing::Values(MenuCase{"2", kMatching, "0\nn\n"}, MenuCase{"1.5", kMatching, "0\nn\n"},
-                      MenuCase{"2.5", kMatching, "0\nn\n"}, MenuCase{"3", kSeries, "0\nn\n"},
-                      MenuCase{"2.6", kSeries, "0\nn\n"}, MenuCase{"8", kRotary, "0\nn\n"},
-                      MenuCase{"7.5", kRotary, "0\nn\n"}, MenuCase{"8.4", kRotary, "0\nn\n"}),
-    [](const auto& test_case) {
-      std::string name = std::string("choice_") + test_case.param.choice;
-      for (char& ch : name) {
-        if (ch == '.') ch = '_';
-      }
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Choices, GapSectionsFromTheMainMenu,
+                         ::testing::Values(MenuCase{"2", kMatching, "0\nn\n"}, MenuCase{"1.5", kMatching, "0\nn\n"},
+                                           MenuCase{"2.5", kMatching, "0\nn\n"}, MenuCase{"3", kSeries, "0\nn\n"},
+                                           MenuCase{"2.6", kSeries, "0\nn\n"}, MenuCase{"8", kRotary, "0\nn\n"},
+                                           MenuCase{"7.5", kRotary, "0\nn\n"}, MenuCase{"8.4", kRotary, "0\nn\n"}),
+                         [](const auto& test_case) {
+                           std::string name = std::string("choice_") + test_case.param.choice;
+                           for (char& ch : name) {
+                             if (ch == '.') ch = '_';
+                           }
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace korvex

@@ -49,8 +49,7 @@ TEST_F(Hardening, FullRelro) {
 TEST_F(Hardening, StackIsNotExecutable) {
   const std::string headers = readelf("-lW");
   std::smatch stack;
-  ASSERT_TRUE(std::regex_search(headers, stack, std::regex(R"(GNU_STACK(\s+0x[0-9a-f]+){5}\s+(R?W?E?)\s)")))
-      << headers;
+  ASSERT_TRUE(std::regex_search(headers, stack, std::regex(R"(GNU_STACK(\s+0x[0-9a-f]+){5}\s+(R?W?E?)\s)"))) << headers;
   EXPECT_EQ(stack[2].str(), "RW");
 }
 

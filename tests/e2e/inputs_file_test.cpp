@@ -74,8 +74,9 @@ TEST(InputsFile, BadFiles) {
   std::ofstream(dir.path() + "/large.json") << std::string(std::size_t{1} << 20, ' ') << "{}";
   const ProcessRun large = run_korvex_in_process({"secondary", "--inputs", dir.path() + "/large.json"}, dir.path());
   EXPECT_EQ(large.status, 64);
-  EXPECT_EQ(large.err, "korvex secondary: " + dir.path() +
-                           "/large.json is larger than 1 MiB, the most a design file holds\nTry 'korvex secondary --help'\n");
+  EXPECT_EQ(large.err,
+            "korvex secondary: " + dir.path() +
+                "/large.json is larger than 1 MiB, the most a design file holds\nTry 'korvex secondary --help'\n");
 
   const struct {
     std::string path;
@@ -114,8 +115,8 @@ TEST(InputsFile, PipesAndSignals) {
     int signal;
     int status;
     bool writer;  // a writer that keeps the FIFO open and writes nothing
-  } cases[] = {{SIGINT, 130, false}, {SIGTERM, 143, false}, {SIGHUP, 129, false},
-               {SIGINT, 130, true},  {SIGTERM, 143, true}};
+  } cases[] = {
+      {SIGINT, 130, false}, {SIGTERM, 143, false}, {SIGHUP, 129, false}, {SIGINT, 130, true}, {SIGTERM, 143, true}};
   for (const auto& c : cases) {
     SpawnOptions options;
     options.stderr_path = dir.path() + "/err.txt";

@@ -43,12 +43,18 @@ SpiralPrimary design_of(const Primary& p) {
 
 std::vector<std::string> args_of(const Primary& p) {
   return {"primary",
-          "--frequency",          text_of(p.frequency),
-          "--capacitance",        text_of(p.capacitance),
-          "--secondary-diameter", text_of(p.secondary_diameter),
-          "--conductor-diameter", text_of(p.conductor_diameter),
-          "--spacing",            text_of(p.spacing),
-          "--clearance",          text_of(p.clearance)};
+          "--frequency",
+          text_of(p.frequency),
+          "--capacitance",
+          text_of(p.capacitance),
+          "--secondary-diameter",
+          text_of(p.secondary_diameter),
+          "--conductor-diameter",
+          text_of(p.conductor_diameter),
+          "--spacing",
+          text_of(p.spacing),
+          "--clearance",
+          text_of(p.clearance)};
 }
 
 // The dialogue's answers up to the refusal or the results, where the screen
@@ -72,11 +78,10 @@ Dialogue dialogue_of(const Primary& p) {
     case SpiralPrimaryVerdict::CapacitanceTooSmall:
     case SpiralPrimaryVerdict::ExcessiveInductanceRequired:
       return {"5\n" + f + "\n" + c + "\n" + tail, "primary capacitor\n? " + c + "\n"};
-    default:
-      break;
+    default: break;
   }
-  const std::string geometry = text_of(p.secondary_diameter) + "\n" + text_of(p.conductor_diameter) + "\n" +
-                               text_of(p.spacing) + "\n";
+  const std::string geometry =
+      text_of(p.secondary_diameter) + "\n" + text_of(p.conductor_diameter) + "\n" + text_of(p.spacing) + "\n";
   if (primary.verdict == SpiralPrimaryVerdict::SpacingOutOfRange) {
     return {"5\n" + f + "\n" + c + "\n" + geometry + tail, "conductor diameter)\n? " + text_of(p.spacing) + "\n"};
   }
@@ -91,21 +96,19 @@ void expect_same_rows(const Primary& p) {
 
 TEST(PrimaryCommand, RowsAreTheDialoguesRows) {
   const Primary table[] = {
-      {200, 0.01f, 6, 0.25f, 0.25f, 0.75f},      // the worked example: 13 turns
-      {100, 0.02f, 6, 0.25f, 0.25f, 0.75f},      // not enough at 15 turns
-      {1500, 0.5f, 6, 0.25f, 0.25f, 0.75f},      // too much at 3 turns
-      {100, 0.0125f, 6, 0.25f, 0.25f, 0.75f},    // too much inductance needed
-      {16, 0.5f, 6, 0.25f, 0.25f, 0.75f},        // the lowest frequency, 197.9 uH
-      {15.9f, 0.01f, 6, 0.25f, 0.25f, 0.75f},    // unreasonable frequencies
-      {1500.1f, 0.01f, 6, 0.25f, 0.25f, 0.75f},
-      {200, 0.6f, 6, 0.25f, 0.25f, 0.75f},       // capacitance over 0.5
-      {200, 0.001f, 6, 0.25f, 0.25f, 0.75f},     // and under 0.002
-      {200, 0.002f, 30, 0.5f, 0.5f, 1},          // the smallest capacitance
-      {200, 0.01f, 6, 0.25f, 0.2f, 0.75f},       // spacings out of their limits
-      {200, 0.01f, 6, 0.25f, 1.5f, 0.75f},
-      {200, 0.01f, 6, 0.25f, 1, 0.75f},          // and at them
-      {1000, 0.01f, 2, 0.1f, 0.25f, 0.1f},       // a frequency too wide for its field
-      {200, 0.01f, 6, 1e38f, 0.25f, 0.75f},      // an outer diameter beyond a single
+      {200, 0.01f, 6, 0.25f, 0.25f, 0.75f},                                           // the worked example: 13 turns
+      {100, 0.02f, 6, 0.25f, 0.25f, 0.75f},                                           // not enough at 15 turns
+      {1500, 0.5f, 6, 0.25f, 0.25f, 0.75f},                                           // too much at 3 turns
+      {100, 0.0125f, 6, 0.25f, 0.25f, 0.75f},                                         // too much inductance needed
+      {16, 0.5f, 6, 0.25f, 0.25f, 0.75f},                                             // the lowest frequency, 197.9 uH
+      {15.9f, 0.01f, 6, 0.25f, 0.25f, 0.75f},                                         // unreasonable frequencies
+      {1500.1f, 0.01f, 6, 0.25f, 0.25f, 0.75f}, {200, 0.6f, 6, 0.25f, 0.25f, 0.75f},  // capacitance over 0.5
+      {200, 0.001f, 6, 0.25f, 0.25f, 0.75f},                                          // and under 0.002
+      {200, 0.002f, 30, 0.5f, 0.5f, 1},                                               // the smallest capacitance
+      {200, 0.01f, 6, 0.25f, 0.2f, 0.75f},                                            // spacings out of their limits
+      {200, 0.01f, 6, 0.25f, 1.5f, 0.75f},      {200, 0.01f, 6, 0.25f, 1, 0.75f},     // and at them
+      {1000, 0.01f, 2, 0.1f, 0.25f, 0.1f},   // a frequency too wide for its field
+      {200, 0.01f, 6, 1e38f, 0.25f, 0.75f},  // an outer diameter beyond a single
   };
   for (const Primary& p : table) expect_same_rows(p);
 
@@ -116,21 +119,21 @@ TEST(PrimaryCommand, RowsAreTheDialoguesRows) {
   std::uniform_real_distribution<float> conductor(0.1f, 0.75f);
   std::uniform_real_distribution<float> spacing(0.2f, 1.05f);
   std::uniform_real_distribution<float> clearance(0.2f, 3);
-  const auto rounded = [](float value, float scale) { return static_cast<float>(static_cast<int>(value * scale)) / scale; };
+  const auto rounded = [](float value, float scale) {
+    return static_cast<float>(static_cast<int>(value * scale)) / scale;
+  };
   for (int i = 0; i < 120; ++i) {
     expect_same_rows({rounded(std::exp(log_frequency(random)), 10), rounded(std::exp(log_capacitance(random)), 100000),
-                      rounded(secondary(random), 100), rounded(conductor(random), 1000),
-                      rounded(spacing(random), 100), rounded(clearance(random), 100)});
+                      rounded(secondary(random), 100), rounded(conductor(random), 1000), rounded(spacing(random), 100),
+                      rounded(clearance(random), 100)});
   }
 }
 
 TEST(PrimaryCommand, JsonHoldsTheDesignsValuesAndTurnLines) {
   TemporaryDirectory dir;
   const Primary cases[] = {
-      {200, 0.01f, 6, 0.25f, 0.25f, 0.75f},
-      {100, 0.02f, 6, 0.25f, 0.25f, 0.75f},
-      {1500, 0.5f, 6, 0.25f, 0.25f, 0.75f},
-      {15.9f, 0.01f, 6, 0.25f, 0.25f, 0.75f},
+      {200, 0.01f, 6, 0.25f, 0.25f, 0.75f},        {100, 0.02f, 6, 0.25f, 0.25f, 0.75f},
+      {1500, 0.5f, 6, 0.25f, 0.25f, 0.75f},        {15.9f, 0.01f, 6, 0.25f, 0.25f, 0.75f},
       {173.4f, 0.0071f, 8.5f, 0.375f, 0.4f, 1.2f},
   };
   for (const Primary& p : cases) {
@@ -206,12 +209,14 @@ TEST(PrimaryCommand, Statuses) {
       {with({"--frequency", "100", "--capacitance", "0.02"}), 65,
        "CANNOT RESONATE AT 15 TURNS OR LESS, \nINCREASE PRIMARY CAPACITANCE OR RAISE FREQUENCY.\n"},
       {with({"--conductor-diameter", "1E38"}), 65, "Overflow\n"},
-      {with({"--clearance", "0"}), 64, "korvex primary: --clearance wants a positive number (IN), not '0'\n" + try_help},
+      {with({"--clearance", "0"}), 64,
+       "korvex primary: --clearance wants a positive number (IN), not '0'\n" + try_help},
       {with({"--secondary-diameter", "-6"}), 64,
        "korvex primary: --secondary-diameter wants a positive number (IN), not '-6'\n" + try_help},
       {with({"--frequency", "2OO"}), 64,
        "korvex primary: --frequency takes a frequency (Hz, kHz, MHz): '2OO'\n" + try_help},
-      {with({"--spacing", ""}), 64, "korvex primary: missing --spacing IN (turn to turn spacing, 0.25 to 1)\n" + try_help},
+      {with({"--spacing", ""}), 64,
+       "korvex primary: missing --spacing IN (turn to turn spacing, 0.25 to 1)\n" + try_help},
       {unknown, 64, "korvex primary: unknown option '--turns'\n" + try_help},
   };
   for (const Case& c : cases) {
@@ -234,8 +239,8 @@ TEST(PrimaryCommand, PrintSendsTheDialoguesSheet) {
   args.push_back("--print");
   const ProcessRun command = run_korvex_in_process(args, dir.path(), "KORVEX_PRINTER=" + dir.path() + "/command.prn");
   EXPECT_EQ(command.status, 0);
-  const ProcessRun dialogue =
-      run_korvex("5\n200\n.01\n6\n.25\n.25\n.75\ny\nn\n12\n", dir.path(), "KORVEX_PRINTER=" + dir.path() + "/dialogue.prn");
+  const ProcessRun dialogue = run_korvex("5\n200\n.01\n6\n.25\n.25\n.75\ny\nn\n12\n", dir.path(),
+                                         "KORVEX_PRINTER=" + dir.path() + "/dialogue.prn");
   EXPECT_EQ(dialogue.status, 0);
   const std::string sheet = read_file(dir.path() + "/command.prn");
   EXPECT_NE(sheet.find("THE TOTAL NUMBER OF PRIMARY INDUCTOR TURNS IS 13"), std::string::npos) << sheet;
@@ -267,8 +272,12 @@ TEST(PrimaryCommand, SweepSmoke) {
   int count = 0;
   for (std::string line; std::getline(objects, line); ++count) {
     const nlohmann::json object = nlohmann::json::parse(line);
-    const Primary p{object["inputs"]["frequency"].get<float>(), object["inputs"]["capacitance"].get<float>(), 6,
-                    0.25f, 0.25f, 0.75f};
+    const Primary p{object["inputs"]["frequency"].get<float>(),
+                    object["inputs"]["capacitance"].get<float>(),
+                    6,
+                    0.25f,
+                    0.25f,
+                    0.75f};
     EXPECT_EQ(object["results"]["turn_lines"].size(), design_of(p).turn_lines().size()) << line;
     std::vector<std::string> single = args_of(p);
     single.push_back("--json");

@@ -27,7 +27,7 @@ namespace {
 
 std::string text_of(float value) {
   std::string text = format_free(value);
-  text.pop_back();                              // the trailing blank
+  text.pop_back();                                // the trailing blank
   return text[0] == ' ' ? text.substr(1) : text;  // the sign position of a positive value
 }
 
@@ -99,12 +99,10 @@ void expect_same_rows(const Solenoid& s) {
 
 TEST(InductanceCommand, SolenoidRowsAreTheDialoguesRows) {
   const Solenoid table[] = {
-      {"4", "500", "16"},     // the worked example: exactly 8 radii, no warning
-      {"4", "500", "20"},     // the same coil too long
-      {"4", "500", "16.001"}, // just over four diameters
-      {".5", "1", ".25"},
-      {"30", "2000", "100"},
-      {"1E+07", "3", "2E+07"},  // large values in exponent form
+      {"4", "500", "16"},      // the worked example: exactly 8 radii, no warning
+      {"4", "500", "20"},      // the same coil too long
+      {"4", "500", "16.001"},  // just over four diameters
+      {".5", "1", ".25"},     {"30", "2000", "100"}, {"1E+07", "3", "2E+07"},  // large values in exponent form
   };
   for (const Solenoid& s : table) expect_same_rows(s);
 
@@ -112,7 +110,7 @@ TEST(InductanceCommand, SolenoidRowsAreTheDialoguesRows) {
   std::uniform_int_distribution<int> turns(1, 2000);
   for (int i = 0; i < 100; ++i) {
     expect_same_rows(Solenoid{text_of(typed(random, .2f, 30, 2)), std::to_string(turns(random)),
-                      text_of(typed(random, .2f, 120, 2))});
+                              text_of(typed(random, .2f, 120, 2))});
   }
 }
 
@@ -136,7 +134,7 @@ TEST(InductanceCommand, SpiralRowsAreTheDialoguesRows) {
   std::mt19937 random(20270118);
   for (int i = 0; i < 100; ++i) {
     expect_same_rows(Spiral{text_of(typed(random, .5f, 40, 2)), text_of(typed(random, .1f, 30, 3)),
-                      text_of(typed(random, 1, 60, 1))});
+                            text_of(typed(random, 1, 60, 1))});
   }
 }
 
@@ -150,8 +148,8 @@ TEST(InductanceCommand, JsonHoldsTheDesignsValues) {
     expect_fields(json, solenoid_coil_fields(), coil);
     // A coil too long is still accepted: the warning is its message.
     EXPECT_EQ(json["verdict"], "accepted");
-    EXPECT_EQ(json["messages"], coil.too_long ? nlohmann::json::array({std::string(kSolenoidTooLongWarning)})
-                                              : nlohmann::json::array());
+    EXPECT_EQ(json["messages"],
+              coil.too_long ? nlohmann::json::array({std::string(kSolenoidTooLongWarning)}) : nlohmann::json::array());
   }
   const Spiral spiral{"5", "3", "10"};
   const nlohmann::json json = json_of(args_of(spiral));
@@ -163,9 +161,9 @@ TEST(InductanceCommand, JsonHoldsTheDesignsValues) {
 // ---- Ohm's law -------------------------------------------------------------
 
 struct OhmsCase {
-  const char* name;       // the command's second word
-  const char* menu;       // the dialogue's menu choice
-  const char* first;      // the options, in the order the dialogue asks
+  const char* name;   // the command's second word
+  const char* menu;   // the dialogue's menu choice
+  const char* first;  // the options, in the order the dialogue asks
   const char* second;
   OhmsLawUnknown unknown;
 };
@@ -249,9 +247,9 @@ void expect_same_lc_rows(const std::string& capacitance, const std::string& indu
 }
 
 TEST(LcResonanceCommand, RowsAreTheDialoguesRows) {
-  expect_same_lc_rows(".01", "10000");  // 15.9 kHz
-  expect_same_lc_rows(".005", "50");    // 318.5 kHz
-  expect_same_lc_rows(".0001", "1");    // too wide for its field
+  expect_same_lc_rows(".01", "10000");    // 15.9 kHz
+  expect_same_lc_rows(".005", "50");      // 318.5 kHz
+  expect_same_lc_rows(".0001", "1");      // too wide for its field
   expect_same_lc_rows("1E-30", "2E-30");  // L x C below the smallest single: no frequency
   std::mt19937 random(20270120);
   std::uniform_real_distribution<float> exponent(-5, 1);
@@ -292,33 +290,59 @@ TEST(FormulaCommands, Statuses) {
   const std::string try_lc = "Try 'korvex lc-resonance --help'\n";
   const Case cases[] = {
       // Accepted; the too-long warning with status 0; a fault after it.
-      {{"inductance", "solenoid", "--diameter", "4", "--turns", "500", "--length", "16"}, 0,
-       "The inductance of this coil is 5617.978 U.H.\n", ""},
-      {{"inductance", "solenoid", "--diameter", "4", "--turns", "500", "--length", "20"}, 0,
-       "The inductance of this coil is 4587.156 U.H.\n", "COIL IS TOO LONG, INCREASE DIA. OR SHORTEN\n"},
-      {{"inductance", "solenoid", "--diameter", "1E+30", "--turns", "1E+30", "--length", "1E+38"}, 65, "",
+      {{"inductance", "solenoid", "--diameter", "4", "--turns", "500", "--length", "16"},
+       0,
+       "The inductance of this coil is 5617.978 U.H.\n",
+       ""},
+      {{"inductance", "solenoid", "--diameter", "4", "--turns", "500", "--length", "20"},
+       0,
+       "The inductance of this coil is 4587.156 U.H.\n",
+       "COIL IS TOO LONG, INCREASE DIA. OR SHORTEN\n"},
+      {{"inductance", "solenoid", "--diameter", "1E+30", "--turns", "1E+30", "--length", "1E+38"},
+       65,
+       "",
        "COIL IS TOO LONG, INCREASE DIA. OR SHORTEN\nOverflow\n"},
-      {{"inductance", "solenoid", "--diameter", "0", "--turns", "500", "--length", "16"}, 64, "",
+      {{"inductance", "solenoid", "--diameter", "0", "--turns", "500", "--length", "16"},
+       64,
+       "",
        "korvex inductance solenoid: --diameter wants a positive number (IN), not '0'\n" + try_solenoid},
-      {{"inductance", "solenoid", "--diameter", "4", "--turns", "-500", "--length", "16"}, 64, "",
+      {{"inductance", "solenoid", "--diameter", "4", "--turns", "-500", "--length", "16"},
+       64,
+       "",
        "korvex inductance solenoid: --turns wants a positive number, not '-500'\n" + try_solenoid},
-      {{"inductance", "solenoid", "--diameter", "4", "--turns", "500", "--length", "16kHz"}, 64, "",
+      {{"inductance", "solenoid", "--diameter", "4", "--turns", "500", "--length", "16kHz"},
+       64,
+       "",
        "korvex inductance solenoid: --length takes a length (in, ft, mm, cm, m): '16kHz'\n" + try_solenoid},
-      {{"inductance", "solenoid", "--diameter", "4", "--turns", "500"}, 64, "",
+      {{"inductance", "solenoid", "--diameter", "4", "--turns", "500"},
+       64,
+       "",
        "korvex inductance solenoid: missing --length IN (winding length)\n" + try_solenoid},
-      {{"inductance", "solenoid", "--diameter", "4", "--turns", "500", "--length", "16", "--print"}, 64, "",
+      {{"inductance", "solenoid", "--diameter", "4", "--turns", "500", "--length", "16", "--print"},
+       64,
+       "",
        "korvex inductance solenoid: unknown option '--print'\n" + try_solenoid},
 
-      {{"inductance", "spiral", "--radius", "5", "--width", "3", "--turns", "10"}, 0,
-       "The inductance of this coil is 34.24657 U.H.\n", ""},
+      {{"inductance", "spiral", "--radius", "5", "--width", "3", "--turns", "10"},
+       0,
+       "The inductance of this coil is 34.24657 U.H.\n",
+       ""},
       {{"inductance", "spiral", "--radius", "1E+20", "--width", "3", "--turns", "1E+20"}, 65, "", "Overflow\n"},
-      {{"inductance", "spiral", "--radius", "5", "--width", "0", "--turns", "10"}, 64, "",
+      {{"inductance", "spiral", "--radius", "5", "--width", "0", "--turns", "10"},
+       64,
+       "",
        "korvex inductance spiral: --width wants a positive number (IN), not '0'\n" + try_spiral},
-      {{"inductance", "spiral", "--radius", "-5", "--width", "3", "--turns", "10"}, 64, "",
+      {{"inductance", "spiral", "--radius", "-5", "--width", "3", "--turns", "10"},
+       64,
+       "",
        "korvex inductance spiral: --radius wants a positive number (IN), not '-5'\n" + try_spiral},
-      {{"inductance", "spiral", "--radius", "5", "--width", "3", "--turns", "ten"}, 64, "",
+      {{"inductance", "spiral", "--radius", "5", "--width", "3", "--turns", "ten"},
+       64,
+       "",
        "korvex inductance spiral: --turns wants a positive number: 'ten' is not a number\n" + try_spiral},
-      {{"inductance", "spiral", "--radius", "5", "--turns", "10"}, 64, "",
+      {{"inductance", "spiral", "--radius", "5", "--turns", "10"},
+       64,
+       "",
        "korvex inductance spiral: missing --width IN (radial width W of the winding)\n" + try_spiral},
 
       // Ohm's law keeps the signs and refuses 0 only.
@@ -326,27 +350,47 @@ TEST(FormulaCommands, Statuses) {
       {{"ohms-law", "voltage", "--current", "2", "--resistance", "50"}, 0, "The voltage is 100 volt(s)\n", ""},
       {{"ohms-law", "resistance", "--voltage", "120", "--current", "-.5"}, 0, "The resistance is-240 ohm(s)\n", ""},
       {{"ohms-law", "resistance", "--voltage", "3E+30", "--current", "1E-20"}, 65, "", "Overflow\n"},
-      {{"ohms-law", "current", "--voltage", "120", "--resistance", "0"}, 64, "",
+      {{"ohms-law", "current", "--voltage", "120", "--resistance", "0"},
+       64,
+       "",
        "korvex ohms-law current: --resistance wants a number other than 0 (OHM), not '0'\n" + try_ohms},
-      {{"ohms-law", "current", "--voltage", "1,2", "--resistance", "x"}, 64, "",
+      {{"ohms-law", "current", "--voltage", "1,2", "--resistance", "x"},
+       64,
+       "",
        "korvex ohms-law current: --resistance wants a number other than 0 (OHM): 'x' is not a number\n" + try_ohms},
-      {{"ohms-law", "current", "--resistance", "2"}, 64, "",
+      {{"ohms-law", "current", "--resistance", "2"},
+       64,
+       "",
        "korvex ohms-law current: missing --voltage V (voltage)\n" + try_ohms},
-      {{"ohms-law", "current", "--voltage", "1", "--resistance", "2", "--current", "3"}, 64, "",
+      {{"ohms-law", "current", "--voltage", "1", "--resistance", "2", "--current", "3"},
+       64,
+       "",
        "korvex ohms-law current: unknown option '--current'\n" + try_ohms},
-      {{"ohms-law", "power", "--voltage", "1"}, 64, "",
+      {{"ohms-law", "power", "--voltage", "1"},
+       64,
+       "",
        "korvex: ohms-law: unknown calculation 'power' (one of voltage, current, resistance)\nTry 'korvex --help'\n"},
 
-      {{"lc-resonance", "--capacitance", ".005", "--inductance", "50"}, 0,
-       "The resonate frequency of this L-C combination is  318.5 khz.\n", ""},
+      {{"lc-resonance", "--capacitance", ".005", "--inductance", "50"},
+       0,
+       "The resonate frequency of this L-C combination is  318.5 khz.\n",
+       ""},
       {{"lc-resonance", "--capacitance", "1E-30", "--inductance", "1E-30"}, 65, "", "Division by zero\n"},
-      {{"lc-resonance", "--capacitance", "-.005", "--inductance", "50"}, 64, "",
+      {{"lc-resonance", "--capacitance", "-.005", "--inductance", "50"},
+       64,
+       "",
        "korvex lc-resonance: --capacitance wants a positive number (UF), not '-.005'\n" + try_lc},
-      {{"lc-resonance", "--capacitance", ".005", "--inductance", "0"}, 64, "",
+      {{"lc-resonance", "--capacitance", ".005", "--inductance", "0"},
+       64,
+       "",
        "korvex lc-resonance: --inductance wants a positive number (UH), not '0'\n" + try_lc},
-      {{"lc-resonance", "--capacitance", ".005", "--inductance", "5O"}, 64, "",
+      {{"lc-resonance", "--capacitance", ".005", "--inductance", "5O"},
+       64,
+       "",
        "korvex lc-resonance: --inductance takes an inductance (nH, uH, mH, H): '5O'\n" + try_lc},
-      {{"lc-resonance", "--inductance", "50"}, 64, "",
+      {{"lc-resonance", "--inductance", "50"},
+       64,
+       "",
        "korvex lc-resonance: missing --capacitance UF (capacitance)\n" + try_lc},
   };
   for (const Case& c : cases) {
@@ -373,8 +417,8 @@ TEST(FormulaCommands, SweepSmoke) {
   for (const float turns : {100.f, 200.f, 300.f, 400.f, 500.f}) {
     for (const float length : {16.f, 20.f}) {
       const SolenoidCoil coil = design_solenoid_coil({4, turns, length});
-      std::string expected = "4," + std::to_string(static_cast<int>(turns)) + "," +
-                             std::to_string(static_cast<int>(length)) + ",";
+      std::string expected =
+          "4," + std::to_string(static_cast<int>(turns)) + "," + std::to_string(static_cast<int>(length)) + ",";
       EXPECT_EQ(lines[row].substr(0, expected.size()), expected) << lines[row];
       std::istringstream fields(lines[row].substr(expected.size()));
       float inductance = 0;
@@ -393,9 +437,9 @@ TEST(FormulaCommands, SweepSmoke) {
 struct ChartCase {
   std::vector<std::string> command;
   const ChartTable& (*table)();
-  const char* dialogue;          // the dialogue's answers: to the chart and back
-  int blanks_before_heading;     // on the chart's screen, below its title
-  std::string after_rows;        // what the screen shows below the rows
+  const char* dialogue;       // the dialogue's answers: to the chart and back
+  int blanks_before_heading;  // on the chart's screen, below its title
+  std::string after_rows;     // what the screen shows below the rows
 };
 
 const ChartCase kCharts[] = {
@@ -410,9 +454,8 @@ const ChartCase kCharts[] = {
 TEST(ChartCommands, TextIsTheScreensRowsFromTheHeading) {
   for (const ChartCase& c : kCharts) {
     const ChartTable& chart = c.table();
-    expect_command_matches_dialogue(c.command, c.dialogue,
-                                    std::string(chart.title) + "\n" + std::string(c.blanks_before_heading, '\n'),
-                                    false);
+    expect_command_matches_dialogue(
+        c.command, c.dialogue, std::string(chart.title) + "\n" + std::string(c.blanks_before_heading, '\n'), false);
     TemporaryDirectory dir;
     const ProcessRun run = run_korvex_in_process(c.command, dir.path());
     EXPECT_EQ(run.status, 0) << chart.key;
@@ -474,8 +517,10 @@ TEST(ChartCommands, JsonAndCsvHoldTheCellsAsNumbers) {
 TEST(ChartCommands, JqReadsTheChart) {
   TemporaryDirectory dir;
   const std::string out = dir.path() + "/out";
-  const std::string pipeline = "'" KORVEX_BINARY "' chart toroid --json | jq -r '.rows[0].capacitance_pf, "
-                               ".rows[11].power_max_watts, (.rows | length), .columns[2].unit' >'" + out + "'";
+  const std::string pipeline = "'" KORVEX_BINARY
+                               "' chart toroid --json | jq -r '.rows[0].capacitance_pf, "
+                               ".rows[11].power_max_watts, (.rows | length), .columns[2].unit' >'" +
+                               out + "'";
   ASSERT_EQ(std::system(pipeline.c_str()), 0);
   EXPECT_EQ(read_file(out), "5.1\n20000\n12\npF\n");
 }
@@ -487,11 +532,13 @@ TEST(ChartCommands, Statuses) {
     std::string err;
   };
   const Case cases[] = {
-      {{"chart", "toroid", "--print"}, "korvex chart toroid: unknown option '--print'\nTry 'korvex chart toroid --help'\n"},
+      {{"chart", "toroid", "--print"},
+       "korvex chart toroid: unknown option '--print'\nTry 'korvex chart toroid --help'\n"},
       {{"chart", "sphere", "4"}, "korvex chart sphere: unexpected argument '4'\nTry 'korvex chart sphere --help'\n"},
       {{"chart", "spark", "--json", "--csv"},
        "korvex chart spark: --json and --csv exclude each other\nTry 'korvex chart spark --help'\n"},
-      {{"wire-chart", "--gauge", "24"}, "korvex wire-chart: unknown option '--gauge'\nTry 'korvex wire-chart --help'\n"},
+      {{"wire-chart", "--gauge", "24"},
+       "korvex wire-chart: unknown option '--gauge'\nTry 'korvex wire-chart --help'\n"},
       {{"chart"}, "korvex: chart: missing calculation (one of toroid, sphere, spark)\nTry 'korvex --help'\n"},
       {{"chart", "cylinder"},
        "korvex: chart: unknown calculation 'cylinder' (one of toroid, sphere, spark)\nTry 'korvex --help'\n"},

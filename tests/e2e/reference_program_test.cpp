@@ -79,8 +79,7 @@ TEST(ChartsFromMainMenu, ChoicesSevenNineAndElevenShowTheirChartAndComeBack) {
     ASSERT_NE(chart_start, std::string::npos);
     const std::size_t menu_again = transcript.find('\f', chart_start + 1);
     ASSERT_NE(menu_again, std::string::npos);
-    EXPECT_EQ(transcript.substr(chart_start, menu_again - chart_start), chart_transcript(*c.chart, ""))
-        << c.choice;
+    EXPECT_EQ(transcript.substr(chart_start, menu_again - chart_start), chart_transcript(*c.chart, "")) << c.choice;
     const auto menu_rows = last_screen_rows(transcript.substr(0, transcript.rfind('\f')));
     ASSERT_FALSE(menu_rows.empty());
     EXPECT_EQ(menu_rows[0], "                                * K O R V E X *") << c.choice;

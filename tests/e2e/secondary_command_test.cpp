@@ -31,8 +31,7 @@ struct Winding {
 };
 
 std::vector<std::string> args_of(const Winding& w) {
-  return {"secondary", "--length", text_of(w.length), "--diameter", text_of(w.diameter), "--gauge",
-          text_of(w.gauge)};
+  return {"secondary", "--length", text_of(w.length), "--diameter", text_of(w.diameter), "--gauge", text_of(w.gauge)};
 }
 
 // The dialogue's answers for a winding whose aspect ratio and gauge pass (the
@@ -52,13 +51,13 @@ void expect_same_rows(const Winding& w) {
 
 TEST(SecondaryCommand, RowsAreTheDialoguesRows) {
   const Winding table[] = {
-      {20, 5, 24},     // the worked example
-      {20, 5, 10},     // too few turns
-      {21, 5, 30},     // too many turns
+      {20, 5, 24},           // the worked example
+      {20, 5, 10},           // too few turns
+      {21, 5, 30},           // too many turns
       {26.3264f, 6.1f, 14},  // just below 5 mH
       {26.3265f, 6.1f, 14},  // exactly 5 mH
-      {18, 4, 26},     // aspect ratio exactly 4.5
-      {5, 4, 30},      // aspect ratio exactly 1.25
+      {18, 4, 26},           // aspect ratio exactly 4.5
+      {5, 4, 30},            // aspect ratio exactly 1.25
   };
   for (const Winding& w : table) expect_same_rows(w);
 
@@ -105,27 +104,36 @@ TEST(SecondaryCommand, Statuses) {
   };
   const Case cases[] = {
       {{"secondary", "--length", "20", "--diameter", "5", "--gauge", "24"}, 0, ""},
-      {{"secondary", "--length", "40", "--diameter", "5", "--gauge", "24"}, 65,
+      {{"secondary", "--length", "40", "--diameter", "5", "--gauge", "24"},
+       65,
        "ASPECT RATIO (L/D) TOO HIGH, (EXCEEDS 4.5-1)\nSUGGEST L/D RATIO BETWEEN 2-1 AND 4-1\n"},
       {{"secondary", "--length", "20", "--diameter", "5", "--gauge", "25"}, 65, "INVALID INPUT\n"},
-      {{"secondary", "--length", "20", "--diameter", "5", "--gauge", "0"}, 65,
+      {{"secondary", "--length", "20", "--diameter", "5", "--gauge", "0"},
+       65,
        "INVALID INPUT WIRE GAUGE MUST BE 10-30 GA.\n"},
       {{"secondary", "--length", "1E38", "--diameter", "3E37", "--gauge", "10"}, 65, "Overflow\n"},
-      {{"secondary", "--length", "0", "--diameter", "5", "--gauge", "24"}, 64,
+      {{"secondary", "--length", "0", "--diameter", "5", "--gauge", "24"},
+       64,
        "korvex secondary: --length wants a positive number (IN), not '0'\nTry 'korvex secondary --help'\n"},
-      {{"secondary", "--length", "-20", "--diameter", "5", "--gauge", "24"}, 64,
+      {{"secondary", "--length", "-20", "--diameter", "5", "--gauge", "24"},
+       64,
        "korvex secondary: --length wants a positive number (IN), not '-20'\nTry 'korvex secondary --help'\n"},
-      {{"secondary", "--length", "20x", "--diameter", "5", "--gauge", "24"}, 64,
+      {{"secondary", "--length", "20x", "--diameter", "5", "--gauge", "24"},
+       64,
        "korvex secondary: --length takes a length (in, ft, mm, cm, m): '20x'\n"
        "Try 'korvex secondary --help'\n"},
-      {{"secondary", "--length", "20", "--diameter", "5"}, 64,
+      {{"secondary", "--length", "20", "--diameter", "5"},
+       64,
        "korvex secondary: missing --gauge GAUGE (enameled wire gauge, 10 to 30, even)\n"
        "Try 'korvex secondary --help'\n"},
-      {{"secondary", "--length", "20", "--diameter", "5", "--gauge", "24", "--colour"}, 64,
+      {{"secondary", "--length", "20", "--diameter", "5", "--gauge", "24", "--colour"},
+       64,
        "korvex secondary: unknown option '--colour'\nTry 'korvex secondary --help'\n"},
-      {{"secondary", "--length", "20", "--diameter", "5", "--gauge", "24", "--json", "--csv"}, 64,
+      {{"secondary", "--length", "20", "--diameter", "5", "--gauge", "24", "--json", "--csv"},
+       64,
        "korvex secondary: --json and --csv exclude each other\nTry 'korvex secondary --help'\n"},
-      {{"secondary", "--length"}, 64,
+      {{"secondary", "--length"},
+       64,
        "korvex secondary: --length wants a positive number (IN)\nTry 'korvex secondary --help'\n"},
   };
   for (const Case& c : cases) {

@@ -83,8 +83,8 @@ TEST(SpoolerProgram, AFailingSpoolerStopsTheDialogueWithItsStopSequence) {
 
 TEST(SpoolerProgram, ABreakWhileTheSpoolerWorksIsABreak) {
   TemporaryDirectory dir;
-  const ProcessRun run = run_korvex("1\n20\n5\n24\ny\nk\nn\n12\n", dir.path(),
-                                    "KORVEX_PRINTER=" + signalling_spooler(dir.path(), "INT"));
+  const ProcessRun run =
+      run_korvex("1\n20\n5\n24\ny\nk\nn\n12\n", dir.path(), "KORVEX_PRINTER=" + signalling_spooler(dir.path(), "INT"));
   std::ofstream(dir.path() + "/release") << "";
   EXPECT_FALSE(run.hung);
   EXPECT_EQ(run.status, 130);

@@ -56,7 +56,8 @@ TEST_F(StreamMode, EndOfInputExitsWithStatusTwoAndSaysSo) {
 
 TEST_F(StreamMode, AClosedOutputEndsAnEndlessInputAsAnEndOfInput) {
   // yes | korvex | head -c 100: without a reader the program must still end.
-  const std::string command = "cd '" + dir_ + "' && bash -c 'yes | timeout -k 5 30 \"" KORVEX_BINARY
+  const std::string command = "cd '" + dir_ +
+                              "' && bash -c 'yes | timeout -k 5 30 \"" KORVEX_BINARY
                               "\" 2>err.txt | head -c 100 >/dev/null; echo ${PIPESTATUS[1]} >status.txt'";
   ASSERT_EQ(std::system(command.c_str()), 0);
   EXPECT_EQ(read_file(dir_ + "/status.txt"), "2\n");  // 124: it ran on until the guard stopped it
@@ -70,8 +71,7 @@ TEST_F(StreamMode, ExamplesOfTheStreamFormByteForByte) {
     EXPECT_EQ(run.status, 0) << name;
     EXPECT_EQ(run.out, read_file(examples + name + "-transcript.txt")) << name;
   }
-  EXPECT_EQ(read_file(dir_ + "/KORVEX.PRN"),
-            read_file(KORVEX_SOURCE_DIR "/tests/e2e/examples/secondary-KORVEX.PRN"));
+  EXPECT_EQ(read_file(dir_ + "/KORVEX.PRN"), read_file(KORVEX_SOURCE_DIR "/tests/e2e/examples/secondary-KORVEX.PRN"));
 }
 
 TEST_F(StreamMode, HardCopiesAreAppendedToKorvexPrn) {
@@ -154,8 +154,10 @@ TEST_F(StreamMode, AFailureInTheMiddleOfASheetKeepsEveryEarlierLine) {
   const ProcessRun run = run_korvex(kSheetSession, dir_, "KORVEX_PRINTER='" + device + "'", "prlimit --fsize=10500");
   ASSERT_EQ(run.status, 1) << run.err;
   std::smatch report;
-  ASSERT_TRUE(std::regex_search(run.out, report,
-                                std::regex(R"(\nDevice fault in line (\d+) of module KORVEX   at address 0000:([0-9A-F]{4})\n\nHit any key to return to system\n)")))
+  ASSERT_TRUE(std::regex_search(
+      run.out, report,
+      std::regex(
+          R"(\nDevice fault in line (\d+) of module KORVEX   at address 0000:([0-9A-F]{4})\n\nHit any key to return to system\n)")))
       << run.out;
   const int failed_line = std::stoi(report[1].str());
   const std::size_t sent = std::stoul(report[2].str(), nullptr, 16);
@@ -195,8 +197,8 @@ TEST(CommandLine, HelpVersionAndRefusedArguments) {
       {"bogus", 64, "", "korvex: unknown command 'bogus'\nTry 'korvex --help'\n"},
   };
   for (const Case& c : cases) {
-    const std::string command = std::string("'" KORVEX_BINARY "' ") + c.arguments +
-                                " </dev/null >/tmp/korvex-cli.out 2>/tmp/korvex-cli.err";
+    const std::string command =
+        std::string("'" KORVEX_BINARY "' ") + c.arguments + " </dev/null >/tmp/korvex-cli.out 2>/tmp/korvex-cli.err";
     const int raw = std::system(command.c_str());
     EXPECT_EQ(WEXITSTATUS(raw), c.status) << c.arguments;
     EXPECT_EQ(read_file("/tmp/korvex-cli.out").rfind(c.stdout_start, 0), 0u) << c.arguments;

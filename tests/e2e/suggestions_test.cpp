@@ -137,23 +137,33 @@ void expect_suggestions_pass(const Refusal& refusal) {
     EXPECT_EQ(listed["value"].get<float>(), std::stof(s.text));
     // The refused value, or the one the coil takes for a capacitance left out.
     const std::string from = given(refusal.args, "--" + s.option);
-    const double refused = from.empty() ? object["matching"]["results"]["capacitance_uf"].get<double>() : std::stod(from);
-    const Args beyond = with_options(refusal.args, {"--" + s.option, one_unit_toward(s.text, refused, s.option == "gauge")});
+    const double refused =
+        from.empty() ? object["matching"]["results"]["capacitance_uf"].get<double>() : std::stod(from);
+    const Args beyond =
+        with_options(refusal.args, {"--" + s.option, one_unit_toward(s.text, refused, s.option == "gauge")});
     EXPECT_FALSE(passes(beyond, refusal.verdict)) << given(beyond, "--" + s.option);
   }
 }
 
-const Args kPrimary = {"primary", "--frequency", "200", "--capacitance", "0.01", "--secondary-diameter", "6",
-                       "--conductor-diameter", "0.25", "--spacing", "0.25", "--clearance", "0.75"};
-const Args kFlat = {"capacitor", "flat", "--wanted", "0.01", "--length", "10", "--width", "10", "--dielectric",
-                    "polyethylene", "--thickness", "0.0625", "--plates", "13"};
-const Args kRolled = {"capacitor", "rolled", "--thickness", "0.0625", "--length", "100", "--width", "10",
-                      "--wanted", "0.015"};
+const Args kPrimary = {"primary", "--frequency",          "200",  "--capacitance", "0.01", "--secondary-diameter",
+                       "6",       "--conductor-diameter", "0.25", "--spacing",     "0.25", "--clearance",
+                       "0.75"};
+const Args kFlat = {"capacitor", "flat",         "--wanted",     "0.01",        "--length", "10",       "--width",
+                    "10",        "--dielectric", "polyethylene", "--thickness", "0.0625",   "--plates", "13"};
+const Args kRolled = {"capacitor", "rolled",  "--thickness", "0.0625",   "--length",
+                      "100",       "--width", "10",          "--wanted", "0.015"};
 // The coil many builders start with: a 6 in form, 24 in of 22 gauge, a 15 kV
 // 60 mA neon transformer, a static gap, 0.25 in tubing at 0.25 in, 0.5 in clearance.
-const Args kCoil = {"coil", "--length", "24", "--diameter", "6", "--gauge", "22", "--voltage", "15000",
-                    "--transformer", "neon", "--current", "60", "--conductor-diameter", "0.25", "--spacing", "0.25",
-                    "--clearance", "0.5"};
+const Args kCoil = {"coil",  "--length",
+                    "24",    "--diameter",
+                    "6",     "--gauge",
+                    "22",    "--voltage",
+                    "15000", "--transformer",
+                    "neon",  "--current",
+                    "60",    "--conductor-diameter",
+                    "0.25",  "--spacing",
+                    "0.25",  "--clearance",
+                    "0.5"};
 
 Args streamers(Args args) {
   args.push_back("--streamers");
@@ -266,8 +276,9 @@ TEST(Suggestions, TheTextFollowsTheSectionsOwnMessage) {
   // while another option mends the coil.
   const ProcessRun coil = run_korvex_in_process(with_options(kCoil, {"--measured-frequency", "200"}), dir.path());
   EXPECT_EQ(coil.err.find("--measured-frequency"), std::string::npos) << coil.err;
-  EXPECT_NE(coil.err.find("  try --capacitance 0.007583121 (the smallest that fits: primary turns to resonate at most 15)\n"),
-            std::string::npos)
+  EXPECT_NE(
+      coil.err.find("  try --capacitance 0.007583121 (the smallest that fits: primary turns to resonate at most 15)\n"),
+      std::string::npos)
       << coil.err;
   // The spark needs only the transformer: it is still worked out.
   EXPECT_NE(run_korvex_in_process(with_options(kCoil, {"--gauge", "24"}), dir.path()).out.find("== SPARK LENGTH =="),

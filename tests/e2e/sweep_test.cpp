@@ -72,8 +72,9 @@ TEST(Sweep, EachRowIsTheSingleCommandsRow) {
   for (std::size_t i = 1; i < rows.size(); i += 7) {
     const std::string inputs = inputs_of(rows[i]);
     const std::size_t a = inputs.find(','), b = inputs.rfind(',');
-    std::vector<std::string> args = {"secondary", "--length", inputs.substr(0, a), "--diameter",
-                                     inputs.substr(a + 1, b - a - 1), "--gauge", inputs.substr(b + 1), "--csv"};
+    std::vector<std::string> args = {
+        "secondary",          "--length", inputs.substr(0, a), "--diameter", inputs.substr(a + 1, b - a - 1), "--gauge",
+        inputs.substr(b + 1), "--csv"};
     const ProcessRun csv = run_korvex_in_process(args, dir.path());
     EXPECT_EQ(lines_of(csv.out).at(1), rows[i]);
     args.back() = "--json";
@@ -95,8 +96,8 @@ TEST(Sweep, AcceptedOnlyAndShards) {
 
   std::vector<std::string> joined;
   for (int k = 1; k <= 3; ++k) {
-    const auto shard = sweep({"--length", "5:45:0.5", "--diameter", "2:12:1", "--gauge", "10:30:2", "--shard",
-                              std::to_string(k) + "/3"});
+    const auto shard = sweep(
+        {"--length", "5:45:0.5", "--diameter", "2:12:1", "--gauge", "10:30:2", "--shard", std::to_string(k) + "/3"});
     EXPECT_EQ(shard[0], all[0]);
     // Shard k holds the combinations k - 1, k - 1 + 3, ...
     for (std::size_t j = 1; j < shard.size(); ++j) EXPECT_EQ(shard[j], all[1 + (j - 1) * 3 + (k - 1)]);
@@ -174,8 +175,8 @@ TEST(Sweep, BreakEndsAfterAWholeRow) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     if (freopen(out.c_str(), "w", stdout) == nullptr) _exit(126);
-    execl(KORVEX_BINARY, "korvex", "secondary", "--length", "1:100000:0.01", "--diameter", "5", "--gauge",
-          "10:30:2", static_cast<char*>(nullptr));
+    execl(KORVEX_BINARY, "korvex", "secondary", "--length", "1:100000:0.01", "--diameter", "5", "--gauge", "10:30:2",
+          static_cast<char*>(nullptr));
     _exit(127);
   }
   // Stopped once it has written its first rows: the break then comes in the

@@ -68,15 +68,16 @@ TEST(FieldModel, TopLoadAndEquivalentCircuit) {
   EXPECT_GT(loaded.topload_isolated_pf, loaded.topload_in_place_pf);
   EXPECT_GT(loaded.topload_in_place_pf, 0.5 * loaded.topload_isolated_pf);
   for (const FieldResults& r : {bare, loaded}) {
-    const double lumped =
-        1 / (2 * 3.141592653589793 * std::sqrt(r.equivalent_inductance_mh * 1e-3 * r.equivalent_capacitance_pf * 1e-12));
+    const double lumped = 1 / (2 * 3.141592653589793 *
+                               std::sqrt(r.equivalent_inductance_mh * 1e-3 * r.equivalent_capacitance_pf * 1e-12));
     EXPECT_NEAR(lumped / 1000, r.frequency_khz(), 1e-4 * r.frequency_khz());
     EXPECT_GT(r.overtones_khz[0], 1.5 * r.frequency_khz());
     EXPECT_GT(r.overtones_khz[1], r.overtones_khz[0]);
     // The first mode rises from 0 at the base to 1 at the top.
     EXPECT_EQ(r.voltage_profile.front(), 0.f);
     EXPECT_NEAR(r.voltage_profile.back(), 1.f, 1e-6);
-    for (std::size_t i = 1; i < r.voltage_profile.size(); ++i) EXPECT_GT(r.voltage_profile[i], r.voltage_profile[i - 1]);
+    for (std::size_t i = 1; i < r.voltage_profile.size(); ++i)
+      EXPECT_GT(r.voltage_profile[i], r.voltage_profile[i - 1]);
   }
   // With a big top-load the coil comes near a lumped circuit: its equivalent
   // inductance approaches the winding's whole (its low-frequency) one.

@@ -12,7 +12,7 @@ namespace korvex {
 struct MeasuredCoil {
   std::string name;
   FieldInputs inputs;
-  double measured_khz = 0;  ///< the first resonance
+  double measured_khz = 0;      ///< the first resonance
   double solver_error_pct = 0;  ///< the published field solver's own error on it
 };
 

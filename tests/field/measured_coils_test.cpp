@@ -2,6 +2,8 @@
 // first resonance coil by coil, and the mean, rms and worst errors. Nothing
 // of the model is fitted to these coils.
 
+#include "field/measured_coils.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include <cstdio>
 
 #include "field/field_model.h"
-#include "field/measured_coils.h"
 
 namespace korvex {
 namespace {

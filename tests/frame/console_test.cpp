@@ -1,11 +1,12 @@
 // The input line as the sections see it: numbers, answers, "Redo from start",
 // the warning beep and end of input.
 
+#include "frame/console.h"
+
 #include <gtest/gtest.h>
 
-#include "frame/console.h"
-#include "rules/number_input.h"
 #include "frame/program_stop.h"
+#include "rules/number_input.h"
 #include "support/session.h"
 
 namespace korvex {
@@ -16,8 +17,7 @@ using testing::Session;
 TEST(Console, AskNumberRedoesFromStartUntilTheLineIsANumber) {
   Session s("12abc\n1,2\nabc\n1 000\n");
   EXPECT_EQ(s.con().ask_number(), 1000.f);
-  EXPECT_EQ(s.transcript(),
-            "? 12abc\nRedo from start\n? 1,2\nRedo from start\n? abc\nRedo from start\n? 1 000\n");
+  EXPECT_EQ(s.transcript(), "? 12abc\nRedo from start\n? 1,2\nRedo from start\n? abc\nRedo from start\n? 1 000\n");
 }
 
 TEST(Console, EmptyLineIsZeroAndTooLargeANumberIsRefused) {
@@ -42,8 +42,8 @@ TEST(Console, InputLineIsCutAtTwoHundredFiftyFiveCharacters) {
   Session s(std::string(300, '7') + "\n");
   EXPECT_EQ(s.con().ask_answer(), std::string(255, '7'));
   // "? " and 255 characters wrap over four rows of the screen.
-  EXPECT_EQ(s.transcript(), "? " + std::string(78, '7') + "\n" + std::string(80, '7') + "\n" +
-                                std::string(80, '7') + "\n" + std::string(17, '7') + "\n");
+  EXPECT_EQ(s.transcript(), "? " + std::string(78, '7') + "\n" + std::string(80, '7') + "\n" + std::string(80, '7') +
+                                "\n" + std::string(17, '7') + "\n");
 }
 
 TEST(Console, CarriageReturnOfCrLfLinesIsNotPartOfTheLine) {

@@ -1,5 +1,7 @@
 // The printer channel: opened at the first line, appended to, failures as stops.
 
+#include "frame/hard_copy.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,7 +13,6 @@
 #include <sstream>
 #include <vector>
 
-#include "frame/hard_copy.h"
 #include "frame/program_stop.h"
 #include "support/session.h"
 
@@ -129,9 +130,7 @@ class FilePrinterTest : public ::testing::Test {
 
 TEST_F(FilePrinterTest, AppendsAndNeverTruncates) {
   const std::string path = dir_ + "/KORVEX.PRN";
-  {
-    std::ofstream(path, std::ios::binary) << "EARLIER SHEET\r\n";
-  }
+  { std::ofstream(path, std::ios::binary) << "EARLIER SHEET\r\n"; }
   EXPECT_EQ(fault_of(path, 2), "");
   EXPECT_EQ(contents(path), "EARLIER SHEET\r\nLINE 0 \r\nLINE 1 \r\n");
 }

@@ -88,31 +88,23 @@ INSTANTIATE_TEST_SUITE_P(
     EditingKeys, OneSequence,
     ::testing::Values(
         // Home and End in every form terminals send, whatever TERM says.
-        SequenceCase{"home_csi_h", "\x1b[H", key(Kind::Home)},
-        SequenceCase{"home_ss3_h", "\x1bOH", key(Kind::Home)},
+        SequenceCase{"home_csi_h", "\x1b[H", key(Kind::Home)}, SequenceCase{"home_ss3_h", "\x1bOH", key(Kind::Home)},
         SequenceCase{"home_tilde_1", "\x1b[1~", key(Kind::Home)},
-        SequenceCase{"home_tilde_7", "\x1b[7~", key(Kind::Home)},
-        SequenceCase{"end_csi_f", "\x1b[F", key(Kind::End)},
-        SequenceCase{"end_ss3_f", "\x1bOF", key(Kind::End)},
-        SequenceCase{"end_tilde_4", "\x1b[4~", key(Kind::End)},
-        SequenceCase{"end_tilde_8", "\x1b[8~", key(Kind::End)},
-        SequenceCase{"insert", "\x1b[2~", key(Kind::Insert)},
-        SequenceCase{"delete", "\x1b[3~", key(Kind::Delete)},
-        SequenceCase{"left_csi", "\x1b[D", key(Kind::Left)},
-        SequenceCase{"right_csi", "\x1b[C", key(Kind::Right)},
-        SequenceCase{"left_ss3", "\x1bOD", key(Kind::Left)},
+        SequenceCase{"home_tilde_7", "\x1b[7~", key(Kind::Home)}, SequenceCase{"end_csi_f", "\x1b[F", key(Kind::End)},
+        SequenceCase{"end_ss3_f", "\x1bOF", key(Kind::End)}, SequenceCase{"end_tilde_4", "\x1b[4~", key(Kind::End)},
+        SequenceCase{"end_tilde_8", "\x1b[8~", key(Kind::End)}, SequenceCase{"insert", "\x1b[2~", key(Kind::Insert)},
+        SequenceCase{"delete", "\x1b[3~", key(Kind::Delete)}, SequenceCase{"left_csi", "\x1b[D", key(Kind::Left)},
+        SequenceCase{"right_csi", "\x1b[C", key(Kind::Right)}, SequenceCase{"left_ss3", "\x1bOD", key(Kind::Left)},
         SequenceCase{"right_ss3", "\x1bOC", key(Kind::Right)},
         // Recognised, but of no use on one input line.
-        SequenceCase{"up_csi", "\x1b[A", kNone},
-        SequenceCase{"down_ss3", "\x1bOB", kNone}),
+        SequenceCase{"up_csi", "\x1b[A", kNone}, SequenceCase{"down_ss3", "\x1bOB", kNone}),
     case_name);
 
 INSTANTIATE_TEST_SUITE_P(
     ApplicationKeypad, OneSequence,
     ::testing::Values(SequenceCase{"kp0", "\x1bOp", ch('0')}, SequenceCase{"kp1", "\x1bOq", ch('1')},
                       SequenceCase{"kp5", "\x1bOu", ch('5')}, SequenceCase{"kp9", "\x1bOy", ch('9')},
-                      SequenceCase{"kp_point", "\x1bOn", ch('.')},
-                      SequenceCase{"kp_enter", "\x1bOM", key(Kind::Enter)},
+                      SequenceCase{"kp_point", "\x1bOn", ch('.')}, SequenceCase{"kp_enter", "\x1bOM", key(Kind::Enter)},
                       SequenceCase{"kp_minus", "\x1bOm", ch('-')}, SequenceCase{"kp_plus", "\x1bOk", ch('+')},
                       SequenceCase{"kp_times", "\x1bOj", ch('*')}, SequenceCase{"kp_divide", "\x1bOo", ch('/')},
                       SequenceCase{"kp_comma", "\x1bOl", ch(',')}),
@@ -128,24 +120,23 @@ INSTANTIATE_TEST_SUITE_P(
                       SequenceCase{"ctrl_delete", "\x1b[3;5~", kNone},
                       SequenceCase{"old_xterm_ctrl_f1", "\x1bO5P", kNone},
                       SequenceCase{"linux_console_f1", "\x1b[[A", kNone},
-                      SequenceCase{"private_mode", "\x1b[?1h", kNone},
-                      SequenceCase{"intermediate", "\x1b[1 q", kNone},
+                      SequenceCase{"private_mode", "\x1b[?1h", kNone}, SequenceCase{"intermediate", "\x1b[1 q", kNone},
                       SequenceCase{"long_parameters", "\x1b[1;2;3;4;5;6;7;8;9;10~", kNone},
                       SequenceCase{"long_run_ending_like_delete", "\x1b[000000003~", kNone},
                       SequenceCase{"bracketed_paste", "\x1b[200~", kNone},
                       // Alt with a key: Esc and the key at once.
-                      SequenceCase{"alt_x", "\x1bx", kNone}, SequenceCase{"alt_digit", "\x1b" "1", kNone},
-                      SequenceCase{"alt_backspace", "\x1b\x7f", kNone},
-                      SequenceCase{"alt_8bit", "\x1b\xe9", kNone},
+                      SequenceCase{"alt_x", "\x1bx", kNone},
+                      SequenceCase{"alt_digit",
+                                   "\x1b"
+                                   "1",
+                                   kNone},
+                      SequenceCase{"alt_backspace", "\x1b\x7f", kNone}, SequenceCase{"alt_8bit", "\x1b\xe9", kNone},
                       // Alt with a cursor, editing, function or keypad key:
                       // an Esc straight before the key's whole sequence.
                       SequenceCase{"alt_up", "\x1b\x1b[A", kNone}, SequenceCase{"alt_left", "\x1b\x1b[D", kNone},
-                      SequenceCase{"alt_home", "\x1b\x1b[1~", kNone},
-                      SequenceCase{"alt_delete", "\x1b\x1b[3~", kNone},
-                      SequenceCase{"alt_f5", "\x1b\x1b[15~", kNone},
-                      SequenceCase{"alt_right_ss3", "\x1b\x1bOC", kNone},
-                      SequenceCase{"alt_kp1", "\x1b\x1bOq", kNone},
-                      SequenceCase{"alt_kp_enter", "\x1b\x1bOM", kNone},
+                      SequenceCase{"alt_home", "\x1b\x1b[1~", kNone}, SequenceCase{"alt_delete", "\x1b\x1b[3~", kNone},
+                      SequenceCase{"alt_f5", "\x1b\x1b[15~", kNone}, SequenceCase{"alt_right_ss3", "\x1b\x1bOC", kNone},
+                      SequenceCase{"alt_kp1", "\x1b\x1bOq", kNone}, SequenceCase{"alt_kp_enter", "\x1b\x1bOM", kNone},
                       SequenceCase{"alt_linux_f1", "\x1b\x1b[[A", kNone}),
     case_name);
 
@@ -154,11 +145,26 @@ TEST(KeyDecoder, SingleBytesAreKeysAtOnce) {
     unsigned char byte;
     Key key;
   } cases[] = {
-      {' ', ch(' ')},   {'~', ch('~')}, {'a', ch('a')},  {'"', ch('"')}, {'[', ch('[')}, {'O', ch('O')},
-      {127, key(Kind::Backspace)}, {8, key(Kind::Backspace)}, {9, key(Kind::Tab)},
-      {'\r', key(Kind::Enter)},    {'\n', key(Kind::Enter)},  {3, key(Kind::Break)},
+      {' ', ch(' ')},
+      {'~', ch('~')},
+      {'a', ch('a')},
+      {'"', ch('"')},
+      {'[', ch('[')},
+      {'O', ch('O')},
+      {127, key(Kind::Backspace)},
+      {8, key(Kind::Backspace)},
+      {9, key(Kind::Tab)},
+      {'\r', key(Kind::Enter)},
+      {'\n', key(Kind::Enter)},
+      {3, key(Kind::Break)},
       // Other control characters and bytes beyond ASCII are keystrokes of no use.
-      {0, kNone}, {1, kNone}, {26, kNone}, {31, kNone}, {128, kNone}, {0xC3, kNone}, {255, kNone},
+      {0, kNone},
+      {1, kNone},
+      {26, kNone},
+      {31, kNone},
+      {128, kNone},
+      {0xC3, kNone},
+      {255, kNone},
   };
   for (const auto& c : cases) {
     KeyDecoder decoder;

@@ -18,9 +18,8 @@ std::vector<Key> keys(std::string_view script) {
     std::string_view name;
     Kind kind;
   } kNames[] = {
-      {"BS", Kind::Backspace}, {"DEL", Kind::Delete}, {"L", Kind::Left},     {"R", Kind::Right},
-      {"HOME", Kind::Home},    {"END", Kind::End},    {"INS", Kind::Insert}, {"ESC", Kind::Escape},
-      {"TAB", Kind::Tab},      {"NONE", Kind::None},
+      {"BS", Kind::Backspace}, {"DEL", Kind::Delete}, {"L", Kind::Left},     {"R", Kind::Right}, {"HOME", Kind::Home},
+      {"END", Kind::End},      {"INS", Kind::Insert}, {"ESC", Kind::Escape}, {"TAB", Kind::Tab}, {"NONE", Kind::None},
   };
   std::vector<Key> result;
   for (std::size_t i = 0; i < script.size(); ++i) {
@@ -75,8 +74,7 @@ const std::string a255(255, 'a');
 INSTANTIATE_TEST_SUITE_P(
     Keys, EditTable,
     ::testing::Values(
-        EditCase{"typing_echoes", "", "a1 .", "a1 .", 4, false},
-        EditCase{"nothing_typed", "", "", "", 0, false},
+        EditCase{"typing_echoes", "", "a1 .", "a1 .", 4, false}, EditCase{"nothing_typed", "", "", "", 0, false},
         EditCase{"backspace_in_middle", "", "abc<L><BS>", "ac", 1, false},
         EditCase{"backspace_at_end", "", "abc<BS>", "ab", 2, false},
         EditCase{"backspace_at_start_does_nothing", "", "abc<HOME><BS>", "abc", 0, false},
@@ -95,12 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"tab_from_start", "", "<TAB>", std::string(8, ' '), 8, false},
         EditCase{"tab_to_next_stop", "", "abc<TAB>x", "abc     x", 9, false},
         EditCase{"tab_one_before_stop", "", "abcdefg<TAB>", "abcdefg ", 8, false},
-        EditCase{"tab_at_stop_goes_a_full_width", "", "abcdefgh<TAB>", "abcdefgh" + std::string(8, ' '), 16,
-                 false},
-        EditCase{"tab_counts_from_the_cursor_inserting", "", "abcdefghij<HOME><R><R><INS><TAB>",
-                 "ab      cdefghij", 8, true},
-        EditCase{"tab_inserts_in_overwrite_mode_too", "", "abcdefghij<HOME><R><R><TAB>",
-                 "ab      cdefghij", 8, false},
+        EditCase{"tab_at_stop_goes_a_full_width", "", "abcdefgh<TAB>", "abcdefgh" + std::string(8, ' '), 16, false},
+        EditCase{"tab_counts_from_the_cursor_inserting", "", "abcdefghij<HOME><R><R><INS><TAB>", "ab      cdefghij", 8,
+                 true},
+        EditCase{"tab_inserts_in_overwrite_mode_too", "", "abcdefghij<HOME><R><R><TAB>", "ab      cdefghij", 8, false},
         EditCase{"overwriting_goes_on_after_a_tab", "", "abcd<HOME><R><R><TAB>x", "ab      xd", 9, false},
         EditCase{"ignored_keys_change_nothing", "", "ab<L><NONE><NONE>", "ab", 1, false},
         // The 255-character limit.

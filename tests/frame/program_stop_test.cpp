@@ -1,6 +1,8 @@
 // What the screen shows when the program stops, and the rule for results that
 // are not finite numbers.
 
+#include "frame/program_stop.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -10,7 +12,6 @@
 #include <vector>
 
 #include "frame/dialogue.h"
-#include "frame/program_stop.h"
 #include "support/output_check.h"
 #include "support/session.h"
 
@@ -55,8 +56,7 @@ TEST(StopSequence, AtTheBottomOfTheScreenItScrollsAndItsReportIsRepeatedAfterThe
   } cases[] = {
       {ProgramStop::user_break(), {"? 34*Break*", "", "Hit any key to return to system", ""}, {"*Break*"}},
       {ProgramStop::printer_failure("Out of paper", 4, 0x10),
-       {"Out of paper in line 4 of module KORVEX   at address 0000:0010", "", "Hit any key to return to system",
-        ""},
+       {"Out of paper in line 4 of module KORVEX   at address 0000:0010", "", "Hit any key to return to system", ""},
        {"Out of paper in line 4 of module KORVEX   at address 0000:0010"}},
       // These show nothing, and leave nothing to repeat.
       {ProgramStop::end_of_input(), {"row  21", "row  22", "row  23", "? 34"}, {}},

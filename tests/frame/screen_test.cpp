@@ -1,11 +1,11 @@
 // The screen model: cells, colours, clearing and the scrolling area.
 
+#include "frame/screen.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "frame/screen.h"
 
 namespace korvex {
 namespace {
@@ -85,9 +85,8 @@ TEST(Screen, TextIsToldOncePerRowAndSplitWhereTheRowWraps) {
   // 14 start another.
   const std::string text = std::string(6, 'a') + std::string(80, 'b') + std::string(14, 'c');
   screen.put(text);
-  EXPECT_EQ(observer.events, (std::vector<std::string>{
-                                 std::string(6, 'a'), "^", "|", std::string(80, 'b'), "^", "|",
-                                 std::string(14, 'c')}));
+  EXPECT_EQ(observer.events, (std::vector<std::string>{std::string(6, 'a'), "^", "|", std::string(80, 'b'), "^", "|",
+                                                       std::string(14, 'c')}));
   EXPECT_EQ(screen.row(), 24);
   EXPECT_EQ(screen.column(), 15);
   EXPECT_EQ(screen.row_text(22), std::string(74, ' ') + std::string(6, 'a'));

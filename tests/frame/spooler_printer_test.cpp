@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -96,11 +96,19 @@ TEST(PrinterTimeout, SecondsFromTheEnvironmentsText) {
     const char* text;
     milliseconds timeout;
   } cases[] = {
-      {nullptr, milliseconds(10000)}, {"", milliseconds(10000)},   {"2", milliseconds(2000)},
-      {"0.25", milliseconds(250)},    {"1e-4", milliseconds(1)},    {"86400", milliseconds(86400000)},
+      {nullptr, milliseconds(10000)},
+      {"", milliseconds(10000)},
+      {"2", milliseconds(2000)},
+      {"0.25", milliseconds(250)},
+      {"1e-4", milliseconds(1)},
+      {"86400", milliseconds(86400000)},
       // Not a time the program can wait: the default.
-      {"0", milliseconds(10000)},     {"-3", milliseconds(10000)},  {"abc", milliseconds(10000)},
-      {"5s", milliseconds(10000)},    {"nan", milliseconds(10000)}, {"inf", milliseconds(10000)},
+      {"0", milliseconds(10000)},
+      {"-3", milliseconds(10000)},
+      {"abc", milliseconds(10000)},
+      {"5s", milliseconds(10000)},
+      {"nan", milliseconds(10000)},
+      {"inf", milliseconds(10000)},
       {"86401", milliseconds(10000)},
   };
   for (const auto& c : cases) {
@@ -158,8 +166,8 @@ TEST(SpoolerPrinter, TheWaitNoticeComesBeforeTheJobIsAwaited) {
     }
   } notice;
   notice.path = release;
-  const auto device =
-      make_spooler_printer("cat >/dev/null; until [ -e " + release + " ]; do sleep 0.01; done", std::chrono::seconds(20));
+  const auto device = make_spooler_printer("cat >/dev/null; until [ -e " + release + " ]; do sleep 0.01; done",
+                                           std::chrono::seconds(20));
   device->set_wait_notice(&notice);
   EXPECT_FALSE(print_sheet(*device, 3).has_value());
   EXPECT_EQ(notice.notices, 1);

@@ -1,6 +1,8 @@
 // Stream mode's output: gathered in large blocks while input is waiting, and
 // all of it out before the program waits for a line or ends.
 
+#include "frame/stream_backend.h"
+
 #include <gtest/gtest.h>
 #include <pthread.h>
 #include <sys/wait.h>
@@ -17,7 +19,6 @@
 #include "frame/program_stop.h"
 #include "frame/signals.h"
 #include "program/program.h"
-#include "frame/stream_backend.h"
 #include "support/session.h"
 
 namespace korvex {

@@ -59,8 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BreakRateCase{"rpm_6001", 6001, 8, Verdict::RotorTooFast, kNotComputed},
                       BreakRateCase{"rpm_over_with_no_electrodes", 6001, 0, Verdict::RotorTooFast, kNotComputed},
                       BreakRateCase{"huge_count", 6000, kHuge, Verdict::Fault, kNotComputed, Fault::Overflow},
-                      BreakRateCase{"huge_negative_count", 6000, -kHuge, Verdict::Fault, kNotComputed,
-                                    Fault::Overflow},
+                      BreakRateCase{"huge_negative_count", 6000, -kHuge, Verdict::Fault, kNotComputed, Fault::Overflow},
                       BreakRateCase{"large_count_fits", 6000, 1e36f, Verdict::BreakRateTooHigh,
                                     single(6000.0 / 60.0 * 1e36f)}),
     [](const auto& test_case) { return std::string(test_case.param.what); });
@@ -142,23 +141,22 @@ TEST_P(ElectrodeSpeedVerdicts, ChainStopsAtItsFirstRefusalOrFault) {
   EXPECT_EQ(std::isfinite(design.results.miles_per_hour), reached);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Limits, ElectrodeSpeedVerdicts,
-    ::testing::Values(
-        // At 3600 rpm a pattern of 14.00637 inches (the single 14.0063696)
-        // gives exactly 150 mph through the stored steps, and the next
-        // single diameter up the nearest speed above it.
-        SpeedCase{"exactly_150_mph", {14.00637f, 3600}, Verdict::Accepted},
-        SpeedCase{"just_over_150_mph", {14.0063705f, 3600}, Verdict::ElectrodeTooFast},
-        SpeedCase{"most_rpm", {8, 6000}, Verdict::Accepted},
-        SpeedCase{"rpm_6001", {12, 6001}, Verdict::RotorTooFast},
-        // A negative diameter gives a negative speed, which passes the limit.
-        SpeedCase{"negative_diameter", {-12, 3600}, Verdict::Accepted},
-        // The circumference overflows before the rotor speed is looked at.
-        SpeedCase{"huge_diameter", {3e38f, 6001}, Verdict::Fault, Fault::Overflow},
-        // The circumference fits; times the rotor speed it does not.
-        SpeedCase{"diameter_times_speed", {1e37f, 6000}, Verdict::Fault, Fault::Overflow}),
-    [](const auto& test_case) { return std::string(test_case.param.what); });
+INSTANTIATE_TEST_SUITE_P(Limits, ElectrodeSpeedVerdicts,
+                         ::testing::Values(
+                             // At 3600 rpm a pattern of 14.00637 inches (the single 14.0063696)
+                             // gives exactly 150 mph through the stored steps, and the next
+                             // single diameter up the nearest speed above it.
+                             SpeedCase{"exactly_150_mph", {14.00637f, 3600}, Verdict::Accepted},
+                             SpeedCase{"just_over_150_mph", {14.0063705f, 3600}, Verdict::ElectrodeTooFast},
+                             SpeedCase{"most_rpm", {8, 6000}, Verdict::Accepted},
+                             SpeedCase{"rpm_6001", {12, 6001}, Verdict::RotorTooFast},
+                             // A negative diameter gives a negative speed, which passes the limit.
+                             SpeedCase{"negative_diameter", {-12, 3600}, Verdict::Accepted},
+                             // The circumference overflows before the rotor speed is looked at.
+                             SpeedCase{"huge_diameter", {3e38f, 6001}, Verdict::Fault, Fault::Overflow},
+                             // The circumference fits; times the rotor speed it does not.
+                             SpeedCase{"diameter_times_speed", {1e37f, 6000}, Verdict::Fault, Fault::Overflow}),
+                         [](const auto& test_case) { return std::string(test_case.param.what); });
 
 TEST(RotaryGapCalc, ExactlyOneHundredFiftyMph) {
   EXPECT_EQ(design_electrode_speed({14.00637f, 3600}).results.miles_per_hour, 150.f);

@@ -27,8 +27,8 @@ TEST(RotaryGapReport, ElectrodeSpeedAsText) {
 
 // Only an accepted design has a report; the dialogue shows the refusal.
 TEST(RotaryGapReport, NothingForARefusedOrFaultedDesign) {
-  for (const BreakRateInputs inputs : {BreakRateInputs{6001, 8}, BreakRateInputs{1800, 3},
-                                       BreakRateInputs{6000, 21}, BreakRateInputs{6000, 3e38f}}) {
+  for (const BreakRateInputs inputs :
+       {BreakRateInputs{6001, 8}, BreakRateInputs{1800, 3}, BreakRateInputs{6000, 21}, BreakRateInputs{6000, 3e38f}}) {
     TextOutput out;
     write_break_rate_report(out, design_break_rate(inputs));
     EXPECT_EQ(out.text(), "") << inputs.rotor_rpm << " rpm, " << inputs.electrode_count << " electrodes";

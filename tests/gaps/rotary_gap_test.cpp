@@ -30,8 +30,7 @@ const std::string kTooHigh = "BREAK RATE TOO HIGH - EXCEEDS 2000 BPS\n\a";
 const std::string kTooLow = "BREAK RATE TOO LOW - LESS THAN 120 BPS\n\a";
 const std::string kSpeedDanger = "DANGER! EXCESSIVE ELECTRODE SPEED - EXCEEDS 150 MPH\n\a";
 
-std::string break_rate_report(const std::string& rpm, const std::string& electrodes,
-                              const std::string& rate) {
+std::string break_rate_report(const std::string& rpm, const std::string& electrodes, const std::string& rate) {
   return "\nWith a rotor speed of " + rpm + "R.P.M. and" + electrodes + "rotating electrodes\n" +
          "the break rate of this rotary gap is" + rate + "Breaks Per Second.\n\n";
 }
@@ -47,9 +46,8 @@ std::string run(const std::string& input) {
 }
 
 TEST(RotaryGap, BreakRateWorkedExampleTranscript) {
-  EXPECT_EQ(run("1\n3600\n8\nn\n"), kMenu + "? 1\n" + kBreakRateTitle + kRpmQuestion + "? 3600\n" +
-                                        kElectrodeQuestion + "? 8\n" +
-                                        break_rate_report(" 3600 ", " 8 ", " 480 ") + kAnother + "? n\n");
+  EXPECT_EQ(run("1\n3600\n8\nn\n"), kMenu + "? 1\n" + kBreakRateTitle + kRpmQuestion + "? 3600\n" + kElectrodeQuestion +
+                                        "? 8\n" + break_rate_report(" 3600 ", " 8 ", " 480 ") + kAnother + "? n\n");
 }
 
 TEST(RotaryGap, ElectrodeSpeedWorkedExamplesTranscript) {
@@ -58,8 +56,8 @@ TEST(RotaryGap, ElectrodeSpeedWorkedExamplesTranscript) {
   EXPECT_EQ(run("2\n12\n3600\ny\n2\n15\n3600\n14\n3600\nn\n"),
             kMenu + "? 2\n" + kSpeedTitle + kDiameterQuestion + "? 12\n" + kRpmQuestion + "? 3600\n" +
                 speed_report(" 188.4 ", " 128.513 ") + kAnother + "? y\n" +  //
-                kMenu + "? 2\n" + kSpeedTitle + kDiameterQuestion + "? 15\n" + kRpmQuestion +
-                "? 3600\n" + kSpeedDanger + kDiameterQuestion + "? 14\n" + kRpmQuestion + "? 3600\n" +
+                kMenu + "? 2\n" + kSpeedTitle + kDiameterQuestion + "? 15\n" + kRpmQuestion + "? 3600\n" +
+                kSpeedDanger + kDiameterQuestion + "? 14\n" + kRpmQuestion + "? 3600\n" +
                 speed_report(" 219.8 ", " 149.9318 ") + kAnother + "? n\n");
 }
 
@@ -135,51 +133,51 @@ TEST_P(RotaryLimits, EachEndAcceptedAndEachRefusalReasksItsQuestion) {
 // excessive electrode speed asks the diameter again.
 INSTANTIATE_TEST_SUITE_P(
     Limits, RotaryLimits,
-    ::testing::Values(
-        LimitCase{"rpm_6000", "1\n6000\n20\n",
-                  kBreakRateTitle + kRpmQuestion + "? 6000\n" + kElectrodeQuestion + "? 20\n" +
-                      break_rate_report(" 6000 ", " 20 ", " 2000 ")},
-        LimitCase{"rpm_6001", "1\n6001\n",
-                  kBreakRateTitle + kRpmQuestion + "? 6001\n" + kRotorDanger + kRpmQuestion + "? 0\nABORTED\n"},
-        LimitCase{"rate_2100", "1\n6000\n21\n",
-                  kBreakRateTitle + kRpmQuestion + "? 6000\n" + kElectrodeQuestion + "? 21\n" + kTooHigh +
-                      kRpmQuestion + "? 0\nABORTED\n"},
-        LimitCase{"rate_120", "1\n1800\n4\n",
-                  kBreakRateTitle + kRpmQuestion + "? 1800\n" + kElectrodeQuestion + "? 4\n" +
-                      break_rate_report(" 1800 ", " 4 ", " 120 ")},
-        LimitCase{"rate_90", "1\n1800\n3\n",
-                  kBreakRateTitle + kRpmQuestion + "? 1800\n" + kElectrodeQuestion + "? 3\n" + kTooLow +
-                      kRpmQuestion + "? 0\nABORTED\n"},
-        // No abort at the electrode count: 0 electrodes is a break rate too low.
-        LimitCase{"no_electrodes", "1\n3600\n0\n",
-                  kBreakRateTitle + kRpmQuestion + "? 3600\n" + kElectrodeQuestion + "? 0\n" + kTooLow +
-                      kRpmQuestion + "? 0\nABORTED\n"},
-        LimitCase{"negative_rpm", "1\n-3600\n8\n",
-                  kBreakRateTitle + kRpmQuestion + "? -3600\n" + kElectrodeQuestion + "? 8\n" + kTooLow +
-                      kRpmQuestion + "? 0\nABORTED\n"},
-        LimitCase{"speed_rpm_6001", "2\n12\n6001\n",
-                  kSpeedTitle + kDiameterQuestion + "? 12\n" + kRpmQuestion + "? 6001\n" + kRotorDanger +
-                      kRpmQuestion + "? 0\nABORTED\n"},
-        LimitCase{"speed_rpm_6000", "2\n8\n6000\n",
-                  kSpeedTitle + kDiameterQuestion + "? 8\n" + kRpmQuestion + "? 6000\n" +
-                      speed_report(" 209.3333 ", " 142.7922 ")},
-        // At 3600 rpm a pattern of 14.00637 inches (the single 14.0063696)
-        // gives exactly 150 mph through the stored steps, and the next single
-        // diameter up the nearest speed above it.
-        LimitCase{"just_under_150_mph", "2\n14.00636\n3600\n",
-                  kSpeedTitle + kDiameterQuestion + "? 14.00636\n" + kRpmQuestion + "? 3600\n" +
-                      speed_report(" 219.8998 ", " 149.9999 ")},
-        LimitCase{"exactly_150_mph", "2\n14.00637\n3600\n",
-                  kSpeedTitle + kDiameterQuestion + "? 14.00637\n" + kRpmQuestion + "? 3600\n" +
-                      speed_report(" 219.9 ", " 150 ")},
-        LimitCase{"just_over_150_mph", "2\n14.0063705\n3600\n",
-                  kSpeedTitle + kDiameterQuestion + "? 14.0063705\n" + kRpmQuestion + "? 3600\n" + kSpeedDanger +
-                      kDiameterQuestion + "? 0\nABORTED\n"},
-        LimitCase{"negative_diameter", "2\n-12\n3600\n",
-                  kSpeedTitle + kDiameterQuestion + "? -12\n" + kRpmQuestion + "? 3600\n" +
-                      speed_report("-188.4 ", "-128.513 ")},
-        LimitCase{"speed_rpm_abort", "2\n12\n",
-                  kSpeedTitle + kDiameterQuestion + "? 12\n" + kRpmQuestion + "? 0\nABORTED\n"}),
+    ::testing::Values(LimitCase{"rpm_6000", "1\n6000\n20\n",
+                                kBreakRateTitle + kRpmQuestion + "? 6000\n" + kElectrodeQuestion + "? 20\n" +
+                                    break_rate_report(" 6000 ", " 20 ", " 2000 ")},
+                      LimitCase{
+                          "rpm_6001", "1\n6001\n",
+                          kBreakRateTitle + kRpmQuestion + "? 6001\n" + kRotorDanger + kRpmQuestion + "? 0\nABORTED\n"},
+                      LimitCase{"rate_2100", "1\n6000\n21\n",
+                                kBreakRateTitle + kRpmQuestion + "? 6000\n" + kElectrodeQuestion + "? 21\n" + kTooHigh +
+                                    kRpmQuestion + "? 0\nABORTED\n"},
+                      LimitCase{"rate_120", "1\n1800\n4\n",
+                                kBreakRateTitle + kRpmQuestion + "? 1800\n" + kElectrodeQuestion + "? 4\n" +
+                                    break_rate_report(" 1800 ", " 4 ", " 120 ")},
+                      LimitCase{"rate_90", "1\n1800\n3\n",
+                                kBreakRateTitle + kRpmQuestion + "? 1800\n" + kElectrodeQuestion + "? 3\n" + kTooLow +
+                                    kRpmQuestion + "? 0\nABORTED\n"},
+                      // No abort at the electrode count: 0 electrodes is a break rate too low.
+                      LimitCase{"no_electrodes", "1\n3600\n0\n",
+                                kBreakRateTitle + kRpmQuestion + "? 3600\n" + kElectrodeQuestion + "? 0\n" + kTooLow +
+                                    kRpmQuestion + "? 0\nABORTED\n"},
+                      LimitCase{"negative_rpm", "1\n-3600\n8\n",
+                                kBreakRateTitle + kRpmQuestion + "? -3600\n" + kElectrodeQuestion + "? 8\n" + kTooLow +
+                                    kRpmQuestion + "? 0\nABORTED\n"},
+                      LimitCase{"speed_rpm_6001", "2\n12\n6001\n",
+                                kSpeedTitle + kDiameterQuestion + "? 12\n" + kRpmQuestion + "? 6001\n" + kRotorDanger +
+                                    kRpmQuestion + "? 0\nABORTED\n"},
+                      LimitCase{"speed_rpm_6000", "2\n8\n6000\n",
+                                kSpeedTitle + kDiameterQuestion + "? 8\n" + kRpmQuestion + "? 6000\n" +
+                                    speed_report(" 209.3333 ", " 142.7922 ")},
+                      // At 3600 rpm a pattern of 14.00637 inches (the single 14.0063696)
+                      // gives exactly 150 mph through the stored steps, and the next single
+                      // diameter up the nearest speed above it.
+                      LimitCase{"just_under_150_mph", "2\n14.00636\n3600\n",
+                                kSpeedTitle + kDiameterQuestion + "? 14.00636\n" + kRpmQuestion + "? 3600\n" +
+                                    speed_report(" 219.8998 ", " 149.9999 ")},
+                      LimitCase{"exactly_150_mph", "2\n14.00637\n3600\n",
+                                kSpeedTitle + kDiameterQuestion + "? 14.00637\n" + kRpmQuestion + "? 3600\n" +
+                                    speed_report(" 219.9 ", " 150 ")},
+                      LimitCase{"just_over_150_mph", "2\n14.0063705\n3600\n",
+                                kSpeedTitle + kDiameterQuestion + "? 14.0063705\n" + kRpmQuestion + "? 3600\n" +
+                                    kSpeedDanger + kDiameterQuestion + "? 0\nABORTED\n"},
+                      LimitCase{"negative_diameter", "2\n-12\n3600\n",
+                                kSpeedTitle + kDiameterQuestion + "? -12\n" + kRpmQuestion + "? 3600\n" +
+                                    speed_report("-188.4 ", "-128.513 ")},
+                      LimitCase{"speed_rpm_abort", "2\n12\n",
+                                kSpeedTitle + kDiameterQuestion + "? 12\n" + kRpmQuestion + "? 0\nABORTED\n"}),
     [](const auto& test_case) { return std::string(test_case.param.what); });
 
 struct FaultCase {
@@ -199,19 +197,18 @@ TEST_P(RotaryFaults, OverflowShowsItsMessageThenTheClosingQuestion) {
   EXPECT_FALSE(testing::shows_non_finite(transcript));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Unbounded, RotaryFaults,
-    ::testing::Values(
-        FaultCase{"electrode_count", "1\n6000\n3E38\n",
-                  kElectrodeQuestion + "? 3E38\nOverflow\n" + kAnother + "? n\n"},
-        FaultCase{"negative_electrode_count", "1\n6000\n-3E38\n",
-                  kElectrodeQuestion + "? -3E38\nOverflow\n" + kAnother + "? n\n"},
-        // The circumference overflows before the rotor speed is asked.
-        FaultCase{"diameter", "2\n3E38\n", kDiameterQuestion + "? 3E38\nOverflow\n" + kAnother + "? n\n"},
-        // The circumference fits; times the rotor speed it does not.
-        FaultCase{"diameter_times_speed", "2\n1E37\n6000\n",
-                  kRpmQuestion + "? 6000\nOverflow\n" + kAnother + "? n\n"}),
-    [](const auto& test_case) { return std::string(test_case.param.what); });
+INSTANTIATE_TEST_SUITE_P(Unbounded, RotaryFaults,
+                         ::testing::Values(FaultCase{"electrode_count", "1\n6000\n3E38\n",
+                                                     kElectrodeQuestion + "? 3E38\nOverflow\n" + kAnother + "? n\n"},
+                                           FaultCase{"negative_electrode_count", "1\n6000\n-3E38\n",
+                                                     kElectrodeQuestion + "? -3E38\nOverflow\n" + kAnother + "? n\n"},
+                                           // The circumference overflows before the rotor speed is asked.
+                                           FaultCase{"diameter", "2\n3E38\n",
+                                                     kDiameterQuestion + "? 3E38\nOverflow\n" + kAnother + "? n\n"},
+                                           // The circumference fits; times the rotor speed it does not.
+                                           FaultCase{"diameter_times_speed", "2\n1E37\n6000\n",
+                                                     kRpmQuestion + "? 6000\nOverflow\n" + kAnother + "? n\n"}),
+                         [](const auto& test_case) { return std::string(test_case.param.what); });
 
 }  // namespace
 }  // namespace korvex

@@ -26,8 +26,7 @@ const std::string kTitle = "\n" + at_column(23, "TRANSFORMER/CAPACITOR MATCHING"
 const std::string kVoltsQuestion = "What is your transformer secondary R.M.S. voltage\n";
 const std::string kGapQuestion = "Is the spark gap a (1) rotary or (2) fixed\n";
 const std::string kBreakRateQuestion = "Will the break rate exceed 360 bps?  Y OR N\n";
-const std::string kTypeQuestion =
-    "\nWhat type transformer? 1=neon (shunted), 2=pole & potential (nonshunted)\n";
+const std::string kTypeQuestion = "\nWhat type transformer? 1=neon (shunted), 2=pole & potential (nonshunted)\n";
 const std::string kCurrentQuestion = "What is your transformer(s) maximum secondary current in m.a.\n";
 const std::string kVoltAmpereQuestion = "\nWhat is the continuous V.A. rating of your transformer?\n";
 const std::string kMore = "DO YOU WANT TO DO MORE Y OR N\n";
@@ -122,8 +121,8 @@ INSTANTIATE_TEST_SUITE_P(EachEnd, TransformerVoltageLimits,
                          [](const auto& test_case) { return testing::typed_case_name(test_case.param.typed); });
 
 TEST(TransformerMatching, ZeroVoltsAbortsToTheClosingQuestion) {
-  EXPECT_EQ(run("0\ny\n0\nn\n"), "\f" + kTitle + kVoltsQuestion + "? 0\nABORTED\n" + kMore + "? y\n" +
-                                     "\f" + kTitle + kVoltsQuestion + "? 0\nABORTED\n" + kMore + "? n\n");
+  EXPECT_EQ(run("0\ny\n0\nn\n"), "\f" + kTitle + kVoltsQuestion + "? 0\nABORTED\n" + kMore + "? y\n" + "\f" + kTitle +
+                                     kVoltsQuestion + "? 0\nABORTED\n" + kMore + "? n\n");
 }
 
 struct CurrentCase {
@@ -142,8 +141,8 @@ TEST_P(NeonCurrentLimit, FifteenMilliamperesIsTheLeast) {
 
 // A refused current asks only the current again: not the voltage, gap or type.
 const std::string kRefusedCurrent =
-    "NOT ENOUGH CURRENT FOR TESLA COIL WORK, THIS PROGRAM REQUIRES AT LEAST 15 MA.\n\a\n" +
-    kCurrentQuestion + "? 0\nABORTED\n" + kMore;
+    "NOT ENOUGH CURRENT FOR TESLA COIL WORK, THIS PROGRAM REQUIRES AT LEAST 15 MA.\n\a\n" + kCurrentQuestion +
+    "? 0\nABORTED\n" + kMore;
 
 INSTANTIATE_TEST_SUITE_P(
     EachEnd, NeonCurrentLimit,
@@ -186,8 +185,8 @@ TEST_P(GapTypeChoice, OnlyExactlyOneIsRotary) {
   const std::string typed = GetParam().typed;
   const std::string answer = GetParam().asks_break_rate ? "y\n" : "";
   const std::string next = after(run("10000\n" + typed + "\n" + answer + "1\n0\nn\n"), "? " + typed + "\n");
-  const std::string expected = GetParam().asks_break_rate ? kBreakRateQuestion + "? y\n" + kTypeQuestion
-                                                          : kTypeQuestion;
+  const std::string expected =
+      GetParam().asks_break_rate ? kBreakRateQuestion + "? y\n" + kTypeQuestion : kTypeQuestion;
   EXPECT_EQ(next.substr(0, expected.size()), expected);
 }
 
@@ -243,26 +242,22 @@ struct MaskCase {
 
 class CapacitanceMask : public ::testing::TestWithParam<MaskCase> {};
 
-TEST_P(CapacitanceMask, RendersInTheMaskField) {
-  EXPECT_EQ(last_capacitance(GetParam().input), GetParam().field);
-}
+TEST_P(CapacitanceMask, RendersInTheMaskField) { EXPECT_EQ(last_capacitance(GetParam().input), GetParam().field); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, CapacitanceMask,
-    ::testing::Values(
-        MaskCase{"worked_example", "10000\n2\n1\n30\nn\nn\n", "0.0056"},
-        // Negative V.A.: the "-" stands just before the point, no leading zero.
-        MaskCase{"negative_small", "10000\n2\n2\n-1000\nn\nn\n", "-.0431"},
-        // A sign and a digit need more than the one integer position: "%".
-        MaskCase{"negative_one", "10000\n2\n2\n-40000\nn\nn\n", "%-1.7256"},
-        MaskCase{"negative_ten", "10000\n2\n2\n-300000\nn\nn\n", "%-12.9418"},
-        MaskCase{"negative_hundreds", "10000\n2\n2\n-1E7\nn\nn\n", "%-431.3935"},
-        // 10 uF or more: "%" and the full number.
-        MaskCase{"pole_over_ten", "10000\n2\n2\n300000\nn\nn\n", "%12.9418"},
-        MaskCase{"neon_over_ten", "5000\n2\n1\n30000\nn\nn\n", "%11.2614"},
-        // Four positions beyond the field is still the full number.
-        MaskCase{"four_beyond", "10000\n2\n2\n1E9\nn\nn\n", "%43139.3516"}),
-    [](const auto& test_case) { return std::string(test_case.param.what); });
+INSTANTIATE_TEST_SUITE_P(Values, CapacitanceMask,
+                         ::testing::Values(MaskCase{"worked_example", "10000\n2\n1\n30\nn\nn\n", "0.0056"},
+                                           // Negative V.A.: the "-" stands just before the point, no leading zero.
+                                           MaskCase{"negative_small", "10000\n2\n2\n-1000\nn\nn\n", "-.0431"},
+                                           // A sign and a digit need more than the one integer position: "%".
+                                           MaskCase{"negative_one", "10000\n2\n2\n-40000\nn\nn\n", "%-1.7256"},
+                                           MaskCase{"negative_ten", "10000\n2\n2\n-300000\nn\nn\n", "%-12.9418"},
+                                           MaskCase{"negative_hundreds", "10000\n2\n2\n-1E7\nn\nn\n", "%-431.3935"},
+                                           // 10 uF or more: "%" and the full number.
+                                           MaskCase{"pole_over_ten", "10000\n2\n2\n300000\nn\nn\n", "%12.9418"},
+                                           MaskCase{"neon_over_ten", "5000\n2\n1\n30000\nn\nn\n", "%11.2614"},
+                                           // Four positions beyond the field is still the full number.
+                                           MaskCase{"four_beyond", "10000\n2\n2\n1E9\nn\nn\n", "%43139.3516"}),
+                         [](const auto& test_case) { return std::string(test_case.param.what); });
 
 TEST(TransformerMatching, FarTooWideCapacitanceUsesTheExponentForm) {
   // -43139 uF needs five positions beyond the one-digit field: "%", then no
@@ -274,9 +269,8 @@ TEST(TransformerMatching, FarTooWideCapacitanceUsesTheExponentForm) {
 TEST(TransformerMatching, NegativeVoltAmperesOnScreenAndPaper) {
   Session s("10000\n2\n2\n-1000\ny\nn\n");
   TransformerMatching(s.con());
-  EXPECT_EQ(after(s.transcript(), "? -1000\n"),
-            "\f" + power_advice("-3250 ") + capacitor_report("-.0431", " 25000 ") +
-                "DO YOU WANT A HARD COPY Y OR N\n? y\n" + kMore + "? n\n");
+  EXPECT_EQ(after(s.transcript(), "? -1000\n"), "\f" + power_advice("-3250 ") + capacitor_report("-.0431", " 25000 ") +
+                                                    "DO YOU WANT A HARD COPY Y OR N\n? y\n" + kMore + "? n\n");
   EXPECT_EQ(s.printed_lines().at(2), "The maximum primary capacitance you can use is -.0431 u.f.d.");
 }
 
@@ -307,8 +301,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, UnboundedVoltAmperes,
 TEST(TransformerMatching, TinyVoltAmperesShowTheirWattsBeforeTheImpedanceFails) {
   // The watts and the advice come before the impedance is computed: a current
   // too small to divide by leaves them on the screen, then the fault.
-  for (const auto& [volt_amperes, message] :
-       {std::pair{"1E-40", "Overflow"}, std::pair{"1E-45", "Division by zero"}}) {
+  for (const auto& [volt_amperes, message] : {std::pair{"1E-40", "Overflow"}, std::pair{"1E-45", "Division by zero"}}) {
     Session s(std::string("10000\n2\n2\n") + volt_amperes + "\nn\n");
     TransformerMatching(s.con());
     const float watts = static_cast<float>(double(parse_number(volt_amperes).value()) * 3.25f);

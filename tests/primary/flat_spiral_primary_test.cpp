@@ -61,7 +61,8 @@ struct LimitCase {
 TEST(FlatSpiralPrimary, LimitsThemselvesAreAccepted) {
   const Rows capacitance_question = {"", "Enter in u.f.d. the value of the primary capacitor", "? 0"};
   const Rows geometry_screen = {"\fEnter the diameter of the secondary coil in inches", "? 0"};
-  const std::string clearance_question = "Enter the spacing in inches between the secondary and the primary inside turn";
+  const std::string clearance_question =
+      "Enter the spacing in inches between the secondary and the primary inside turn";
   const LimitCase cases[] = {
       {"lowest frequency", "16\n0\nn\n", joined({{"? 16"}, capacitance_question})},
       {"highest frequency", "1500\n0\nn\n", joined({{"? 1500"}, capacitance_question})},
@@ -95,12 +96,12 @@ TEST(FlatSpiralPrimary, ExactlyTwoHundredMicrohenriesIsAccepted) {
                        joined({capacitance_rows(exact), {"\fEnter the diameter of the secondary coil in inches"}})));
 
   Session refused("16\n" + std::string(below) + "\n0\nn\n");
-  EXPECT_TRUE(has_rows(run_section(refused),
-                       joined({capacitance_rows(below),
-                               {"EXCESSIVE INDUCTANCE REQUIRED, INCREASE CAPACITANCE OR RAISE RESONANT FREQUENCY.",
-                                "\a"},
-                               frequency_rows("0"),
-                               {"ABORTED"}})));
+  EXPECT_TRUE(
+      has_rows(run_section(refused),
+               joined({capacitance_rows(below),
+                       {"EXCESSIVE INDUCTANCE REQUIRED, INCREASE CAPACITANCE OR RAISE RESONANT FREQUENCY.", "\a"},
+                       frequency_rows("0"),
+                       {"ABORTED"}})));
 }
 
 // A secondary of about 113 inches makes 3 turns of the worked spiral exactly
@@ -185,12 +186,7 @@ TEST(FlatSpiralPrimary, EveryFaultOfTheSearchEndsThePassWithItsMessage) {
 
 TEST(FlatSpiralPrimary, ZeroAtAnyOfTheSixQuestionsAborts) {
   const char* const inputs[] = {
-      "0\n",
-      "200\n0\n",
-      "200\n.01\n0\n",
-      "200\n.01\n6\n0\n",
-      "200\n.01\n6\n.25\n0\n",
-      "200\n.01\n6\n.25\n.25\n0\n",
+      "0\n", "200\n0\n", "200\n.01\n0\n", "200\n.01\n6\n0\n", "200\n.01\n6\n.25\n0\n", "200\n.01\n6\n.25\n.25\n0\n",
   };
   for (const char* input : inputs) {
     SCOPED_TRACE(input);

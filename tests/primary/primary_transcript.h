@@ -19,9 +19,7 @@ inline Rows joined(std::initializer_list<Rows> pieces) {
 }
 
 /// The title screen down to the blank line before the frequency question.
-inline Rows title_rows() {
-  return {"\f", "                       FLAT SPIRAL PRIMARY CALCULATION", "", "", ""};
-}
+inline Rows title_rows() { return {"\f", "                       FLAT SPIRAL PRIMARY CALCULATION", "", "", ""}; }
 
 /// The frequency question (without its leading blank line) and the answer.
 inline Rows frequency_rows(std::string_view answer) {

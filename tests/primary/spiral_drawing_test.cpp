@@ -36,10 +36,8 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {"worked example", {200, 0.01f, kWorkedGeometry}, 13},
-    {"fifteen turns", {80, 0.05f, kWorkedGeometry}, 15},
-    {"thin conductor", {400, 0.05f, {4, 0.125f, 0.25f, 0.5f}}, 4},
-    {"thick conductor", {300, 0.05f, {3, 1, 1, 2}}, 4},
+    {"worked example", {200, 0.01f, kWorkedGeometry}, 13},         {"fifteen turns", {80, 0.05f, kWorkedGeometry}, 15},
+    {"thin conductor", {400, 0.05f, {4, 0.125f, 0.25f, 0.5f}}, 4}, {"thick conductor", {300, 0.05f, {3, 1, 1, 2}}, 4},
     {"31-inch spiral", {100, 0.05f, {12, 0.5f, 0.5f, 1}}, 9},
 };
 
@@ -164,9 +162,7 @@ TEST(SpiralPrimaryDrawing, LabelsAreTheReportsFigures) {
     const std::string last = report.text().substr(report.text().rfind("and ") + 4);
 
     const std::vector<std::string> texts = texts_of(spiral_primary_drawing(primary));
-    auto has = [&texts](const std::string& text) {
-      return std::find(texts.begin(), texts.end(), text) != texts.end();
-    };
+    auto has = [&texts](const std::string& text) { return std::find(texts.begin(), texts.end(), text) != texts.end(); };
     EXPECT_TRUE(has("O.D. " + od + " in")) << od;
     EXPECT_TRUE(has("I.D. " + id + " in")) << id;
     EXPECT_TRUE(has("between turns " + tap + " and " + last.substr(0, last.find_first_of(" \n"))));
@@ -205,7 +201,10 @@ TEST(SpiralPrimaryDrawing, ATuningMarksEveryTapAtItsFractionalTurn) {
   const TunedCase cases[] = {
       {"worked example", {200, 0.01f, kWorkedGeometry}, {.computed = 200}, 15},
       {"measured and running", {300, 0.01f, kWorkedGeometry}, {.computed = 310, .measured = 300, .running = 290}, 10},
-      {"first coil", {205.5278f, 0.007507575f, {6, 0.25f, 0.25f, 0.5f}}, {.computed = 205.5278f, .running = 201.1f}, 15},
+      {"first coil",
+       {205.5278f, 0.007507575f, {6, 0.25f, 0.25f, 0.5f}},
+       {.computed = 205.5278f, .running = 201.1f},
+       15},
   };
   for (const TunedCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -244,9 +243,8 @@ TEST(SpiralPrimaryDrawing, ATuningMarksEveryTapAtItsFractionalTurn) {
       EXPECT_NEAR(number_attribute(*mark, "cy"), centre.y - r * std::sin(theta), 1e-3);
       std::string label(tap_label(tap.role));
       for (char& ch : label) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-      const bool labelled = std::any_of(texts.begin(), texts.end(), [&](const std::string& text) {
-        return text.rfind(label + ", ", 0) == 0;
-      });
+      const bool labelled = std::any_of(texts.begin(), texts.end(),
+                                        [&](const std::string& text) { return text.rfind(label + ", ", 0) == 0; });
       EXPECT_TRUE(labelled) << label;
     }
     // The turns to spare run from the tuned tap to the outside end.

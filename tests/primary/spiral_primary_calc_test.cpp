@@ -53,9 +53,12 @@ struct NeededCase {
 
 TEST(NeededInductance, StoredInTwoStepsWithTheResonanceConstant) {
   const NeededCase cases[] = {
-      {200.f, 0.01f, 63.3392487f, 63.3f},   {100.f, 0.02f, 126.678497f, 126.7f},
-      {1500.f, 0.5f, 0.0225206204f, 0.0f},  {100.f, 0.0125f, 202.685577f, 202.7f},
-      {16.f, 0.5f, 197.935135f, 197.9f},    {999.5f, 0.002f, 12.6805258f, 12.7f},
+      {200.f, 0.01f, 63.3392487f, 63.3f},
+      {100.f, 0.02f, 126.678497f, 126.7f},
+      {1500.f, 0.5f, 0.0225206204f, 0.0f},
+      {100.f, 0.0125f, 202.685577f, 202.7f},
+      {16.f, 0.5f, 197.935135f, 197.9f},
+      {999.5f, 0.002f, 12.6805258f, 12.7f},
       {50.f, 0.5f, 20.2685585f, 20.3f},
       // Rounding the henries before the scaling shows here: one step would give
       // 31.6696224, a single 39.47 31.6696205 and 39.478 31.6632023.
@@ -71,7 +74,7 @@ TEST(NeededInductance, StoredInTwoStepsWithTheResonanceConstant) {
 }
 
 TEST(NeededInductance, NotComputedWhereAStepIsNotAFiniteSingle) {
-  EXPECT_TRUE(std::isnan(needed_inductance(0.f, 0.01f)));    // division by zero
+  EXPECT_TRUE(std::isnan(needed_inductance(0.f, 0.01f)));      // division by zero
   EXPECT_TRUE(std::isnan(needed_inductance(1e-20f, 1e-20f)));  // henries beyond a single
   EXPECT_TRUE(std::isnan(needed_inductance(1e-15f, 1e-8f)));   // microhenries beyond a single
   EXPECT_FALSE(std::isnan(needed_inductance(1e-15f, 1e-3f)));

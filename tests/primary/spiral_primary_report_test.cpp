@@ -25,26 +25,23 @@ Rows report_rows(const SpiralPrimary& primary) {
 }
 
 TEST(SpiralPrimaryReport, WorkedExample) {
-  EXPECT_EQ(report_rows(design(200, 0.01f)),
-            (Rows{"With a primary capacitance of .01  u.f.d.",
-                  "you will need  63.3 uh. to resonate at 200 Khz.",
-                  "",
-                  "The inductance at turn  3 is approximately   3.5 uh.",
-                  "The inductance at turn  4 is approximately   6.1 uh.",
-                  "The inductance at turn  5 is approximately   9.3 uh.",
-                  "The inductance at turn  6 is approximately  13.3 uh.",
-                  "The inductance at turn  7 is approximately  18.0 uh.",
-                  "The inductance at turn  8 is approximately  23.5 uh.",
-                  "The inductance at turn  9 is approximately  29.8 uh.",
-                  "The inductance at turn 10 is approximately  37.1 uh.",
-                  "The inductance at turn 11 is approximately  45.2 uh.",
-                  "The inductance at turn 12 is approximately  54.4 uh.",
-                  "The inductance at turn 13 is approximately  64.5 uh.",
-                  "",
-                  "The primary o.d. is 20 inches, the primary i.d. is 7.5 inches.",
-                  "It will have 13 turns of .25 inch diameter conductor",
-                  "The turn to turn spacing will be .25 inch(s)",
-                  "The approximate primary tap point will be between turns 12 and 13 "}));
+  EXPECT_EQ(
+      report_rows(design(200, 0.01f)),
+      (Rows{"With a primary capacitance of .01  u.f.d.", "you will need  63.3 uh. to resonate at 200 Khz.", "",
+            "The inductance at turn  3 is approximately   3.5 uh.",
+            "The inductance at turn  4 is approximately   6.1 uh.",
+            "The inductance at turn  5 is approximately   9.3 uh.",
+            "The inductance at turn  6 is approximately  13.3 uh.",
+            "The inductance at turn  7 is approximately  18.0 uh.",
+            "The inductance at turn  8 is approximately  23.5 uh.",
+            "The inductance at turn  9 is approximately  29.8 uh.",
+            "The inductance at turn 10 is approximately  37.1 uh.",
+            "The inductance at turn 11 is approximately  45.2 uh.",
+            "The inductance at turn 12 is approximately  54.4 uh.",
+            "The inductance at turn 13 is approximately  64.5 uh.", "",
+            "The primary o.d. is 20 inches, the primary i.d. is 7.5 inches.",
+            "It will have 13 turns of .25 inch diameter conductor", "The turn to turn spacing will be .25 inch(s)",
+            "The approximate primary tap point will be between turns 12 and 13 "}));
 }
 
 TEST(SpiralPrimaryReport, TurnLinesFillTheirMask) {

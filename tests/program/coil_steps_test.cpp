@@ -33,8 +33,8 @@ TEST(CoilSteps, SparkFromTheSparkChart) {
     float from, to;
   };
   const Case cases[] = {
-      {900, SparkPosition::InChart, 12, 18},   // the largest power not above 900 is 700
-      {300, SparkPosition::InChart, 6, 8},     // the first row itself
+      {900, SparkPosition::InChart, 12, 18},  // the largest power not above 900 is 700
+      {300, SparkPosition::InChart, 6, 8},    // the first row itself
       {10000, SparkPosition::InChart, 130, 140},
       {20000, SparkPosition::AboveChart, 130, 140},
   };

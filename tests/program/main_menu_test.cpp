@@ -111,8 +111,8 @@ TEST(MainMenu, EndOfInputAtTheChoiceEndsWithStatusTwo) {
 
 TEST(RoundChoice, NearestWithTiesToEven) {
   const std::pair<float, std::int64_t> cases[] = {
-      {1.4f, 1}, {1.5f, 2}, {2.5f, 2}, {3.5f, 4}, {11.5f, 12}, {0.4f, 0}, {-0.5f, 0},
-      {-1.5f, -2}, {255.5f, 256}, {1e20f, 2147483647}, {-1e20f, -2147483647},
+      {1.4f, 1},  {1.5f, 2},   {2.5f, 2},     {3.5f, 4},           {11.5f, 12},           {0.4f, 0},
+      {-0.5f, 0}, {-1.5f, -2}, {255.5f, 256}, {1e20f, 2147483647}, {-1e20f, -2147483647},
   };
   for (const auto& [choice, whole] : cases) EXPECT_EQ(round_choice(choice), whole) << choice;
 }

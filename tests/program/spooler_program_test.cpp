@@ -102,7 +102,7 @@ TEST(SpoolerDialogue, AFailingCommandStopsTheProgramAsAFailingDeviceDoes) {
       {spool + " " + dir.path() + " 2", "Device fault" + at_the_end, secondary_sheet()},
       {"exit 0", "Device fault" + at_the_end, ""},  // took nothing
       {"dd bs=1 count=10 of=" + dir.path() + "/job1 2>/dev/null", "Device fault" + at_the_end,
-       secondary_sheet().substr(0, 10)},                                  // stopped reading
+       secondary_sheet().substr(0, 10)},  // stopped reading
       {"cat >" + dir.path() + "/job1; kill -KILL $$", "Device fault" + at_the_end, secondary_sheet()},
       {dir.path() + "/no-such-spooler 2>/dev/null", "Device unavailable" + at_the_end, ""},  // 127
       {dir.path() + "/not-executable 2>/dev/null", "Device unavailable" + at_the_end, ""},   // 126

@@ -30,15 +30,12 @@ TEST(SolenoidCoilCalc, TooLongOnlyBeyondFourDiameters) {
     bool too_long;
   };
   const Case cases[] = {
-      {4, 16, false},      // exactly 8 x radius: no warning
-      {4, 20, true},       // the worked example with the warning
-      {4, 16.001f, true},  // just beyond
-      {4, 15.999f, false},
-      {0.3f, 1.2f, false},  // radius 0.15: 8 x 0.15 is not below 1.2
-      {0.3f, 1.21f, true},
-      {-2, 1, true},  // a negative diameter with a positive length is always too long
-      {-2, 0.001f, true},
-      {4, -5, false},
+      {4, 16, false},                            // exactly 8 x radius: no warning
+      {4, 20, true},                             // the worked example with the warning
+      {4, 16.001f, true},                        // just beyond
+      {4, 15.999f, false}, {0.3f, 1.2f, false},  // radius 0.15: 8 x 0.15 is not below 1.2
+      {0.3f, 1.21f, true}, {-2, 1, true},        // a negative diameter with a positive length is always too long
+      {-2, 0.001f, true},  {4, -5, false},
   };
   for (const Case& c : cases) {
     const SolenoidCoil coil = design_solenoid_coil({.diameter = c.diameter, .turns = 10, .length = c.length});
@@ -65,8 +62,7 @@ TEST(SpiralCoilCalc, WorkedExampleAndNegativeDimensions) {
   EXPECT_EQ(coil.verdict, SpiralCoilVerdict::Accepted);
   EXPECT_EQ(coil.results.inductance_uh, 34.246574f);  // 2500 / 73
   // 4 x 100 / (-16 + 44), the turns' sign lost in the square.
-  EXPECT_EQ(design_spiral_coil({.mean_radius = -2, .width = 4, .turns = -10}).results.inductance_uh,
-            400.0f / 28.0f);
+  EXPECT_EQ(design_spiral_coil({.mean_radius = -2, .width = 4, .turns = -10}).results.inductance_uh, 400.0f / 28.0f);
 }
 
 // The first faulting step names the fault; nothing is computed after it.

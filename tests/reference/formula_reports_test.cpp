@@ -34,10 +34,8 @@ TEST(FormulaReports, OhmsLawLineNamesTheSolvedQuantity) {
   };
   const Case cases[] = {
       {{.unknown = OhmsLawUnknown::Voltage, .current = 2, .resistance = 50}, "The voltage is 100 volt(s)\n"},
-      {{.unknown = OhmsLawUnknown::Current, .voltage = 120, .resistance = 0.5f},
-       "The current level is 240 amp(s)\n"},
-      {{.unknown = OhmsLawUnknown::Resistance, .voltage = 120, .current = 0.5f},
-       "The resistance is 240 ohm(s)\n"},
+      {{.unknown = OhmsLawUnknown::Current, .voltage = 120, .resistance = 0.5f}, "The current level is 240 amp(s)\n"},
+      {{.unknown = OhmsLawUnknown::Resistance, .voltage = 120, .current = 0.5f}, "The resistance is 240 ohm(s)\n"},
       // A negative number takes the sign position in place of the blank.
       {{.unknown = OhmsLawUnknown::Voltage, .current = -2, .resistance = 50}, "The voltage is-100 volt(s)\n"},
   };

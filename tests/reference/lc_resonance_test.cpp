@@ -25,8 +25,7 @@ TEST(LcResonanceDialogue, ScreenRows) {
   EXPECT_EQ(screen.row_trimmed(5), " Enter the capacitance in ufd.:");
   EXPECT_EQ(screen.at(5, 2).foreground, kLightCyan);
   EXPECT_EQ(screen.row_trimmed(7), " Enter the inductance in uh.:");
-  EXPECT_EQ(screen.row_trimmed(12),
-            "The resonate frequency of this L-C combination is   15.9 khz.");
+  EXPECT_EQ(screen.row_trimmed(12), "The resonate frequency of this L-C combination is   15.9 khz.");
   EXPECT_EQ(screen.row_trimmed(14), "DO MORE? Y OR N");
 }
 
@@ -36,8 +35,8 @@ TEST(LcResonanceDialogue, AbortsAskNothingMore) {
   EXPECT_EQ(first.transcript(), kTitle + kCapacitance + "? 0\nABORTED\n" + kClosing + "? n\n");
   Session second(".01\n0\nno\n");
   LcResonance(second.con());
-  EXPECT_EQ(second.transcript(), kTitle + kCapacitance + "? .01\n" + kInductance +
-                                     "? 0\nABORTED\n" + kClosing + "? no\n");
+  EXPECT_EQ(second.transcript(),
+            kTitle + kCapacitance + "? .01\n" + kInductance + "? 0\nABORTED\n" + kClosing + "? no\n");
 }
 
 TEST(LcResonanceDialogue, OpenCasesShowOneMessageThenTheClosingQuestion) {
@@ -54,9 +53,8 @@ TEST(LcResonanceDialogue, OpenCasesShowOneMessageThenTheClosingQuestion) {
   for (const Case& c : cases) {
     Session s(std::string(c.capacitance) + "\n" + c.inductance + "\nn\n");
     LcResonance(s.con());
-    EXPECT_EQ(s.transcript(), kTitle + kCapacitance + "? " + c.capacitance + "\n" + kInductance +
-                                  "? " + c.inductance + "\n" + c.message + "\n" + kClosing +
-                                  "? n\n")
+    EXPECT_EQ(s.transcript(), kTitle + kCapacitance + "? " + c.capacitance + "\n" + kInductance + "? " + c.inductance +
+                                  "\n" + c.message + "\n" + kClosing + "? n\n")
         << c.message;
   }
 }

@@ -86,8 +86,7 @@ TEST(OhmsLawDialogue, MenuRoundingTiesToEven) {
   for (const Case& c : cases) {
     Session s(std::string(c.choice) + "\n0\nn\n");
     OhmsLaw(s.con());
-    EXPECT_EQ(s.transcript(), kMenu + "? " + c.choice + "\n" + *c.first_screen + "? 0\nABORTED\n" +
-                                  kClosing + "? n\n")
+    EXPECT_EQ(s.transcript(), kMenu + "? " + c.choice + "\n" + *c.first_screen + "? 0\nABORTED\n" + kClosing + "? n\n")
         << c.choice;
   }
 }
@@ -101,16 +100,15 @@ TEST(OhmsLawDialogue, ChoiceZeroAbortsToTheClosingQuestion) {
 TEST(OhmsLawDialogue, SecondValueZeroAborts) {
   Session s("2\n120\n0\nn\n");
   OhmsLaw(s.con());
-  EXPECT_EQ(s.transcript(), kMenu + "? 2\n" + kCurrentCase +
-                                "? 120\n\nEnter resistance in ohm(s)\n? 0\nABORTED\n" + kClosing +
-                                "? n\n");
+  EXPECT_EQ(s.transcript(), kMenu + "? 2\n" + kCurrentCase + "? 120\n\nEnter resistance in ohm(s)\n? 0\nABORTED\n" +
+                                kClosing + "? n\n");
 }
 
 TEST(OhmsLawDialogue, YesShowsItsOwnMenuAgainAndAnythingElseLeaves) {
   Session yes("0\ny\n0\nyes\n");
   OhmsLaw(yes.con());
-  EXPECT_EQ(yes.transcript(), kMenu + "? 0\nABORTED\n" + kClosing + "? y\n" + kMenu +
-                                  "? 0\nABORTED\n" + kClosing + "? yes\n");
+  EXPECT_EQ(yes.transcript(),
+            kMenu + "? 0\nABORTED\n" + kClosing + "? y\n" + kMenu + "? 0\nABORTED\n" + kClosing + "? yes\n");
   Session empty("0\n\n");
   OhmsLaw(empty.con());
   EXPECT_EQ(empty.transcript(), kMenu + "? 0\nABORTED\n" + kClosing + "? \n");
@@ -128,15 +126,12 @@ TEST(OhmsLawDialogue, OverflowEndsTheCaseWithOneMessage) {
     std::string expected;
   };
   const Case cases[] = {
-      {"1\n1e30\n1e30\nn\n", kMenu + "? 1\n" + kVoltageCase +
-                                 "? 1e30\n\nEnter the resistance in ohms\n" + "? 1e30\nOverflow\n" +
-                                 kClosing + "? n\n"},
-      {"2\n1e30\n1e-30\nn\n", kMenu + "? 2\n" + kCurrentCase +
-                                  "? 1e30\n\nEnter resistance in ohm(s)\n" + "? 1e-30\nOverflow\n" +
-                                  kClosing + "? n\n"},
+      {"1\n1e30\n1e30\nn\n", kMenu + "? 1\n" + kVoltageCase + "? 1e30\n\nEnter the resistance in ohms\n" +
+                                 "? 1e30\nOverflow\n" + kClosing + "? n\n"},
+      {"2\n1e30\n1e-30\nn\n", kMenu + "? 2\n" + kCurrentCase + "? 1e30\n\nEnter resistance in ohm(s)\n" +
+                                  "? 1e-30\nOverflow\n" + kClosing + "? n\n"},
       {"3\n1e30\n1e-30\nn\n", kMenu + "? 3\n" + kResistanceCase + "? 1e30\n" +
-                                  "\nEnter the current level in amp(s)\n? 1e-30\nOverflow\n" +
-                                  kClosing + "? n\n"},
+                                  "\nEnter the current level in amp(s)\n? 1e-30\nOverflow\n" + kClosing + "? n\n"},
   };
   for (const Case& c : cases) {
     Session s(c.input);

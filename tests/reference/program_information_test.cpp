@@ -90,10 +90,9 @@ TEST(HelpMenu, ChoicesRoundToEvenAndUnlistedOnesShowPageOne) {
     const char* choice;
     int page;
   } cases[] = {
-      {"1", 1},   {"2", 2},   {"3", 3},   {"4", 4},    {"5", 5},     {"6", 6},      {"7", 7},
-      {"8", 8},   {"9", 9},   {"10", 10}, {"0.4", 1},  {"10.5", 10}, {"11.5", 1},   {"12", 1},
-      {"200", 1}, {"255", 1}, {"2.5", 2}, {"3.5", 4},  {"-0.4", 1},  {"-3", 1},     {"256", 1},
-      {"1E+30", 1},
+      {"1", 1},   {"2", 2},   {"3", 3},    {"4", 4},     {"5", 5},    {"6", 6},     {"7", 7},   {"8", 8},
+      {"9", 9},   {"10", 10}, {"0.4", 1},  {"10.5", 10}, {"11.5", 1}, {"12", 1},    {"200", 1}, {"255", 1},
+      {"2.5", 2}, {"3.5", 4}, {"-0.4", 1}, {"-3", 1},    {"256", 1},  {"1E+30", 1},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(page_title_shown(c.choice), kPageTitles[c.page - 1]) << "choice " << c.choice;
@@ -118,19 +117,16 @@ struct PageLayout {
 };
 
 const PageLayout kLayouts[] = {
-    {1, "T C B B 6 B 4 2 B", "MORE INFO? Y OR N"},
-    {2, "B T C B B 4 B 5 2 B", "MORE INFO? Y OR N"},
-    {3, "B T C B 3 3 B", "MORE INFO? Y or N"},
-    {4, "B T C B 3 1 B", "MORE INFO? Y or N"},
-    {5, "B T C B 6 B 5 B 4 B", "MORE INFO? Y OR N"},
-    {6, "B T C B B B 3 2 B", "MORE INFO? Y OR N"},
-    {7, "B T C B B 2 2 B 3 B B B", "MORE INFO? Y OR N"},
-    {8, "T B C 2 B", "MORE INFO? Y or N"},
-    {9, "B T C B B 2 B B", "MORE INFO? Y or N"},
-    {10, "T C B 4 B 5 B 2 B K B", "MORE INFO? Y OR N"},
+    {1, "T C B B 6 B 4 2 B", "MORE INFO? Y OR N"},       {2, "B T C B B 4 B 5 2 B", "MORE INFO? Y OR N"},
+    {3, "B T C B 3 3 B", "MORE INFO? Y or N"},           {4, "B T C B 3 1 B", "MORE INFO? Y or N"},
+    {5, "B T C B 6 B 5 B 4 B", "MORE INFO? Y OR N"},     {6, "B T C B B B 3 2 B", "MORE INFO? Y OR N"},
+    {7, "B T C B B 2 2 B 3 B B B", "MORE INFO? Y OR N"}, {8, "T B C 2 B", "MORE INFO? Y or N"},
+    {9, "B T C B B 2 B B", "MORE INFO? Y or N"},         {10, "T C B 4 B 5 B 2 B K B", "MORE INFO? Y OR N"},
 };
 
-void PrintTo(const PageLayout& layout, std::ostream* out) { *out << "page " << layout.page << " \"" << layout.layout << '"'; }
+void PrintTo(const PageLayout& layout, std::ostream* out) {
+  *out << "page " << layout.page << " \"" << layout.layout << '"';
+}
 
 class PageLayouts : public ::testing::TestWithParam<PageLayout> {};
 

@@ -131,8 +131,7 @@ TEST_P(ChartScreens, TextAtTheInputLineIsRedoneFromStart) {
   const ChartScreen& chart = *GetParam();
   Session s("abc\n12x\n\n");
   ASSERT_NO_THROW(chart.section(s.con()));
-  EXPECT_EQ(s.transcript(), chart_transcript(chart, "abc") +
-                                "Redo from start\n? 12x\nRedo from start\n? \n");
+  EXPECT_EQ(s.transcript(), chart_transcript(chart, "abc") + "Redo from start\n? 12x\nRedo from start\n? \n");
 }
 
 TEST_P(ChartScreens, ReadsExactlyOneLine) {

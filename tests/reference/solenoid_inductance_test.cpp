@@ -46,8 +46,8 @@ TEST(SolenoidInductanceDialogue, EachAbortAsksNothingMore) {
       {"4\n0\nn\n", kTitle + kDiameter + "? 4\n" + kTurns + "? 0\nABORTED\n" + kClosing + "? n\n"},
       // The length is always asked before it is tested; 0 then aborts with
       // neither the warning nor a result.
-      {"-4\n500\n0\nn\n", kTitle + kDiameter + "? -4\n" + kTurns + "? 500\n" + kLength +
-                              "? 0\nABORTED\n" + kClosing + "? n\n"},
+      {"-4\n500\n0\nn\n",
+       kTitle + kDiameter + "? -4\n" + kTurns + "? 500\n" + kLength + "? 0\nABORTED\n" + kClosing + "? n\n"},
   };
   for (const Case& c : cases) {
     Session s(c.input);
@@ -62,15 +62,13 @@ TEST(SolenoidInductanceDialogue, OnlyYOrSmallYRepeats) {
   for (const char* answer : {"n", "N", "yes", "YES", "", "x"}) {
     Session s(std::string("0\n") + answer + "\n0\nn\n");
     SolenoidInductance(s.con());
-    EXPECT_EQ(s.transcript(),
-              kTitle + kDiameter + "? 0\nABORTED\n" + kClosing + "? " + answer + "\n")
-        << answer;
+    EXPECT_EQ(s.transcript(), kTitle + kDiameter + "? 0\nABORTED\n" + kClosing + "? " + answer + "\n") << answer;
   }
   for (const char* answer : {"y", "Y", " y "}) {
     Session s(std::string("0\n") + answer + "\n0\nn\n");
     SolenoidInductance(s.con());
-    EXPECT_EQ(s.transcript(), kTitle + kDiameter + "? 0\nABORTED\n" + kClosing + "? " + answer +
-                                  "\n" + kTitle + kDiameter + "? 0\nABORTED\n" + kClosing + "? n\n")
+    EXPECT_EQ(s.transcript(), kTitle + kDiameter + "? 0\nABORTED\n" + kClosing + "? " + answer + "\n" + kTitle +
+                                  kDiameter + "? 0\nABORTED\n" + kClosing + "? n\n")
         << answer;
   }
 }
@@ -81,8 +79,7 @@ TEST(SolenoidInductanceDialogue, NegativeDiameterWarnsAndStillComputes) {
   SolenoidInductance(s.con());
   EXPECT_EQ(s.transcript(), kTitle + kDiameter + "? -2\n" + kTurns + "? 10\n" + kLength + "? 2\n" +
                                 "COIL IS TOO LONG, INCREASE DIA. OR SHORTEN\n\a" +
-                                "\nThe inductance of this coil is 9.090909 U.H.\n" + kClosing +
-                                "? n\n");
+                                "\nThe inductance of this coil is 9.090909 U.H.\n" + kClosing + "? n\n");
 }
 
 TEST(SolenoidInductanceDialogue, ZeroDenominatorAndOverflowEndThePassWithOneMessage) {
@@ -93,10 +90,9 @@ TEST(SolenoidInductanceDialogue, ZeroDenominatorAndOverflowEndThePassWithOneMess
   const Case cases[] = {
       // Radius -10, length 9: 9 x (-10) + 10 x 9 = 0.
       {"-20\n5\n9\nn\n", kTitle + kDiameter + "? -20\n" + kTurns + "? 5\n" + kLength + "? 9\n" +
-                             "COIL IS TOO LONG, INCREASE DIA. OR SHORTEN\n\aDivision by zero\n" +
-                             kClosing + "? n\n"},
-      {"1e30\n1\n1\nn\n", kTitle + kDiameter + "? 1e30\n" + kTurns + "? 1\n" + kLength + "? 1\n" +
-                              "Overflow\n" + kClosing + "? n\n"},
+                             "COIL IS TOO LONG, INCREASE DIA. OR SHORTEN\n\aDivision by zero\n" + kClosing + "? n\n"},
+      {"1e30\n1\n1\nn\n",
+       kTitle + kDiameter + "? 1e30\n" + kTurns + "? 1\n" + kLength + "? 1\n" + "Overflow\n" + kClosing + "? n\n"},
   };
   for (const Case& c : cases) {
     Session s(c.input);

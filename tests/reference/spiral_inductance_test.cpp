@@ -63,8 +63,7 @@ TEST(SpiralInductanceDialogue, EachAbortAsksNothingMore) {
   const Case cases[] = {
       {"0\nN\n", kTitle + kRadius + "? 0\nABORTED\n" + kClosing + "? N\n"},
       {"5\n0\nN\n", kTitle + kRadius + "? 5\n" + kWidth + "? 0\nABORTED\n" + kClosing + "? N\n"},
-      {"5\n3\n0\nN\n", kTitle + kRadius + "? 5\n" + kWidth + "? 3\n" + kTurns + "? 0\nABORTED\n" +
-                           kClosing + "? N\n"},
+      {"5\n3\n0\nN\n", kTitle + kRadius + "? 5\n" + kWidth + "? 3\n" + kTurns + "? 0\nABORTED\n" + kClosing + "? N\n"},
   };
   for (const Case& c : cases) {
     Session s(c.input);
@@ -80,11 +79,11 @@ TEST(SpiralInductanceDialogue, ZeroDenominatorAndOverflowEndThePassWithOneMessag
   };
   const Case cases[] = {
       // 8 x (-11) + 11 x 8 = 0.
-      {"-11\n8\n5\nn\n", kTitle + kRadius + "? -11\n" + kWidth + "? 8\n" + kTurns + "? 5\n" +
-                             "Division by zero\n" + kClosing + "? n\n"},
+      {"-11\n8\n5\nn\n",
+       kTitle + kRadius + "? -11\n" + kWidth + "? 8\n" + kTurns + "? 5\n" + "Division by zero\n" + kClosing + "? n\n"},
       // The turns squared does not fit a single.
-      {"1\n1\n1e20\nn\n", kTitle + kRadius + "? 1\n" + kWidth + "? 1\n" + kTurns + "? 1e20\n" +
-                              "Overflow\n" + kClosing + "? n\n"},
+      {"1\n1\n1e20\nn\n",
+       kTitle + kRadius + "? 1\n" + kWidth + "? 1\n" + kTurns + "? 1e20\n" + "Overflow\n" + kClosing + "? n\n"},
   };
   for (const Case& c : cases) {
     Session s(c.input);

@@ -35,11 +35,9 @@ TEST(LineWriter, NumberThatDoesNotFitStartsOnTheNextRow) {
 TEST(LineWriter, LongTextMovesToTheNextRowOnlyWhenTheLineHoldsSomething) {
   Session s("");
   // A text longer than the rest of the line moves to the next row...
-  s.con().line("The estimated LOADed Q will be approx.", 50.94894f,
-               "depending on the coupling and coil form losses,");
+  s.con().line("The estimated LOADed Q will be approx.", 50.94894f, "depending on the coupling and coil form losses,");
   // ...and a text longer than a whole row, started at column 1, runs on.
-  s.con().line(
-      "EXCEEDS 1000 TURNS, USE LARGER WIRE OR ADJUST FORM SIZE, SUGGEST BETWEEN 400 AND 800 TURNS.");
+  s.con().line("EXCEEDS 1000 TURNS, USE LARGER WIRE OR ADJUST FORM SIZE, SUGGEST BETWEEN 400 AND 800 TURNS.");
   EXPECT_EQ(rows_of(s.transcript()),
             (std::vector<std::string>{
                 "The estimated LOADed Q will be approx. 50.94894 ",
@@ -61,9 +59,9 @@ TEST(LineWriter, ExactlyEightyCharactersFillOneRowWithNoEmptyRowAfter) {
 
 TEST(LineWriter, ColumnMoves) {
   Session s("");
-  s.con().line(Column{5}, "a");                  // blanks up to column 5
-  s.con().line("abcd", Column{5}, "b");          // already at column 5: nothing written
-  s.con().line("abcdefgh", Column{3}, "c");      // past column 3: new line, then blanks
+  s.con().line(Column{5}, "a");              // blanks up to column 5
+  s.con().line("abcd", Column{5}, "b");      // already at column 5: nothing written
+  s.con().line("abcdefgh", Column{3}, "c");  // past column 3: new line, then blanks
   EXPECT_EQ(s.transcript(), "    a\nabcdb\nabcdefgh\n  c\n");
 }
 

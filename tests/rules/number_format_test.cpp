@@ -39,10 +39,12 @@ TEST(FormatFree, RendersTheFiguresOfARealRun) {
   EXPECT_EQ(format_free(turns / height), " 930.2325 ");
 
   const FreeCase cases[] = {
-      {1217.054f, " 1217.054 "}, {333.3407f, " 333.3407 "}, {235.6719f, " 235.6719 "},
-      {50883.98f, " 50883.98 "}, {50.94894f, " 50.94894 "}, {142.657f, " 142.657 "},
-      {24.3071f, " 24.3071 "},   {356.6875f, " 356.6875 "}, {9.389954f, " 9.389954 "},
-      {4.0f, " 4 "},             {14140.0f, " 14140 "},     {-2.5f, "-2.5 "},
+      {1217.054f, " 1217.054 "}, {333.3407f, " 333.3407 "},
+      {235.6719f, " 235.6719 "}, {50883.98f, " 50883.98 "},
+      {50.94894f, " 50.94894 "}, {142.657f, " 142.657 "},
+      {24.3071f, " 24.3071 "},   {356.6875f, " 356.6875 "},
+      {9.389954f, " 9.389954 "}, {4.0f, " 4 "},
+      {14140.0f, " 14140 "},     {-2.5f, "-2.5 "},
   };
   for (const auto& c : cases) EXPECT_EQ(format_free(c.value), c.shown) << c.value;
 }
@@ -59,9 +61,9 @@ TEST(FormatFree, ChoosesPlainOrExponentFormByTheDigitsAroundThePoint) {
       {1.5e-7f, " 1.5E-07 "},        // eight places
       {0.00001234f, " 1.234E-05 "},  // eight places
       {1e-8f, " 1E-08 "},
-      {1000000.0f, " 1000000 "},     // seven digits before the point
+      {1000000.0f, " 1000000 "},  // seven digits before the point
       {9999999.0f, " 9999999 "},
-      {10000000.0f, " 1E+07 "},      // eight
+      {10000000.0f, " 1E+07 "},  // eight
       {-10000000.0f, "-1E+07 "},
       {12345678.0f, " 1.234568E+07 "},
       {16777216.0f, " 1.677722E+07 "},
@@ -69,8 +71,8 @@ TEST(FormatFree, ChoosesPlainOrExponentFormByTheDigitsAroundThePoint) {
       {123.456f, " 123.456 "},
       {1234567.125f, " 1234567 "},
       {999999.9375f, " 999999.9 "},
-      {999999.96875f, " 1000000 "},     // rounding carries into a new digit
-      {9999999.5f, " 1E+07 "},          // the single is 10000000
+      {999999.96875f, " 1000000 "},  // rounding carries into a new digit
+      {9999999.5f, " 1E+07 "},       // the single is 10000000
   };
   for (const auto& c : cases) EXPECT_EQ(format_free(c.value), c.shown) << c.value;
 }
@@ -79,10 +81,9 @@ TEST(FormatFree, RoundsTiesAwayFromZero) {
   // Exact ties in the eighth significant digit. Rounding to even would keep
   // 1234566, 123456.2, 1048576, 8388606 and 4194302.
   const FreeCase cases[] = {
-      {1234567.5f, " 1234568 "},  {1234566.5f, " 1234567 "},  {-1234566.5f, "-1234567 "},
-      {8388607.5f, " 8388608 "},  {-8388606.5f, "-8388607 "}, {123456.75f, " 123456.8 "},
-      {123456.25f, " 123456.3 "}, {1048576.5f, " 1048577 "},  {4194302.5f, " 4194303 "},
-      {1999999.5f, " 2000000 "},
+      {1234567.5f, " 1234568 "},  {1234566.5f, " 1234567 "},  {-1234566.5f, "-1234567 "}, {8388607.5f, " 8388608 "},
+      {-8388606.5f, "-8388607 "}, {123456.75f, " 123456.8 "}, {123456.25f, " 123456.3 "}, {1048576.5f, " 1048577 "},
+      {4194302.5f, " 4194303 "},  {1999999.5f, " 2000000 "},
   };
   for (const auto& c : cases) EXPECT_EQ(format_free(c.value), c.shown) << c.value;
 }
@@ -184,25 +185,34 @@ void expect_masks(const std::vector<MaskCase>& cases) {
 
 TEST(FormatMasked, FillsTheProgramsSentences) {
   expect_masks({
-      {"This series gap system should be built with ##.0 gaps", {2.7777f},
+      {"This series gap system should be built with ##.0 gaps",
+       {2.7777f},
        "This series gap system should be built with  3.0 gaps"},
-      {"This series gap system should be built with ##.0 gaps", {27.78f},
+      {"This series gap system should be built with ##.0 gaps",
+       {27.78f},
        "This series gap system should be built with 28.0 gaps"},
       {"##.0 gaps", {8.33f}, " 8.0 gaps"},
       {"##.0 gaps", {5.5f}, " 6.0 gaps"},
-      {"The maximum primary capacitance you can use is #.#### u.f.d.", {0.00563068f},
+      {"The maximum primary capacitance you can use is #.#### u.f.d.",
+       {0.00563068f},
        "The maximum primary capacitance you can use is 0.0056 u.f.d."},
-      {"The resonate frequency of this L-C combination is ####.# khz.", {15.923568f},
+      {"The resonate frequency of this L-C combination is ####.# khz.",
+       {15.923568f},
        "The resonate frequency of this L-C combination is   15.9 khz."},
-      {"The resonate frequency of this L-C combination is ####.# khz.", {318.47134f},
+      {"The resonate frequency of this L-C combination is ####.# khz.",
+       {318.47134f},
        "The resonate frequency of this L-C combination is  318.5 khz."},
-      {"The resonate frequency of this L-C combination is ####.# khz.", {15923.57f},
+      {"The resonate frequency of this L-C combination is ####.# khz.",
+       {15923.57f},
        "The resonate frequency of this L-C combination is %15923.6 khz."},
-      {"you will need ###.# uh. to resonate at ### Khz.", {63.33f, 200.0f},
+      {"you will need ###.# uh. to resonate at ### Khz.",
+       {63.33f, 200.0f},
        "you will need  63.3 uh. to resonate at 200 Khz."},
-      {"you will need ###.# uh. to resonate at ### Khz.", {63.33f, 999.5f},
+      {"you will need ###.# uh. to resonate at ### Khz.",
+       {63.33f, 999.5f},
        "you will need  63.3 uh. to resonate at %1000 Khz."},
-      {"The inductance at turn ## is approximately ###.# uh.", {13.0f, 64.5f},
+      {"The inductance at turn ## is approximately ###.# uh.",
+       {13.0f, 64.5f},
        "The inductance at turn 13 is approximately  64.5 uh."},
   });
 }
@@ -212,7 +222,7 @@ TEST(FormatMasked, RoundsAtTheFieldsLastPosition) {
       {"##.", {3.5f}, " 4."},
       {"##.", {9.5f}, "10."},
       {"##.", {0.4f}, " 0."},
-      {"##.", {-0.4f}, "-0."},        // rounds to zero and keeps its sign
+      {"##.", {-0.4f}, "-0."},  // rounds to zero and keeps its sign
       {"#.####", {0.02f}, "0.0200"},
       {"#.###", {0.00049f}, "0.000"},
       {"#.###", {0.0005f}, "0.001"},  // the single is a little above 0.0005
@@ -262,7 +272,8 @@ TEST(FormatMasked, ANegativeValueKeepsItsSignWhateverItRoundsTo) {
       {"##", {-0.3f}, "-0"},
       {"#", {-0.3f}, "-"},  // the sign takes the only position, the zero is dropped
       {"PRESENTLY AT #.### UFD.", {-0.0001f}, "PRESENTLY AT -.000 UFD."},
-      {"The inductance at turn ## is approximately ###.# uh.", {3.0f, -0.04f},
+      {"The inductance at turn ## is approximately ###.# uh.",
+       {3.0f, -0.04f},
        "The inductance at turn  3 is approximately  -0.0 uh."},
       // Rounded to a nonzero value.
       {"#.###", {-0.0005f}, "-.001"},  // the single is a little beyond -0.0005
@@ -274,7 +285,7 @@ TEST(FormatMasked, ANegativeValueKeepsItsSignWhateverItRoundsTo) {
       {"##.", {-9.5f}, "%-10."},
       {"###.#", {-99.96f}, "%-100.0"},
       {"#", {-5.0f}, "%-5"},
-      {"#.###", {-1234.5f}, "%-1234.500"},  // four positions beyond the field
+      {"#.###", {-1234.5f}, "%-1234.500"},   // four positions beyond the field
       {"#.###", {-12345.6f}, "%-.123E+05"},  // five: exponent form
       {"##", {-9999.6f}, "%-10000"},
       {"##", {-99999.6f}, "%-1E+05"},
@@ -287,7 +298,7 @@ TEST(FormatMasked, MarksAValueTooWideForItsField) {
       {"#.###", {-1.5f}, "%-1.500"},
       {"#.###", {10.0f}, "%10.000"},
       {"##", {-10.0f}, "%-10"},
-      {"#", {12345.0f}, "%12345"},        // four positions beyond the field
+      {"#", {12345.0f}, "%12345"},  // four positions beyond the field
       {"#.###", {12345.0f}, "%12345.000"},
       {"##", {123456.0f}, "%123456"},
       // More than four beyond: exponent form in the field's own shape.
@@ -300,7 +311,7 @@ TEST(FormatMasked, MarksAValueTooWideForItsField) {
       {"###", {12345678.0f}, "% 12E+06"},
       {"##.", {1234567.0f}, "% 1.E+06"},
       {"#.", {123456.0f}, "% .1E+06"},
-      {"#", {123456.0f}, "% 1E+05"},          // a lone position still shows a digit
+      {"#", {123456.0f}, "% 1E+05"},  // a lone position still shows a digit
   });
 }
 
@@ -311,9 +322,9 @@ TEST(FormatMasked, ShowsTheExactValueInAFieldWideEnoughForIt) {
     int lowest_exponent, highest_exponent, integer_positions, fraction_positions;
   };
   const Range ranges[] = {
-      {-36, 19, 8, 60},     // 2^-36 .. 2^20: at most 59 places
-      {-149, -127, 2, 150}, // denormals: up to 149 places
-      {100, 127, 40, 1},    // up to the largest single: 39 digits
+      {-36, 19, 8, 60},      // 2^-36 .. 2^20: at most 59 places
+      {-149, -127, 2, 150},  // denormals: up to 149 places
+      {100, 127, 40, 1},     // up to the largest single: 39 digits
   };
   std::mt19937 random(5u);
   for (const Range& range : ranges) {
@@ -366,10 +377,11 @@ TEST(FormatMasked, AgreesWithAnIndependentReference) {
   // among them) and over values near the size of its fields.
   for (const std::string_view mask : testing::kProgramMasks) {
     for (int i = 0; i < 4000; ++i) {
-      const float near = std::ldexp(static_cast<float>(random() % 2000000) - 1000000.0f, static_cast<int>(random() % 40) - 30);
+      const float near =
+          std::ldexp(static_cast<float>(random() % 2000000) - 1000000.0f, static_cast<int>(random() % 40) - 30);
       const std::vector<float> values = {i % 2 ? any_single() : near, i % 3 ? any_single() : near};
-      ASSERT_EQ(format_masked(mask, values), reference_masked(mask, values)) << mask << " with " << std::hexfloat
-                                                                             << values[0] << ", " << values[1];
+      ASSERT_EQ(format_masked(mask, values), reference_masked(mask, values))
+          << mask << " with " << std::hexfloat << values[0] << ", " << values[1];
       ++compared;
     }
   }

@@ -35,13 +35,11 @@ void expect_accepted(const std::vector<NumberCase>& cases) {
 
 TEST(ParseNumber, AcceptsTheNumberForms) {
   expect_accepted({
-      {"5", 5.0f},        {"-5", -5.0f},     {"+5", 5.0f},           {"5.", 5.0f},
-      {".5", 0.5f},       {"-.5", -0.5f},    {"0.0215", 0.0215f},    {"14140", 14140.0f},
-      {"1E5", 1e5f},      {"1e5", 1e5f},     {"1D5", 1e5f},          {"1d-3", 1e-3f},
-      {"2.5E+07", 2.5e7f}, {"-2.5d+07", -2.5e7f}, {".5e1", 5.0f},    {"5.E-1", 0.5f},
-      {"007", 7.0f},      {"0", 0.0f},       {"-0", 0.0f},           {"-0.0e5", 0.0f},
-      {"12!", 12.0f},     {"12#", 12.0f},    {"1.5%", 1.5f},         {"12&", 12.0f},
-      {"1E3!", 1000.0f},  {"2D1#", 20.0f},
+      {"5", 5.0f},         {"-5", -5.0f},         {"+5", 5.0f},   {"5.", 5.0f},    {".5", 0.5f},   {"-.5", -0.5f},
+      {"0.0215", 0.0215f}, {"14140", 14140.0f},   {"1E5", 1e5f},  {"1e5", 1e5f},   {"1D5", 1e5f},  {"1d-3", 1e-3f},
+      {"2.5E+07", 2.5e7f}, {"-2.5d+07", -2.5e7f}, {".5e1", 5.0f}, {"5.E-1", 0.5f}, {"007", 7.0f},  {"0", 0.0f},
+      {"-0", 0.0f},        {"-0.0e5", 0.0f},      {"12!", 12.0f}, {"12#", 12.0f},  {"1.5%", 1.5f}, {"12&", 12.0f},
+      {"1E3!", 1000.0f},   {"2D1#", 20.0f},
   });
 }
 
@@ -64,10 +62,25 @@ TEST(ParseNumber, SkipsBlanksAndTabsAnywhere) {
 
 TEST(ParseNumber, RefusesEverythingElse) {
   const std::string refused[] = {
-      ".", "+", "-", "+.", "-.", "e5", "E", "1E", "1e+", "1D-", "12abc", "1,2", "abc",
-      "1.2.3", "--1", "+-1", "-+1", "1-", "1 2 x", "5 5.5.", "12!!", "!12", "1!2", "12$",
-      "inf", "-inf", "nan", "infinity", "0x1F", "1e5e3", "1e5d3", "1d5e3", "1.5f",
-      std::string("1\0", 2), "\xff", "\n", "1\r",
+      ".",     "+",
+      "-",     "+.",
+      "-.",    "e5",
+      "E",     "1E",
+      "1e+",   "1D-",
+      "12abc", "1,2",
+      "abc",   "1.2.3",
+      "--1",   "+-1",
+      "-+1",   "1-",
+      "1 2 x", "5 5.5.",
+      "12!!",  "!12",
+      "1!2",   "12$",
+      "inf",   "-inf",
+      "nan",   "infinity",
+      "0x1F",  "1e5e3",
+      "1e5d3", "1d5e3",
+      "1.5f",  std::string("1\0", 2),
+      "\xff",  "\n",
+      "1\r",
   };
   for (const auto& line : refused) EXPECT_FALSE(parse_number(line).has_value()) << '"' << line << '"';
 }
@@ -86,7 +99,8 @@ TEST(ParseNumber, RoundsTheDecimalTextOnceToSingle) {
 }
 
 TEST(ParseNumber, RefusesOverflowButTakesUnderflowAsZeroOrDenormal) {
-  for (const char* line : {"1E39", "-1e40", "3.4028236E38", "1e99999999999999999999", "&H100000000000000000000000000000000"}) {
+  for (const char* line :
+       {"1E39", "-1e40", "3.4028236E38", "1e99999999999999999999", "&H100000000000000000000000000000000"}) {
     EXPECT_FALSE(parse_number(line).has_value()) << line;
   }
   EXPECT_FALSE(parse_number("1" + std::string(300, '0')).has_value());
@@ -122,10 +136,18 @@ TEST(ParseNumber, TakesHexadecimalAndOctalIntegers) {
       {"&O1" + std::string(42, '0'), std::ldexp(1.0f, 126)},
       {"&" + std::string(50, '0') + "7", 7.0f},
   });
-  const std::vector<std::string> refused = {"&",     "&H",    "&O",    "&HG",   "&O8",
-                                           "&18",   "&H1.5", "-&H1F", "+&17",  "&H1F!",
-                                           "&O4" + std::string(42, '0'),  // 2^128
-                                           "&1" + std::string(43, '0')};  // 2^129
+  const std::vector<std::string> refused = {"&",
+                                            "&H",
+                                            "&O",
+                                            "&HG",
+                                            "&O8",
+                                            "&18",
+                                            "&H1.5",
+                                            "-&H1F",
+                                            "+&17",
+                                            "&H1F!",
+                                            "&O4" + std::string(42, '0'),  // 2^128
+                                            "&1" + std::string(43, '0')};  // 2^129
   for (const auto& line : refused) {
     EXPECT_FALSE(parse_number(line).has_value()) << line;
   }
@@ -209,14 +231,14 @@ TEST(ParseAnswer, TakesTheTextTrimmedOrQuoted) {
       {"\tNo thanks\t ", "No thanks"},
       {"\"y\"", "y"},
       {"  \"a, b\"  ", "a, b"},
-      {"\" y \"", " y "},               // blanks inside quotes are kept
+      {"\" y \"", " y "},  // blanks inside quotes are kept
       {"\"\"", ""},
       {"\"unclosed, rest  ", "unclosed, rest"},  // an unclosed quote takes the rest of the line
-      {"a\"b", "a\"b"},                 // a quote inside an answer is text
-      {"a,b", std::nullopt},            // a comma would start a second item
+      {"a\"b", "a\"b"},                          // a quote inside an answer is text
+      {"a,b", std::nullopt},                     // a comma would start a second item
       {"y,", std::nullopt},
       {",", std::nullopt},
-      {"\"y\" n", std::nullopt},        // text after the closing quote
+      {"\"y\" n", std::nullopt},  // text after the closing quote
       {"\"y\",", std::nullopt},
       {"\"y\"\"", std::nullopt},
   };

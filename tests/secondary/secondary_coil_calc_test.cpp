@@ -67,15 +67,15 @@ struct RatioCase {
 
 TEST(SecondaryCoilCalc, AspectRatioLimits) {
   const RatioCase cases[] = {
-      {18.f, 4.f, SecondaryCoilVerdict::Accepted},   // exactly 4.5
-      {5.f, 4.f, SecondaryCoilVerdict::Accepted},    // exactly 1.25
+      {18.f, 4.f, SecondaryCoilVerdict::Accepted},  // exactly 4.5
+      {5.f, 4.f, SecondaryCoilVerdict::Accepted},   // exactly 1.25
       {16.f, 4.f, SecondaryCoilVerdict::Accepted},
       {18.1f, 4.f, SecondaryCoilVerdict::AspectRatioTooHigh},
       {4.9f, 4.f, SecondaryCoilVerdict::AspectRatioTooLow},
-      {10.f, -4.f, SecondaryCoilVerdict::AspectRatioTooHigh},   // a negative diameter is never accepted
+      {10.f, -4.f, SecondaryCoilVerdict::AspectRatioTooHigh},  // a negative diameter is never accepted
       {-10.f, -4.f, SecondaryCoilVerdict::AspectRatioTooHigh},
       {-20.f, -4.f, SecondaryCoilVerdict::AspectRatioTooLow},
-      {-10.f, 4.f, SecondaryCoilVerdict::AspectRatioTooLow},    // a negative length with a positive diameter
+      {-10.f, 4.f, SecondaryCoilVerdict::AspectRatioTooLow},  // a negative length with a positive diameter
       // 4.5 x 0.11 is just below the single 0.495 and 1.25 x 0.05 just above
       // the single 0.0625: both would pass if the products were rounded first.
       {0.495f, 0.11f, SecondaryCoilVerdict::AspectRatioTooHigh},
@@ -122,8 +122,7 @@ TEST(SecondaryCoilCalc, TurnCountOfAnEnormousLengthIsAnOverflow) {
   EXPECT_EQ(coil.verdict, SecondaryCoilVerdict::Fault);
   EXPECT_EQ(coil.fault, Fault::Overflow);
   EXPECT_TRUE(std::isnan(coil.results.turns));
-  EXPECT_EQ(design_secondary_coil({3e36f, 1e36f, 10.f}).results.turns,
-            static_cast<float>(3e36 / double(0.1041f)));
+  EXPECT_EQ(design_secondary_coil({3e36f, 1e36f, 10.f}).results.turns, static_cast<float>(3e36 / double(0.1041f)));
 }
 
 TEST(SecondaryCoilCalc, GaugeChecks) {
@@ -177,7 +176,7 @@ TEST(SecondaryCoilCalc, AcceptedWindingsGiveFinitePositiveValues) {
 TEST(WireTable, ElevenEvenGaugesWithTheirDiameters) {
   ASSERT_EQ(kWires.size(), 11u);
   const float diameters[] = {0.1041f, 0.0833f, 0.0666f, 0.0529f, 0.0423f, 0.034f,
-                             0.027f, 0.0215f, 0.0172f, 0.0137f, 0.011f};
+                             0.027f,  0.0215f, 0.0172f, 0.0137f, 0.011f};
   for (int i = 0; i < 11; ++i) {
     const float gauge = static_cast<float>(10 + 2 * i);
     const Wire* wire = find_wire(gauge);

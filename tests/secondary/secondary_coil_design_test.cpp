@@ -105,9 +105,8 @@ TEST(SecondaryCoilDesign, AspectRatioRefusalsGoBackToTheLength) {
   const char* high = "ASPECT RATIO (L/D) TOO HIGH, (EXCEEDS 4.5-1)";
   const char* low = "ASPECT RATIO (L/D) RATIO TOO LOW, (LESS THAN 1.25-1)";
   const RatioCase cases[] = {
-      {"18", "4", nullptr}, {"5", "4", nullptr},       {"18.1", "4", high},     {"4.9", "4", low},
-      {"10", "-4", high},   {"-10", "-4", high},        {"-20", "-4", low},      {"-10", "4", low},
-      {"0.495", "0.11", high}, {"0.0625", "0.05", low},
+      {"18", "4", nullptr}, {"5", "4", nullptr}, {"18.1", "4", high}, {"4.9", "4", low},       {"10", "-4", high},
+      {"-10", "-4", high},  {"-20", "-4", low},  {"-10", "4", low},   {"0.495", "0.11", high}, {"0.0625", "0.05", low},
   };
   for (const RatioCase& c : cases) {
     const std::string typed = winding(c.length, c.diameter);
@@ -131,15 +130,14 @@ TEST(SecondaryCoilDesign, GaugeChecksClearTheScreenAndAskOnlyTheGauge) {
     const char* gauge;
     std::string refusal;
   };
-  const Case refused[] = {{"9", range},       {"31", range},      {"0", range},       {"-24", range},
-                          {"2.5", range},     {"11", invalid},    {"29", invalid},    {"24.5", invalid},
-                          {"10.001", invalid}};
+  const Case refused[] = {{"9", range},    {"31", range},   {"0", range},      {"-24", range},     {"2.5", range},
+                          {"11", invalid}, {"29", invalid}, {"24.5", invalid}, {"10.001", invalid}};
   for (const Case& c : refused) {
     Session s(std::string("20\n5\n") + c.gauge + "\n24\nn\nn\n");
     const std::string transcript = run_section(s);
-    const std::string expected =
-        kEntryScreen + winding("20", "5") + kGaugePrompt + "? " + c.gauge + "\n\f" + c.refusal + kGaugePrompt +
-        "? 24\n\fThe number of turns is: 930.2325 closewound with 24 gauge wire\n";
+    const std::string expected = kEntryScreen + winding("20", "5") + kGaugePrompt + "? " + c.gauge + "\n\f" +
+                                 c.refusal + kGaugePrompt +
+                                 "? 24\n\fThe number of turns is: 930.2325 closewound with 24 gauge wire\n";
     EXPECT_EQ(transcript.substr(0, expected.size()), expected) << c.gauge;
     EXPECT_EQ(s.beeps(), 1) << c.gauge;
   }
@@ -158,10 +156,9 @@ TEST(SecondaryCoilDesign, BothEndsOfTheGaugeRangeAreAccepted) {
       {"8.8", "2.2", "30", "The number of turns is: 800 closewound with 30 gauge wire"},
   };
   for (const Case& c : cases) {
-    const std::string transcript =
-        run_section(std::string(c.length) + "\n" + c.diameter + "\n" + c.gauge + "\nn\nn\n");
-    const std::string start = kEntryScreen + winding(c.length, c.diameter) + kGaugePrompt + "? " + c.gauge +
-                              "\n\f" + c.first_line + "\nThe secondary winding length is " + c.length + " inches\n";
+    const std::string transcript = run_section(std::string(c.length) + "\n" + c.diameter + "\n" + c.gauge + "\nn\nn\n");
+    const std::string start = kEntryScreen + winding(c.length, c.diameter) + kGaugePrompt + "? " + c.gauge + "\n\f" +
+                              c.first_line + "\nThe secondary winding length is " + c.length + " inches\n";
     EXPECT_EQ(transcript.substr(0, start.size()), start) << c.gauge;
     EXPECT_NE(transcript.find("DO YOU WISH A HARD COPY Y OR N\n? n\nDO ANOTHER? Y OR N\n? n\n"), std::string::npos);
   }
@@ -247,7 +244,8 @@ TEST(SecondaryCoilDesign, HardCopyOnlyOnYes) {
   for (const Case& c : cases) {
     Session s(std::string("20\n5\n24\n") + c.answer + "\nn\n");
     const std::string transcript = run_section(s);
-    const std::string end = std::string("DO YOU WISH A HARD COPY Y OR N\n? ") + c.answer + "\nDO ANOTHER? Y OR N\n? n\n";
+    const std::string end =
+        std::string("DO YOU WISH A HARD COPY Y OR N\n? ") + c.answer + "\nDO ANOTHER? Y OR N\n? n\n";
     ASSERT_GE(transcript.size(), end.size());
     EXPECT_EQ(transcript.substr(transcript.size() - end.size()), end) << c.answer;
     if (c.printed) {
@@ -273,8 +271,8 @@ TEST(SecondaryCoilDesign, AnotherDesignStartsFromTheEntryScreen) {
 
 // A length so large that its turn count overflows single precision.
 TEST(SecondaryCoilDesign, OverflowingTurnCountEndsTheDesign) {
-  EXPECT_EQ(run_section("1E38\n3E37\n10\nn\n"), kEntryScreen + winding("1E38", "3E37") + kGaugePrompt +
-                                                    "? 10\n\fOverflow\nDO ANOTHER? Y OR N\n? n\n");
+  EXPECT_EQ(run_section("1E38\n3E37\n10\nn\n"),
+            kEntryScreen + winding("1E38", "3E37") + kGaugePrompt + "? 10\n\fOverflow\nDO ANOTHER? Y OR N\n? n\n");
 }
 
 }  // namespace

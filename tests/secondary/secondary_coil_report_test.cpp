@@ -44,9 +44,10 @@ TEST(SecondaryCoilReport, WorkedExampleAsText) {
   EXPECT_NE(text.find("\nThe estimated LOADed Q will be approx. 50.94894 \n"
                       "depending on the coupling and coil form losses,\n"),
             std::string::npos);
-  const std::string tail = "This will require a terminal capacity of at least 9.389954 p.f.\n"
-                           "The power to the coil must be considered in choosing the size of the terminal.\n"
-                           "See the toroid chart for guidelines.\n";
+  const std::string tail =
+      "This will require a terminal capacity of at least 9.389954 p.f.\n"
+      "The power to the coil must be considered in choosing the size of the terminal.\n"
+      "See the toroid chart for guidelines.\n";
   ASSERT_GE(text.size(), tail.size());
   EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
 }

@@ -21,7 +21,8 @@ void expect_command_matches_dialogue(const std::vector<std::string>& args, const
   shown.erase(std::remove(shown.begin(), shown.end(), '\a'), shown.end());
   const std::size_t at = shown.find(anchor + command.out);
   ASSERT_NE(at, std::string::npos) << words << "\nthe command prints:\n"
-                                   << command.out << "\nthe dialogue shows:\n" << shown;
+                                   << command.out << "\nthe dialogue shows:\n"
+                                   << shown;
   if (!message_follows) return;
   // The screen wraps a long message at 80 columns; standard error does not.
   const auto unwrapped = [](std::string text) {

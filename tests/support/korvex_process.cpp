@@ -61,12 +61,11 @@ ProcessRun run_korvex(const std::string& input, const std::string& dir, const st
                       const std::string& wrapper) {
   std::ofstream(dir + "/input.txt", std::ios::binary) << input;
   return finish_run(dir, "cd '" + dir + "' && exec timeout -k 5 " + std::to_string(kGuardSeconds) +
-                             " env -u KORVEX_PRINTER " + env + " " + wrapper + " '" KORVEX_BINARY
-                             "' <input.txt >out.txt 2>err.txt");
+                             " env -u KORVEX_PRINTER " + env + " " + wrapper +
+                             " '" KORVEX_BINARY "' <input.txt >out.txt 2>err.txt");
 }
 
-ProcessRun run_korvex_command(const std::vector<std::string>& args, const std::string& dir,
-                              const std::string& env) {
+ProcessRun run_korvex_command(const std::vector<std::string>& args, const std::string& dir, const std::string& env) {
   std::string words;
   for (const std::string& arg : args) words += " " + shell_word(arg);
   return finish_run(dir, "cd '" + dir + "' && exec timeout -k 5 " + std::to_string(kGuardSeconds) +

@@ -29,7 +29,7 @@ TEST(OutputCheck, RowsOver80CharactersAndNotANumberTextAreFaults) {
       {std::string(80, 'x') + "\n", false},
       {std::string(81, 'x') + "\n", true},
       {std::string(80, 'x') + "\a\f" + std::string(80, 'y'), false},  // beeps take no place
-      {std::string(81, 'x'), true},                                  // a row still open counts
+      {std::string(81, 'x'), true},                                   // a row still open counts
       {"The value is  nan volts\n", true},
       {"\fThe value is -inf \n", true},
       {"Program information\n", false},

@@ -25,12 +25,18 @@ std::string unescaped(std::string_view text) {
     }
     const std::size_t end = text.find(';', i);
     const std::string_view entity = text.substr(i, end - i + 1);
-    if (entity == "&amp;") out += '&';
-    else if (entity == "&lt;") out += '<';
-    else if (entity == "&gt;") out += '>';
-    else if (entity == "&quot;") out += '"';
-    else if (entity == "&apos;") out += '\'';
-    else out += entity;
+    if (entity == "&amp;")
+      out += '&';
+    else if (entity == "&lt;")
+      out += '<';
+    else if (entity == "&gt;")
+      out += '>';
+    else if (entity == "&quot;")
+      out += '"';
+    else if (entity == "&apos;")
+      out += '\'';
+    else
+      out += entity;
     i = end;
   }
   return out;

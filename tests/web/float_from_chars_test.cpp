@@ -47,23 +47,98 @@ void expect_same(const std::string& text, std::chars_format format) {
 }
 
 TEST(FloatFromChars, DecimalTextsAsTheNativeLibraryReadsThem) {
-  const std::vector<std::string> texts = {
-      "0", "1", "12.5", ".5", "5.", ".", "", "-", "-1", "+1", "1e5", "1E5", "1e", "1e+", "1e-", "1e+3x",
-      "2.5e-3", "1.5d3", "12abc", "1,2", " 1", "00012", "0.000", "3.4028235e38", "3.4028236e38", "3.5e38",
-      "1e39", "1e-38", "1e-40", "1.4e-45", "7e-46", "8e-46", "1e-46", "0e999", "1e999999999999", "1e-999999999",
-      "16777217", "16777219", "0.1", "0.30000001192092896", "1.00000005960464477539", "1.0000000596046448",
-      "123456789012345678901234567890", ".000000000000000000000000000000000000000000001",
-      "inf", "INF", "Infinity", "infinit", "-inf", "nan", "NaN", "nan(123)", "nan(", "nan()x", "e5", ".e5",
-      "9999999999999999999999999999999999999999", "1.17549435e-38", "1.17549421e-38", "5e-324"};
+  const std::vector<std::string> texts = {"0",
+                                          "1",
+                                          "12.5",
+                                          ".5",
+                                          "5.",
+                                          ".",
+                                          "",
+                                          "-",
+                                          "-1",
+                                          "+1",
+                                          "1e5",
+                                          "1E5",
+                                          "1e",
+                                          "1e+",
+                                          "1e-",
+                                          "1e+3x",
+                                          "2.5e-3",
+                                          "1.5d3",
+                                          "12abc",
+                                          "1,2",
+                                          " 1",
+                                          "00012",
+                                          "0.000",
+                                          "3.4028235e38",
+                                          "3.4028236e38",
+                                          "3.5e38",
+                                          "1e39",
+                                          "1e-38",
+                                          "1e-40",
+                                          "1.4e-45",
+                                          "7e-46",
+                                          "8e-46",
+                                          "1e-46",
+                                          "0e999",
+                                          "1e999999999999",
+                                          "1e-999999999",
+                                          "16777217",
+                                          "16777219",
+                                          "0.1",
+                                          "0.30000001192092896",
+                                          "1.00000005960464477539",
+                                          "1.0000000596046448",
+                                          "123456789012345678901234567890",
+                                          ".000000000000000000000000000000000000000000001",
+                                          "inf",
+                                          "INF",
+                                          "Infinity",
+                                          "infinit",
+                                          "-inf",
+                                          "nan",
+                                          "NaN",
+                                          "nan(123)",
+                                          "nan(",
+                                          "nan()x",
+                                          "e5",
+                                          ".e5",
+                                          "9999999999999999999999999999999999999999",
+                                          "1.17549435e-38",
+                                          "1.17549421e-38",
+                                          "5e-324"};
   for (const std::string& text : texts) expect_same(text, std::chars_format::general);
 }
 
 TEST(FloatFromChars, HexadecimalTextsAsTheNativeLibraryReadsThem) {
-  const std::vector<std::string> texts = {
-      "0", "1", "ff", "FF", "1p4", "1P-4", "1p", "1.8", ".8", "8.", ".", "", "0x1", "ffffff", "1ffffff",
-      "1000001", "1000003", "ffffffffffffffffffffffffffffffff", "100000000000000000000000000000000",
-      "ffffff8000000000000000000000000", "ffffff7fffffffffffffffffffffffff", "1p-149", "1p-150", "1.8p-150",
-      "g", "-1", "inf", "nan"};
+  const std::vector<std::string> texts = {"0",
+                                          "1",
+                                          "ff",
+                                          "FF",
+                                          "1p4",
+                                          "1P-4",
+                                          "1p",
+                                          "1.8",
+                                          ".8",
+                                          "8.",
+                                          ".",
+                                          "",
+                                          "0x1",
+                                          "ffffff",
+                                          "1ffffff",
+                                          "1000001",
+                                          "1000003",
+                                          "ffffffffffffffffffffffffffffffff",
+                                          "100000000000000000000000000000000",
+                                          "ffffff8000000000000000000000000",
+                                          "ffffff7fffffffffffffffffffffffff",
+                                          "1p-149",
+                                          "1p-150",
+                                          "1.8p-150",
+                                          "g",
+                                          "-1",
+                                          "inf",
+                                          "nan"};
   for (const std::string& text : texts) expect_same(text, std::chars_format::hex);
 }
 
@@ -83,7 +158,8 @@ TEST(FloatFromChars, RandomTextsAsTheNativeLibraryReadsThem) {
   }
   // Numbers near every binary exponent, written with 9 to 12 digits.
   for (int round = 0; round < 20000; ++round) {
-    const float value = std::ldexp(1.0f + static_cast<float>(random() % 1000000) / 1e6f, static_cast<int>(random() % 276) - 150);
+    const float value =
+        std::ldexp(1.0f + static_cast<float>(random() % 1000000) / 1e6f, static_cast<int>(random() % 276) - 150);
     char text[64];
     std::snprintf(text, sizeof text, "%.*e", 8 + static_cast<int>(random() % 4), static_cast<double>(value));
     expect_same(text, std::chars_format::general);

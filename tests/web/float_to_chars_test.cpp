@@ -33,10 +33,35 @@ std::string shim(Float value) {
 
 TEST(FloatToChars, ChosenValuesAsTheNativeLibraryWritesThem) {
   using limits = std::numeric_limits<float>;
-  const float values[] = {0.0f, -0.0f, 1.0f, -1.0f, 0.5f, 100.0f, 1e10f, 1234567.0f, 12345678.0f, 1e-5f, 0.001f,
-                          0.0001f, 1.5e-7f, 333.34067f, 16777216.0f, 1e38f, limits::max(), limits::min(),
-                          limits::denorm_min(), limits::infinity(), -limits::infinity(), limits::quiet_NaN(),
-                          123000.0f, 1.23e-4f, 9.999999e-5f, 4.2e21f, 1e21f, 1e22f, 1e-10f};
+  const float values[] = {0.0f,
+                          -0.0f,
+                          1.0f,
+                          -1.0f,
+                          0.5f,
+                          100.0f,
+                          1e10f,
+                          1234567.0f,
+                          12345678.0f,
+                          1e-5f,
+                          0.001f,
+                          0.0001f,
+                          1.5e-7f,
+                          333.34067f,
+                          16777216.0f,
+                          1e38f,
+                          limits::max(),
+                          limits::min(),
+                          limits::denorm_min(),
+                          limits::infinity(),
+                          -limits::infinity(),
+                          limits::quiet_NaN(),
+                          123000.0f,
+                          1.23e-4f,
+                          9.999999e-5f,
+                          4.2e21f,
+                          1e21f,
+                          1e22f,
+                          1e-10f};
   for (const float value : values) EXPECT_EQ(shim(value), native(value)) << value;
 }
 
@@ -79,8 +104,9 @@ TEST(FloatToChars, WithAPrecisionAsTheNativeLibraryWritesThem) {
   };
   for (int round = 0; round < 30000; ++round) {
     // Drawing coordinates and their like, and any double at all.
-    const double value = round % 2 == 0 ? std::round(std::ldexp(static_cast<double>(random() % 2000000) - 1e6, -10) * 1e6) / 1e6
-                                        : std::bit_cast<double>(static_cast<std::uint64_t>(random()));
+    const double value = round % 2 == 0
+                             ? std::round(std::ldexp(static_cast<double>(random() % 2000000) - 1e6, -10) * 1e6) / 1e6
+                             : std::bit_cast<double>(static_cast<std::uint64_t>(random()));
     if (std::isnan(value)) continue;
     const int precision = static_cast<int>(random() % 18);
     both(value, formats[random() % 3], precision);

@@ -11,9 +11,8 @@
 // The page's side of the console (web/korvex.js, Module.korvexHost). The
 // screen model's cells are read straight from memory: 25 rows of 80 cells of
 // three bytes (character, foreground, background).
-EM_JS(void, korvex_host_paint, (const void* cells, int row, int column, int cursor), {
-  Module.korvexHost.paint(HEAPU8.subarray(cells, cells + 25 * 80 * 3), row, column, cursor);
-});
+EM_JS(void, korvex_host_paint, (const void* cells, int row, int column, int cursor),
+      { Module.korvexHost.paint(HEAPU8.subarray(cells, cells + 25 * 80 * 3), row, column, cursor); });
 // Waits for the next keystroke; its name goes into `name`, and the result is
 // 1 when Control was held, 0 when not.
 EM_ASYNC_JS(int, korvex_host_next_key, (char* name, int size), {
@@ -25,9 +24,8 @@ EM_JS(void, korvex_host_forget_keys, (), { Module.korvexHost.forgetKeys(); });
 EM_JS(void, korvex_host_beep, (), { Module.korvexHost.beep(); });
 // The printer: 1 when the page took the bytes, 0 when its printer is off line.
 EM_JS(int, korvex_host_printer_ready, (), { return Module.korvexHost.printerReady() ? 1 : 0; });
-EM_JS(void, korvex_host_print, (const char* bytes, int length), {
-  Module.korvexHost.print(HEAPU8.slice(bytes, bytes + length));
-});
+EM_JS(void, korvex_host_print, (const char* bytes, int length),
+      { Module.korvexHost.print(HEAPU8.slice(bytes, bytes + length)); });
 
 namespace korvex {
 namespace {
@@ -142,11 +140,21 @@ Key key_from_browser(std::string_view key, bool ctrl) {
   };
   // The older names ("Left", "Del", "Esc") come from older browsers.
   static constexpr std::array<Named, 15> kNamed{{
-      {"Enter", Kind::Enter},     {"Backspace", Kind::Backspace}, {"Delete", Kind::Delete},
-      {"Del", Kind::Delete},      {"ArrowLeft", Kind::Left},      {"Left", Kind::Left},
-      {"ArrowRight", Kind::Right}, {"Right", Kind::Right},        {"Home", Kind::Home},
-      {"End", Kind::End},         {"Insert", Kind::Insert},       {"Escape", Kind::Escape},
-      {"Esc", Kind::Escape},      {"Tab", Kind::Tab},             {"Cancel", Kind::Break},
+      {"Enter", Kind::Enter},
+      {"Backspace", Kind::Backspace},
+      {"Delete", Kind::Delete},
+      {"Del", Kind::Delete},
+      {"ArrowLeft", Kind::Left},
+      {"Left", Kind::Left},
+      {"ArrowRight", Kind::Right},
+      {"Right", Kind::Right},
+      {"Home", Kind::Home},
+      {"End", Kind::End},
+      {"Insert", Kind::Insert},
+      {"Escape", Kind::Escape},
+      {"Esc", Kind::Escape},
+      {"Tab", Kind::Tab},
+      {"Cancel", Kind::Break},
   }};
   for (const Named& named : kNamed) {
     if (named.name == key) return Key::of(named.kind);
