@@ -82,10 +82,14 @@ void decode(KeyDecoder& decoder, std::uint8_t byte, std::vector<Key>& keys) {
   if (byte == 0xFF) {
     decoder.expire(keys);
     check(!decoder.pending(), "a sequence open after the delay");
-    check(keys.size() == (was_pending ? 1u : 0u), "the delay gave the wrong number of keys");
+    // Esc Esc waits for the byte after it (an Alt sequence or two Escs), so
+    // the delay gives back one held key or two.
+    check(was_pending ? keys.size() == 1 || keys.size() == 2 : keys.empty(), "the delay gave the wrong number of keys");
   } else {
     decoder.feed(byte, keys);
-    check(keys.size() <= 2, "one byte gave more than two keys");
+    // At most two bytes are held (Esc Esc), so one byte gives back at most
+    // both of them and a key of its own.
+    check(keys.size() <= 3, "one byte gave more than three keys");
     if (!was_pending && byte != 27) check(keys.size() == 1, "a plain byte gave no key or two");
     if (!was_pending && byte == 27) check(keys.empty() && decoder.pending(), "Esc did not open a sequence");
   }
