@@ -183,10 +183,14 @@ class Designer {
   }
 
   showFieldsInUse() {
-    for (const field of this.fields.values()) field.row.hidden = !this.inUse(field);
+    for (const field of this.fields.values()) {
+      const hidden = !this.inUse(field);
+      if (field.row.hidden !== hidden) field.row.hidden = hidden;
+    }
     // A group with no field in use (the top-load, with the formulas) is not shown.
     for (const {fieldset} of this.groups.values()) {
-      fieldset.hidden = !fieldset.querySelector('.field:not([hidden])');
+      const hidden = !fieldset.querySelector('.field:not([hidden])');
+      if (fieldset.hidden !== hidden) fieldset.hidden = hidden;
     }
   }
 
@@ -254,11 +258,13 @@ class Designer {
     this.results.show(shown);
     this.markRefusals(shown);
     this.drawing.show(shown.files[DRAWING_NAME] || null);
-    document.getElementById('drawing-download').disabled = !shown.files[DRAWING_NAME];
-    document.getElementById('drawing-print').disabled = !shown.files[DRAWING_NAME];
-    const sheets = shown.files[SHEETS_NAME] || '';
-    document.getElementById('sheets-text').textContent = sheets.replace(/\r\n/g, '\n');
-    for (const id of ['sheets-print', 'sheets-download']) document.getElementById(id).disabled = sheets === '';
+    // What is the same as before is not written again, so that the browser
+    // has only what changed to restyle and lay out.
+    for (const id of ['drawing-download', 'drawing-print']) setDisabled(id, !shown.files[DRAWING_NAME]);
+    const sheets = (shown.files[SHEETS_NAME] || '').replace(/\r\n/g, '\n');
+    const sheetsText = document.getElementById('sheets-text');
+    if (sheetsText.textContent !== sheets) sheetsText.textContent = sheets;
+    for (const id of ['sheets-print', 'sheets-download']) setDisabled(id, sheets === '');
     this.form.dataset.designMs = String(performance.now() - started);
     if (this.firstShown === undefined) {
       this.firstShown = 0;
@@ -316,7 +322,10 @@ class Designer {
       const marked = marks.get(key);
       field.mark(marked ? marked.message : '', marked ? marked.suggestions : []);
     }
-    for (const [id, group] of this.groups) group.message.textContent = groupMarks.get(id) || '';
+    for (const [id, group] of this.groups) {
+      const message = groupMarks.get(id) || '';
+      if (group.message.textContent !== message) group.message.textContent = message;
+    }
   }
 
   suggestionButton(key, suggestion) {
@@ -455,6 +464,11 @@ class Designer {
       firstShown: () => this.firstShown || 0,
     });
   }
+}
+
+function setDisabled(id, disabled) {
+  const button = document.getElementById(id);
+  if (button.disabled !== disabled) button.disabled = disabled;
 }
 
 /** Prints `fill`'s content alone (the page's other parts hidden), then takes it away. */
