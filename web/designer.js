@@ -257,7 +257,10 @@ class Designer {
     this.current = shown;
     this.results.show(shown);
     this.markRefusals(shown);
-    this.drawing.show(shown.files[DRAWING_NAME] || null);
+    // The first drawing is put in place once the first design is drawn
+    // (below): its first layout, the fonts of its texts among it, takes
+    // longer than the rest of the page's, which it would hold back.
+    if (this.firstShown !== undefined) this.drawing.show(shown.files[DRAWING_NAME] || null);
     // What is the same as before is not written again, so that the browser
     // has only what changed to restyle and lay out.
     for (const id of ['drawing-download', 'drawing-print']) setDisabled(id, !shown.files[DRAWING_NAME]);
@@ -266,15 +269,27 @@ class Designer {
     if (sheetsText.textContent !== sheets) sheetsText.textContent = sheets;
     for (const id of ['sheets-print', 'sheets-download']) setDisabled(id, sheets === '');
     this.form.dataset.designMs = String(performance.now() - started);
-    if (this.firstShown === undefined) {
-      this.firstShown = 0;
-      requestAnimationFrame(() => { this.firstShown = performance.now(); });
-    }
     this.form.dataset.designs = String(++this.designs);
-    this.shownTicket = ticket;
+    if (this.firstShown === undefined) {
+      // What waits for the first design waits for its drawing too.
+      this.firstShown = 0;
+      afterNextFrame(() => {
+        this.firstShown = performance.now();
+        this.drawing.show(this.current.files[DRAWING_NAME] || null);
+        this.settle(ticket, shown.json);
+        afterNextFrame(() => { this.firstDrawingShown = performance.now(); });
+      });
+    } else {
+      this.settle(ticket, shown.json);
+    }
+  }
+
+  /** Resolves what waits for the change `ticket` (and those before it). */
+  settle(ticket, json) {
+    this.shownTicket = Math.max(this.shownTicket, ticket);
     const waiting = this.waiters.filter(waiter => waiter.ticket <= ticket);
     this.waiters = this.waiters.filter(waiter => waiter.ticket > ticket);
-    for (const waiter of waiting) waiter.resolve(shown.json);
+    for (const waiter of waiting) waiter.resolve(json);
   }
 
   /**
@@ -454,16 +469,31 @@ class Designer {
       settled: () => (this.shownTicket === this.ticket ? Promise.resolve(this.current && this.current.json)
         : new Promise(resolve => this.waiters.push({ticket: this.ticket, resolve}))),
       /** The drawing's SVG file as the command wrote it, or null. */
-      drawing: () => this.drawing.text,
+      drawing: () => (this.current && this.current.files[DRAWING_NAME]) || null,
       /** What Save writes, and the address Share makes. */
       savedText: () => this.savedText(),
       shareUrl: () => this.shareUrl(),
       open: (name, text) => this.open(name, text),
       setUnits: unit => this.setMetric(unit === 'mm'),
-      /** Milliseconds from the page's navigation to its first design on display (0 until then). */
+      /** Milliseconds from the page's navigation to its first design drawn on display (0 until then). */
       firstShown: () => this.firstShown || 0,
+      /** The same to its drawing drawn, which follows the first design by a frame (0 until then). */
+      firstDrawingShown: () => this.firstDrawingShown || 0,
     });
   }
+}
+
+/**
+ * Calls `then` once the next frame has been drawn: an animation frame's
+ * callback runs before the browser lays out and paints that frame, and a
+ * message posted from it is taken only after.
+ */
+function afterNextFrame(then) {
+  requestAnimationFrame(() => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => then();
+    channel.port2.postMessage(null);
+  });
 }
 
 function setDisabled(id, disabled) {
