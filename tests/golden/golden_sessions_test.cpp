@@ -119,6 +119,7 @@ TEST(GoldenSessions, EveryFolderIsASectionWithCases) {
   for (const auto& entry : std::filesystem::directory_iterator(golden_root())) {
     if (!entry.is_directory()) continue;
     const std::string folder = entry.path().filename().string();
+    if (folder == "reports") continue;
     EXPECT_TRUE(known.count(folder)) << "tests/golden/" << folder << " is no section's folder";
     EXPECT_FALSE(cases_in(entry.path()).empty()) << "tests/golden/" << folder << " holds no case";
     // Every expected file belongs to a case.
@@ -128,6 +129,20 @@ TEST(GoldenSessions, EveryFolderIsASectionWithCases) {
       EXPECT_TRUE(extension == ".screen" || extension == ".printed") << file.path();
       EXPECT_TRUE(std::filesystem::exists(file.path().parent_path() / (file.path().stem().string() + ".input")))
           << file.path() << " has no input";
+    }
+  }
+}
+
+// The report writers' folders hold only their outputs; each writer's test
+// fails for a file it does not list.
+TEST(GoldenReports, EveryFolderHoldsOutputsOnly) {
+  for (const auto& entry : std::filesystem::directory_iterator(golden_root() / "reports")) {
+    EXPECT_TRUE(entry.is_directory()) << entry.path() << " is no writer's folder";
+    if (!entry.is_directory()) continue;
+    EXPECT_FALSE(std::filesystem::is_empty(entry.path())) << entry.path() << " holds no output";
+    for (const auto& file : std::filesystem::directory_iterator(entry.path())) {
+      const auto extension = file.path().extension();
+      EXPECT_TRUE(extension == ".text" || extension == ".printed") << file.path();
     }
   }
 }
