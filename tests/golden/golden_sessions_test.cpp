@@ -32,6 +32,7 @@
 #include "reference/solenoid_inductance.h"
 #include "reference/spiral_inductance.h"
 #include "reference/wire_chart.h"
+#include "secondary/secondary_coil_design.h"
 #include "support/golden.h"
 #include "support/session.h"
 
@@ -47,6 +48,7 @@ struct GoldenSection {
 
 const GoldenSection kSections[] = {
     {"main_menu", MainMenu},
+    {"secondary_coil_design", SecondaryCoilDesign},
     {"transformer_matching", TransformerMatching},
     {"series_gaps", SeriesGaps},
     {"rotary_gap", RotaryGap},
