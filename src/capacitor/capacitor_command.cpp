@@ -28,13 +28,13 @@ VerdictMessage filled(VerdictMessage message, float capacitance) {
 
 // The dielectric's words are the table's own, so a word's index is its row.
 const std::array kFlatOptions{
-    OptionShape{.name = "wanted", .unit = "UF", .help = "wanted capacitance, at least 0.002", .zero_refused = true},
+    OptionShape{.name = "wanted", .unit = "UF", .help = "wanted capacitance", .zero_refused = true},
     OptionShape{.name = "length", .unit = "IN", .help = "overlapping length of the plates", .zero_refused = true},
     OptionShape{.name = "width", .unit = "IN", .help = "overlapping width of the plates", .zero_refused = true},
     OptionShape{
         .name = "dielectric", .kind = OptionKind::Word, .unit = "", .help = "dielectric", .words = dielectric_words()},
     OptionShape{.name = "thickness", .unit = "IN", .help = "dielectric thickness", .zero_refused = true},
-    OptionShape{.name = "plates", .unit = "", .help = "number of plates, at least 2", .zero_refused = true},
+    OptionShape{.name = "plates", .unit = "", .help = "number of plates", .zero_refused = true},
 };
 
 constexpr std::array kSearches{
@@ -91,7 +91,7 @@ constexpr std::array kRolledOptions{
     OptionShape{.name = "thickness", .unit = "IN", .help = "polyethylene dielectric thickness", .zero_refused = true},
     OptionShape{.name = "length", .unit = "IN", .help = "overlapping length of the plates", .zero_refused = true},
     OptionShape{.name = "width", .unit = "IN", .help = "overlapping width of the plates", .zero_refused = true},
-    OptionShape{.name = "wanted", .unit = "UF", .help = "wanted capacitance, at least 0.002", .zero_refused = true},
+    OptionShape{.name = "wanted", .unit = "UF", .help = "wanted capacitance", .zero_refused = true},
 };
 
 bool out_of_band(RolledPlateVerdict verdict) {

@@ -38,7 +38,15 @@ std::string reason(SearchSide side, std::string_view superlative, std::span<cons
                    std::string_view beyond_key) {
   std::string text = "the " + std::string(superlative) + " that fits";
   const LimitSide broken = side == SearchSide::Below ? LimitSide::AtMost : LimitSide::AtLeast;
-  if (const DesignLimit* limit = find_limit(limits, beyond_key, broken)) {
+  // A verdict that a rule shares with a bound (a count out of its range or
+  // not whole) does not say which of them the value beyond broke: neither is named.
+  const auto has = [&](bool rule) {
+    return std::any_of(limits.begin(), limits.end(), [&](const DesignLimit& limit) {
+      return limit.key == beyond_key && (limit.side == LimitSide::Rule) == rule;
+    });
+  };
+  const DesignLimit* limit = find_limit(limits, beyond_key, broken);
+  if (limit != nullptr && !(has(true) && has(false))) {
     text += ": " + limit_phrase(*limit);
   } else if (beyond_key.ends_with("numeric-fault")) {
     // Every section's steps share the limit of single precision.

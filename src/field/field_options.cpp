@@ -56,7 +56,7 @@ constexpr std::array kOptions{
                 .zero_refused = true,
                 .optional = true},
     OptionShape{.name = "resolution",
-                .help = "bands on the winding, 16 to 256 (default 48)",
+                .help = "bands on the winding (default 48)",
                 .zero_refused = true,
                 .optional = true},
 };
