@@ -98,40 +98,12 @@ std::string suggestions_schema() {
 }
 
 std::string limits_help(std::span<const DesignLimit> limits) {
-  struct Line {
-    std::string_view quantity;
-    std::string bounds;
-  };
-  std::vector<Line> lines;
-  for (const DesignLimit& limit : limits) {
-    if (std::any_of(lines.begin(), lines.end(), [&](const Line& l) { return l.quantity == limit.quantity; })) continue;
-    const DesignLimit* least = nullptr;
-    const DesignLimit* most = nullptr;
-    std::string rules;
-    for (const DesignLimit& same : limits) {
-      if (same.quantity != limit.quantity) continue;
-      if (same.side == LimitSide::AtLeast) least = &same;
-      if (same.side == LimitSide::AtMost) most = &same;
-      if (same.side == LimitSide::Rule) rules += (rules.empty() ? "" : ", ") + std::string(same.rule);
-    }
-    std::string bounds;
-    const std::string_view unit = least != nullptr ? least->unit : most != nullptr ? most->unit : std::string_view{};
-    if (least != nullptr && most != nullptr) {
-      bounds = bound_text(least->bound) + " to " + bound_text(most->bound);
-    } else if (least != nullptr) {
-      bounds = "at least " + bound_text(least->bound);
-    } else if (most != nullptr) {
-      bounds = "at most " + bound_text(most->bound);
-    }
-    if (!bounds.empty() && !unit.empty()) bounds += " " + std::string(unit);
-    if (!rules.empty()) bounds += (bounds.empty() ? "" : ", ") + rules;
-    lines.push_back({limit.quantity, bounds});
-  }
+  const std::vector<LimitLine> lines = limit_lines(limits);
   if (lines.empty()) return {};
   std::size_t width = 0;
-  for (const Line& line : lines) width = std::max(width, line.quantity.size());
+  for (const LimitLine& line : lines) width = std::max(width, line.quantity.size());
   std::string text = "\nLimits (a design outside them is refused, status 65, with what would pass):\n";
-  for (const Line& line : lines) {
+  for (const LimitLine& line : lines) {
     text += "  " + std::string(line.quantity) + std::string(width + 2 - line.quantity.size(), ' ') + line.bounds + "\n";
   }
   return text;
