@@ -18,8 +18,8 @@ constexpr double kMetresPerInch = 0.0254;
 constexpr std::string_view kResolution = "resolution";
 constexpr DesignLimit kLeastBands{"resolution-out-of-range", kResolution, LimitSide::AtLeast, 16};
 constexpr DesignLimit kMostBands{"resolution-out-of-range", kResolution, LimitSide::AtMost, 256};
-constexpr DesignLimit kWholeBands{
-    "resolution-out-of-range", kResolution, LimitSide::Rule, 0, {}, "a whole number of bands"};
+constexpr DesignLimit kWholeBands{"resolution-out-of-range", kResolution, LimitSide::Rule, 0, {},
+                                  "a whole number of bands"};
 constexpr std::array kLimits{kLeastBands, kMostBands, kWholeBands};
 
 // The panels on a top-load for `bands` on the winding: half as many, and

@@ -13,8 +13,8 @@
 
 #include "field/coil_geometry.h"
 #include "rules/arithmetic.h"
-#include "rules/design_limits.h"
 #include "rules/design_fields.h"
+#include "rules/design_limits.h"
 
 namespace korvex {
 

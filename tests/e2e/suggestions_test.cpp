@@ -228,7 +228,8 @@ TEST(Suggestions, EveryRefusalOfTheSectionsSaysWhatWouldPass) {
       {{"secondary", "--model", "field", "--length", "20", "--diameter", "5", "--wire-diameter", "0.03", "--turns",
         "900"},
        "turns-do-not-fit"},
-      {with_options(secondary("20", "5", "24"), {"--model", "field", "--resolution", "300"}), "resolution-out-of-range"},
+      {with_options(secondary("20", "5", "24"), {"--model", "field", "--resolution", "300"}),
+       "resolution-out-of-range"},
   };
   for (const Refusal& refusal : refusals) expect_suggestions_pass(refusal);
 }
@@ -339,8 +340,9 @@ TEST(Suggestions, HelpEndsWithTheLimitsTheDesignChecks) {
             "  inductance                        at least 5 mH\n");
   // The field model's forms list its own limits after the formula's.
   const std::string field = run_korvex_in_process({"secondary", "--model", "field", "--help"}, dir.path()).out;
-  EXPECT_EQ(field.substr(field.rfind("\nLimits")), block.substr(0, block.size() - 1) +
-                                                     "\n  resolution                        16 to 256, a whole number of bands\n");
+  EXPECT_EQ(
+      field.substr(field.rfind("\nLimits")),
+      block.substr(0, block.size() - 1) + "\n  resolution                        16 to 256, a whole number of bands\n");
   const std::string coil = run_korvex_in_process({"coil", "--model", "field", "--help"}, dir.path()).out;
   EXPECT_NE(coil.find("  secondary inductance                                 at least 5 mH\n"
                       "  field resolution                                     16 to 256, a whole number of bands\n"),
