@@ -42,11 +42,11 @@ CapturedRun run_captured(const Args& args) {
 
 TEST(CapturedStreams, DrawingOnTheStandardStreamsWhereTheProgramWritesIt) {
   const std::vector<std::string> cases[] = {
-      {"--drawing", "/dev/stdout"},
-      {"--drawing", "/dev/stdout", "--json"},
-      {"--drawing", "/dev/stderr"},
-      {"--drawing", "/dev/fd/1", "--csv"},
-      {"--drawing", "/proc/self/fd/2"},
+      {"--drawing", "/dev/stdout"},            // after the report
+      {"--drawing", "/dev/stdout", "--json"},  // after the JSON line
+      {"--drawing", "/dev/stderr"},            // standard error
+      {"--drawing", "/dev/fd/1", "--csv"},     // after the CSV rows
+      {"--drawing", "/proc/self/fd/2"},        // standard error by its descriptor's name
   };
   for (const auto& extra : cases) {
     const Args args = with(kSecondary, extra);
@@ -68,7 +68,7 @@ TEST(CapturedStreams, FilesWrittenAndRefusedAsTheProgramDoes) {
   const std::vector<std::string> cases[] = {
       {"--drawing", drawing},
       {"--drawing", drawing, "--tiles", "letter"},
-      {"--drawing", missing},  // 74: no such directory
+      {"--drawing", missing},     // 74: no such directory
       {"--drawing", dir.path()},  // 74: a directory
   };
   for (const auto& extra : cases) {
