@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cstdlib>
 #include <string_view>
@@ -67,7 +68,10 @@ int named_descriptor(std::string_view path) {
     if (number.empty() || number.size() > 9 || number.find_first_not_of("0123456789") != std::string_view::npos) {
       return -1;
     }
-    return std::atoi(std::string(number).c_str());
+    // At most nine digits: the value fits an int.
+    int descriptor = -1;
+    if (std::from_chars(number.data(), number.data() + number.size(), descriptor).ec != std::errc()) return -1;
+    return descriptor;
   }
   return -1;
 }
@@ -120,7 +124,8 @@ std::optional<FileFailure> find_target(const std::string& given, Target& target)
       const ssize_t length = ::readlink(path.c_str(), link.data(), link.size());
       if (length < 0) return failure_of(given, errno);
       link.resize(static_cast<std::size_t>(length));
-      path = link.starts_with('/') ? link : directory_of(path) + "/" + link;
+      if (!link.starts_with('/')) link.insert(0, directory_of(path) + '/');
+      path = std::move(link);
       continue;
     }
     if (S_ISDIR(info.st_mode)) return failure_of(given, EISDIR);

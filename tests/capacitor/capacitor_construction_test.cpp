@@ -15,14 +15,10 @@
 namespace korvex {
 namespace {
 
-using testing::kDielectricMenu;
 using testing::kEntryScreen;
-using testing::kFlatAdvice;
 using testing::kFlatTitle;
 using testing::kRolledIntroduction;
-using testing::kRolledWantedQuestion;
 using testing::kWantedQuestion;
-using testing::overlap_questions;
 using testing::Session;
 
 TEST(CapacitorConstruction, TypeAnswerZeroAbortsStraightToTheClosingQuestion) {

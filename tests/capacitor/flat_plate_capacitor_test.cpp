@@ -16,12 +16,7 @@
 namespace korvex {
 namespace {
 
-using testing::kDielectricMenu;
-using testing::kFlatAdvice;
-using testing::kFlatTitle;
-using testing::kWantedQuestion;
 using testing::last_screen_rows;
-using testing::overlap_questions;
 using testing::Session;
 
 /// One flat plate calculation over a script.

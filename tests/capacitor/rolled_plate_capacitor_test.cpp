@@ -17,10 +17,7 @@
 namespace korvex {
 namespace {
 
-using testing::kRolledIntroduction;
-using testing::kRolledWantedQuestion;
 using testing::last_screen_rows;
-using testing::overlap_questions;
 using testing::Session;
 
 /// One rolled calculation over a script.
