@@ -54,10 +54,11 @@ std::string temporary_template(const std::string& path) {
   return path.substr(0, name_at) + "." + path.substr(name_at) + ".XXXXXX";
 }
 
-// The descriptor that /dev/stdout, /dev/stderr, /dev/fd/N or /proc/self/fd/N
-// names, or -1. Opened anew such a path would be a second opening of what
-// the descriptor holds, at its start (or truncated) instead of after what the
-// program has written there.
+}  // namespace
+
+// Opened anew such a path would be a second opening of what the descriptor
+// holds, at its start (or truncated) instead of after what the program has
+// written there.
 int named_descriptor(std::string_view path) {
   if (path == "/dev/stdout") return STDOUT_FILENO;
   if (path == "/dev/stderr") return STDERR_FILENO;
@@ -74,6 +75,8 @@ int named_descriptor(std::string_view path) {
   }
   return -1;
 }
+
+namespace {
 
 // True for a path in /proc, where a link names an open file ("pipe:[...]")
 // rather than a path to follow, and nothing can be renamed.
