@@ -30,7 +30,7 @@ VerdictMessage filled(VerdictMessage message, float capacitance) {
 // Made at its first use, not before main: the words come from a function.
 std::span<const OptionShape> flat_options() {
   static const std::array options{
-      OptionShape{.name = "wanted", .unit = "UF", .help = "wanted capacitance, at least 0.002", .zero_refused = true},
+      OptionShape{.name = "wanted", .unit = "UF", .help = "wanted capacitance", .zero_refused = true},
       OptionShape{.name = "length", .unit = "IN", .help = "overlapping length of the plates", .zero_refused = true},
       OptionShape{.name = "width", .unit = "IN", .help = "overlapping width of the plates", .zero_refused = true},
       OptionShape{.name = "dielectric",
@@ -39,7 +39,7 @@ std::span<const OptionShape> flat_options() {
                   .help = "dielectric",
                   .words = dielectric_words()},
       OptionShape{.name = "thickness", .unit = "IN", .help = "dielectric thickness", .zero_refused = true},
-      OptionShape{.name = "plates", .unit = "", .help = "number of plates, at least 2", .zero_refused = true},
+      OptionShape{.name = "plates", .unit = "", .help = "number of plates", .zero_refused = true},
   };
   return options;
 }
@@ -98,7 +98,7 @@ constexpr std::array kRolledOptions{
     OptionShape{.name = "thickness", .unit = "IN", .help = "polyethylene dielectric thickness", .zero_refused = true},
     OptionShape{.name = "length", .unit = "IN", .help = "overlapping length of the plates", .zero_refused = true},
     OptionShape{.name = "width", .unit = "IN", .help = "overlapping width of the plates", .zero_refused = true},
-    OptionShape{.name = "wanted", .unit = "UF", .help = "wanted capacitance, at least 0.002", .zero_refused = true},
+    OptionShape{.name = "wanted", .unit = "UF", .help = "wanted capacitance", .zero_refused = true},
 };
 
 bool out_of_band(RolledPlateVerdict verdict) {

@@ -14,7 +14,7 @@ namespace {
 constexpr std::array kOptions{
     OptionShape{.name = "length", .unit = "IN", .help = "winding length", .zero_refused = true},
     OptionShape{.name = "diameter", .unit = "IN", .help = "winding diameter", .zero_refused = true},
-    OptionShape{.name = "gauge", .unit = "GAUGE", .help = "enameled wire gauge, 10 to 30, even"},
+    OptionShape{.name = "gauge", .unit = "GAUGE", .help = "enameled wire gauge"},
 };
 
 // The gauges of the wire table, ascending; a higher gauge is a finer wire.
