@@ -2,9 +2,12 @@
 // CASE.input holds the typed lines (after "# " lines on what the case
 // shows), CASE.screen the stream-mode text the
 // section writes for them (a clear is "\f", a beep "\a"), and CASE.printed
-// the hard copy when the session prints one. Each case runs the section
-// in-process; a difference is shown as a line diff. KORVEX_RECORD_GOLDEN=1
-// rewrites the expected files from the output (see docs/developing.md).
+// the hard copy when the session prints one. A case may answer yes at the
+// section's closing question to show a table of answers in one file. Each
+// case runs the section in-process; a difference is shown as a line diff.
+// KORVEX_RECORD_GOLDEN=1 rewrites the expected files from the output (see
+// docs/developing.md). The report writers' outputs are kept beside them in
+// tests/golden/reports/WRITER/, compared by each writer's own test.
 
 #include <gtest/gtest.h>
 

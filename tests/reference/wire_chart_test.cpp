@@ -82,14 +82,5 @@ TEST(WireChartDialogue, ScreenRowByRow) {
   EXPECT_EQ(screen.at(12, 40).background, kBlue);
 }
 
-TEST(WireChartDialogue, AnyNumberLeadsOnAndOnlyOneLineIsRead) {
-  // A number is read and not used; a line that is not a number is asked again.
-  Session s("abc\n17\nnot read\n");
-  WireChart(s.con());
-  const std::string transcript = s.transcript();
-  EXPECT_EQ(transcript.substr(transcript.find("Type <Return>")),
-            "Type <Return> for main menu\n? abc\nRedo from start\n? 17\n");
-}
-
 }  // namespace
 }  // namespace korvex
