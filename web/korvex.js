@@ -685,6 +685,7 @@
       this.touched = new Set();
       this.checkTimer = 0;
       this.checked = 0;
+      this.designRuns = 0;
       this.designs = 0;
       this.drawingOption = command.drawing === true;
       this.lastDrawing = null;
@@ -867,21 +868,27 @@
       return result;
     }
 
+    // A design outdates the checks still waiting or running, but a check
+    // never outdates a design: the design asked for is always shown, unless
+    // a newer design was asked for meanwhile.
     async design() {
-      const ticket = ++this.checked;
+      clearTimeout(this.checkTimer);
+      ++this.checked;
+      const ticket = ++this.designRuns;
       const drawingName = `${this.command.words.join('-')}.svg`;
       const extra = [];
       if (this.printBox && this.printBox.checked) extra.push('--print');
       if (this.drawingOption) extra.push('--drawing', drawingName);
       const started = performance.now();
       const result = await this.commandLine.run(this.args(extra));
-      if (ticket !== this.checked) return;
+      if (ticket !== this.designRuns) return;
       if (this.showRefusal(result, true)) {
         this.clearResult();
         this.designed(started);
         return;
       }
       const json = await this.commandLine.run(this.args(['--json']));
+      if (ticket !== this.designRuns) return;
       this.report.textContent = result.stdout;
       this.message.textContent = result.stderr;
       let verdict = null;
