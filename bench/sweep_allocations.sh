@@ -2,9 +2,10 @@
 # Heap allocations of whole sweeps, counted by valgrind, for sweeps of rising
 # size: a secondary sweep (CSV and JSON Lines) of about 10,000 and 100,000
 # designs, and a whole-coil sweep of 1, 10, 100 and 1,000 designs (the
-# builders' first coil over its winding length). A count that stays the same
-# as the sweep grows means no allocation per design; the per-design figure is
-# the growth from the 10-design to the 1,000-design coil sweep.
+# builders' first coil over its winding length), also as JSON Lines and with
+# a bank and streamers, and with the field model over 10 and 100. A count
+# that stays the same as the sweep grows means no allocation per design; the
+# per-design figure is the growth over the added designs.
 # valgrind cannot see the allocations of a statically linked program, so this
 # builds its own shared-linked program (-DKORVEX_STATIC=OFF) in BUILD.
 # Usage: bench/sweep_allocations.sh [BUILD]   (build-alloc when not given)
@@ -42,8 +43,14 @@ measure "secondary, CSV" "${secondary[@]}" --length 10:17:0.01
 measure "secondary, JSON Lines" "${secondary[@]}" --length 10:17:0.1 --json
 measure "secondary, JSON Lines" "${secondary[@]}" --length 10:17:0.01 --json
 coil=(coil --diameter 6 --gauge 22 --transformer neon --voltage 15000 --current 60
-  --conductor-diameter .25 --spacing .25 --clearance .5 --csv)
-measure "coil, one design" "${coil[@]}" --length 24
-measure "coil, CSV" "${coil[@]}" --length 20:29:1
-measure "coil, CSV" "${coil[@]}" --length 20:29.9:0.1
-measure "coil, CSV" "${coil[@]}" --length 20:29.99:0.01
+  --conductor-diameter .25 --spacing .25 --clearance .5)
+measure "coil, one design" "${coil[@]}" --csv --length 24
+measure "coil, CSV" "${coil[@]}" --csv --length 20:29:1
+measure "coil, CSV" "${coil[@]}" --csv --length 20:29.9:0.1
+measure "coil, CSV" "${coil[@]}" --csv --length 20:29.99:0.01
+measure "coil, JSON Lines" "${coil[@]}" --json --length 20:29:1
+measure "coil, JSON Lines" "${coil[@]}" --json --length 20:29.99:0.01
+measure "coil, bank and streamers, CSV" "${coil[@]}" --csv --length 20:29:1 --mmc 0.15,2000 --streamers
+measure "coil, bank and streamers, CSV" "${coil[@]}" --csv --length 20:29.99:0.01 --mmc 0.15,2000 --streamers
+measure "coil --model field, CSV" "${coil[@]}" --csv --length 20:29:1 --model field
+measure "coil --model field, CSV" "${coil[@]}" --csv --length 20:29.9:0.1 --model field

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the parts of the documentation that are made from the program's
-own description (`korvex --describe`): the option tables of
-docs/commands/*.md, the option lists and the title of the manual page, the
+own description (`korvex --describe`): the option tables and limits of
+docs/commands/*.md, the option lists, limits and the title of the manual page, the
 bash completion's tables, and the exit-status lists of the user guide and the
 manual. Each part stands between two marker lines,
 
@@ -106,6 +106,10 @@ def md_options(form):
     for option in form["common_options"]:
         shown = f"--{option['name']} {option['value']}".strip()
         rows.append(f"| {md_cell(md_code(shown))} | {md_cell(takes(option, md_code))} | no | {md_cell(option['help'])} |")
+    if form["limit_lines"]:
+        rows += ["", "The limits the design is checked against (a design outside them is refused, status 65):", "",
+                 "| Quantity | Accepted |", "|---|---|"]
+        rows += [f"| {md_cell(line['quantity'])} | {md_cell(line['bounds'])} |" for line in form["limit_lines"]]
     return rows
 
 
@@ -170,6 +174,9 @@ def roff_options(form):
         lines += roff_lines(markup_roff(f"{option['help'][:1].upper()}{option['help'][1:]}{wants}; {when}."))
     common = ", ".join(f"`--{option['name']}`" for option in form["common_options"])
     lines += [".TP", ".B Common options"] + roff_lines(markup_roff(f"{common}."))
+    if form["limit_lines"]:
+        limits = "; ".join(f"{line['quantity']} {line['bounds']}" for line in form["limit_lines"])
+        lines += [".TP", ".B Limits"] + roff_lines(roff_escape(f"{limits[:1].upper()}{limits[1:]}."))
     return lines
 
 

@@ -507,9 +507,7 @@
     async instance() {
       if (this.module === null) {
         this.module = newInstance('commands', {}).then(module => {
-          const FS = module.FS;
-          for (const dir of ['/io', '/run']) FS.mkdir(dir);
-          FS.writeFile('/io/stdin', '');
+          module.FS.mkdir('/run');
           module.baseline = new Set(this.files(module, '/').keys());
           return module;
         });
@@ -526,13 +524,36 @@
       return job;
     }
 
+    // The run's words and its standard input as the program's own strings,
+    // given back once it has ended.
+    strings(module, args, stdin) {
+      const copy = text => {
+        const size = module.lengthBytesUTF8(text) + 1;
+        const pointer = module._malloc(size);
+        module.stringToUTF8(text, pointer, size);
+        return {pointer, length: size - 1};
+      };
+      const words = args.map(copy);
+      const argv = module._malloc(4 * Math.max(words.length, 1));
+      words.forEach((word, i) => { module.HEAPU32[(argv >> 2) + i] = word.pointer; });
+      const input = copy(stdin);
+      return {argv, count: words.length, input,
+              free: () => [...words.map(word => word.pointer), argv, input.pointer].forEach(module._free)};
+    }
+
+    // The last run's standard output (1) or error (2), as the program wrote its bytes.
+    output(module, descriptor) {
+      const pointer = module._korvex_output(descriptor) >>> 0;
+      const size = module._korvex_output_size(descriptor) >>> 0;
+      return decoder.decode(module.HEAPU8.subarray(pointer, pointer + size));
+    }
+
     async runNow(args, options) {
       const module = await this.instance();
       const FS = module.FS;
       const dir = `/run/${++this.count}`;
       FS.mkdir(dir);
       FS.chdir(dir);
-      FS.writeFile('/io/stdin', typeof options.stdin === 'string' ? options.stdin : '');
       // Files the run finds in its directory, by name (an --inputs file, say).
       const given = new Map();
       for (const [name, text] of Object.entries(options.files || {})) {
@@ -542,24 +563,13 @@
         FS.writeFile(`${dir}/${name}`, String(text));
         given.set(name, String(text));
       }
-      if (module.ccall('korvex_redirect', 'number', ['string', 'string', 'string'],
-                       ['/io/stdin', '/io/stdout', '/io/stderr']) !== 0) {
-        throw new Error('korvex: cannot redirect the program\'s standard streams');
-      }
-      const words = ['korvex', ...args];
-      const pointers = words.map(word => {
-        const size = module.lengthBytesUTF8(word) + 1;
-        const pointer = module._malloc(size);
-        module.stringToUTF8(word, pointer, size);
-        return pointer;
-      });
-      const argv = module._malloc(4 * (words.length + 1));
-      pointers.forEach((pointer, i) => { module.HEAPU32[(argv >> 2) + i] = pointer; });
-      module.HEAPU32[(argv >> 2) + words.length] = 0;
+      // A command runs in this instance with its standard output and error
+      // kept in memory; the words alone start the dialogue over the input.
+      const strings = this.strings(module, args, typeof options.stdin === 'string' ? options.stdin : '');
       let status;
       let failure = '';
       try {
-        status = module._main(words.length, argv);
+        status = module._korvex_run(strings.count, strings.argv, strings.input.pointer, strings.input.length);
       } catch (error) {
         if (error && error.name === 'ExitStatus') {
           status = error.status;
@@ -571,12 +581,10 @@
         }
       }
       if (this.module === null) return {status, stdout: '', stderr: failure, files: {}};
-      module._korvex_end_redirect();
-      for (const pointer of pointers) module._free(pointer);
-      module._free(argv);
+      strings.free();
       try {
-        return {status, stdout: decoder.decode(FS.readFile('/io/stdout')),
-                stderr: decoder.decode(FS.readFile('/io/stderr')), files: this.collect(module, dir, given)};
+        return {status, stdout: this.output(module, 1), stderr: this.output(module, 2),
+                files: this.collect(module, dir, given)};
       } catch (error) {
         // What the run left cannot be read back: the next run gets a new instance.
         this.module = null;
@@ -589,7 +597,7 @@
       }
     }
 
-    // Every file under `root`, by path, with /dev, /proc and the streams' own files left out.
+    // Every file under `root`, by path, with /dev and /proc left out.
     files(module, root) {
       const FS = module.FS;
       const found = new Map();
@@ -597,7 +605,7 @@
         for (const name of FS.readdir(path)) {
           if (name === '.' || name === '..') continue;
           const full = path === '/' ? `/${name}` : `${path}/${name}`;
-          if (full === '/dev' || full === '/proc' || full === '/io') continue;
+          if (full === '/dev' || full === '/proc') continue;
           const stat = FS.stat(full);
           if (FS.isDir(stat.mode)) walk(full);
           else if (FS.isFile(stat.mode)) found.set(full, stat);
@@ -677,6 +685,7 @@
       this.touched = new Set();
       this.checkTimer = 0;
       this.checked = 0;
+      this.designRuns = 0;
       this.designs = 0;
       this.drawingOption = command.drawing === true;
       this.lastDrawing = null;
@@ -859,21 +868,27 @@
       return result;
     }
 
+    // A design outdates the checks still waiting or running, but a check
+    // never outdates a design: the design asked for is always shown, unless
+    // a newer design was asked for meanwhile.
     async design() {
-      const ticket = ++this.checked;
+      clearTimeout(this.checkTimer);
+      ++this.checked;
+      const ticket = ++this.designRuns;
       const drawingName = `${this.command.words.join('-')}.svg`;
       const extra = [];
       if (this.printBox && this.printBox.checked) extra.push('--print');
       if (this.drawingOption) extra.push('--drawing', drawingName);
       const started = performance.now();
       const result = await this.commandLine.run(this.args(extra));
-      if (ticket !== this.checked) return;
+      if (ticket !== this.designRuns) return;
       if (this.showRefusal(result, true)) {
         this.clearResult();
         this.designed(started);
         return;
       }
       const json = await this.commandLine.run(this.args(['--json']));
+      if (ticket !== this.designRuns) return;
       this.report.textContent = result.stdout;
       this.message.textContent = result.stderr;
       let verdict = null;

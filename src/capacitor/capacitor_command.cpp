@@ -27,15 +27,22 @@ VerdictMessage filled(VerdictMessage message, float capacitance) {
 // ---- The flat plate stack -------------------------------------------------
 
 // The dielectric's words are the table's own, so a word's index is its row.
-const std::array kFlatOptions{
-    OptionShape{.name = "wanted", .unit = "UF", .help = "wanted capacitance, at least 0.002", .zero_refused = true},
-    OptionShape{.name = "length", .unit = "IN", .help = "overlapping length of the plates", .zero_refused = true},
-    OptionShape{.name = "width", .unit = "IN", .help = "overlapping width of the plates", .zero_refused = true},
-    OptionShape{
-        .name = "dielectric", .kind = OptionKind::Word, .unit = "", .help = "dielectric", .words = dielectric_words()},
-    OptionShape{.name = "thickness", .unit = "IN", .help = "dielectric thickness", .zero_refused = true},
-    OptionShape{.name = "plates", .unit = "", .help = "number of plates, at least 2", .zero_refused = true},
-};
+// Made at its first use, not before main: the words come from a function.
+std::span<const OptionShape> flat_options() {
+  static const std::array options{
+      OptionShape{.name = "wanted", .unit = "UF", .help = "wanted capacitance", .zero_refused = true},
+      OptionShape{.name = "length", .unit = "IN", .help = "overlapping length of the plates", .zero_refused = true},
+      OptionShape{.name = "width", .unit = "IN", .help = "overlapping width of the plates", .zero_refused = true},
+      OptionShape{.name = "dielectric",
+                  .kind = OptionKind::Word,
+                  .unit = "",
+                  .help = "dielectric",
+                  .words = dielectric_words()},
+      OptionShape{.name = "thickness", .unit = "IN", .help = "dielectric thickness", .zero_refused = true},
+      OptionShape{.name = "plates", .unit = "", .help = "number of plates", .zero_refused = true},
+  };
+  return options;
+}
 
 constexpr std::array kSearches{
     OptionSearch{.name = "wanted", .lower = "least", .higher = "most"},
@@ -72,7 +79,7 @@ const DesignCommand<FlatPlateDesign>& flat_command() {
   static const DesignCommand<FlatPlateDesign> command{
       .name = "capacitor flat",
       .summary = "oil-filled flat plate capacitor: capacitance and voltage rating",
-      .options = kFlatOptions,
+      .options = flat_options(),
       .design = design_flat,
       .fields = flat_plate_fields(),
       .accepted = [](const FlatPlateDesign& d) { return d.verdict == FlatPlateVerdict::Accepted; },
@@ -91,7 +98,7 @@ constexpr std::array kRolledOptions{
     OptionShape{.name = "thickness", .unit = "IN", .help = "polyethylene dielectric thickness", .zero_refused = true},
     OptionShape{.name = "length", .unit = "IN", .help = "overlapping length of the plates", .zero_refused = true},
     OptionShape{.name = "width", .unit = "IN", .help = "overlapping width of the plates", .zero_refused = true},
-    OptionShape{.name = "wanted", .unit = "UF", .help = "wanted capacitance, at least 0.002", .zero_refused = true},
+    OptionShape{.name = "wanted", .unit = "UF", .help = "wanted capacitance", .zero_refused = true},
 };
 
 bool out_of_band(RolledPlateVerdict verdict) {

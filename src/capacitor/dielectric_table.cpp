@@ -18,7 +18,9 @@ constexpr Dielectric kDielectrics[] = {
     {6, "Mylar - 6", "mylar", 2.35f, 220.f},
 };
 
-constexpr auto kWords = [] {
+// The lambda's "()" is written out: cppcheck 2.10 takes the "<" in its loop
+// for the start of a template argument list without it, and stops there.
+constexpr auto kWords = []() {
   std::array<std::string_view, std::size(kDielectrics)> words{};
   for (std::size_t i = 0; i < words.size(); ++i) words[i] = kDielectrics[i].word;
   return words;

@@ -97,6 +97,11 @@ void add_form(Json& json, const CommandForm& form) {
                           {"unit", limit.unit},
                           {"phrase", limit_phrase(limit)}});
   }
+  // The limits a quantity at a time, as --help lists them.
+  Json& lines = json["limit_lines"] = Json::array();
+  for (const LimitLine& line : limit_lines(form.limits)) {
+    lines.push_back(Json{{"quantity", line.quantity}, {"bounds", line.bounds}});
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <vector>
 
 #include "command/command_output.h"
 #include "frame/signals.h"
@@ -59,6 +60,22 @@ int DescriptorStreams::finish(int status) { return finish_standard_output(status
 
 std::optional<FileFailure> MemoryStreams::write_files(std::span<const OutputFile> files) {
   for (const OutputFile& file : files) files_[file.path] = file.text;
+  return std::nullopt;
+}
+
+std::optional<FileFailure> CapturedStreams::write_files(std::span<const OutputFile> files) {
+  std::vector<OutputFile> on_disk;
+  std::vector<const OutputFile*> kept;
+  for (const OutputFile& file : files) {
+    const int descriptor = named_descriptor(file.path);
+    if (descriptor == STDOUT_FILENO || descriptor == STDERR_FILENO) {
+      kept.push_back(&file);
+    } else {
+      on_disk.push_back(file);
+    }
+  }
+  if (auto failure = write_files_whole(on_disk)) return failure;
+  for (const OutputFile* file : kept) (named_descriptor(file->path) == STDOUT_FILENO ? out_ : err_) += file->text;
   return std::nullopt;
 }
 

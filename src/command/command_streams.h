@@ -1,8 +1,9 @@
 #pragma once
 // Where a command writes: its standard output, its standard error and the
 // files it writes beside them (a drawing and its pages), behind one small
-// type. The program writes the file descriptors; a test or the page keeps
-// everything in memory and runs the command in-process.
+// type. The program writes the file descriptors; a test keeps everything in
+// memory, and the page its standard output and error, to run the command
+// in-process.
 
 #include <map>
 #include <optional>
@@ -63,6 +64,29 @@ class MemoryStreams final : public CommandStreams {
   std::string out_;
   std::string err_;
   std::map<std::string, std::string> files_;
+};
+
+/// Standard output and standard error kept in memory, and files written to
+/// the file system as the program writes them (a drawing replaced whole, a
+/// device written through). A file that names standard output or error
+/// (/dev/stdout, /dev/fd/2, ...) joins what is kept there, where the program
+/// would write it on its descriptor.
+class CapturedStreams final : public CommandStreams {
+ public:
+  void write_out(std::string_view text) override { out_ += text; }
+  void write_err(std::string_view text) override { err_ += text; }
+  /// The named descriptors' texts are kept once every other file is written;
+  /// on a failure none is.
+  std::optional<FileFailure> write_files(std::span<const OutputFile> files) override;
+  bool progress_shown() const override { return false; }
+  int finish(int status) override { return status; }
+
+  const std::string& out() const { return out_; }
+  const std::string& err() const { return err_; }
+
+ private:
+  std::string out_;
+  std::string err_;
 };
 
 }  // namespace korvex

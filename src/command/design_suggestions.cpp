@@ -38,7 +38,15 @@ std::string reason(SearchSide side, std::string_view superlative, std::span<cons
                    std::string_view beyond_key) {
   std::string text = "the " + std::string(superlative) + " that fits";
   const LimitSide broken = side == SearchSide::Below ? LimitSide::AtMost : LimitSide::AtLeast;
-  if (const DesignLimit* limit = find_limit(limits, beyond_key, broken)) {
+  // A verdict that a rule shares with a bound (a count out of its range or
+  // not whole) does not say which of them the value beyond broke: neither is named.
+  const auto has = [&](bool rule) {
+    return std::any_of(limits.begin(), limits.end(), [&](const DesignLimit& limit) {
+      return limit.key == beyond_key && (limit.side == LimitSide::Rule) == rule;
+    });
+  };
+  const DesignLimit* limit = find_limit(limits, beyond_key, broken);
+  if (limit != nullptr && !(has(true) && has(false))) {
     text += ": " + limit_phrase(*limit);
   } else if (beyond_key.ends_with("numeric-fault")) {
     // Every section's steps share the limit of single precision.
@@ -90,40 +98,12 @@ std::string suggestions_schema() {
 }
 
 std::string limits_help(std::span<const DesignLimit> limits) {
-  struct Line {
-    std::string_view quantity;
-    std::string bounds;
-  };
-  std::vector<Line> lines;
-  for (const DesignLimit& limit : limits) {
-    if (std::any_of(lines.begin(), lines.end(), [&](const Line& l) { return l.quantity == limit.quantity; })) continue;
-    const DesignLimit* least = nullptr;
-    const DesignLimit* most = nullptr;
-    std::string rules;
-    for (const DesignLimit& same : limits) {
-      if (same.quantity != limit.quantity) continue;
-      if (same.side == LimitSide::AtLeast) least = &same;
-      if (same.side == LimitSide::AtMost) most = &same;
-      if (same.side == LimitSide::Rule) rules += (rules.empty() ? "" : ", ") + std::string(same.rule);
-    }
-    std::string bounds;
-    const std::string_view unit = least != nullptr ? least->unit : most != nullptr ? most->unit : std::string_view{};
-    if (least != nullptr && most != nullptr) {
-      bounds = bound_text(least->bound) + " to " + bound_text(most->bound);
-    } else if (least != nullptr) {
-      bounds = "at least " + bound_text(least->bound);
-    } else if (most != nullptr) {
-      bounds = "at most " + bound_text(most->bound);
-    }
-    if (!bounds.empty() && !unit.empty()) bounds += " " + std::string(unit);
-    if (!rules.empty()) bounds += (bounds.empty() ? "" : ", ") + rules;
-    lines.push_back({limit.quantity, bounds});
-  }
+  const std::vector<LimitLine> lines = limit_lines(limits);
   if (lines.empty()) return {};
   std::size_t width = 0;
-  for (const Line& line : lines) width = std::max(width, line.quantity.size());
+  for (const LimitLine& line : lines) width = std::max(width, line.quantity.size());
   std::string text = "\nLimits (a design outside them is refused, status 65, with what would pass):\n";
-  for (const Line& line : lines) {
+  for (const LimitLine& line : lines) {
     text += "  " + std::string(line.quantity) + std::string(width + 2 - line.quantity.size(), ' ') + line.bounds + "\n";
   }
   return text;

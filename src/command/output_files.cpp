@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cstdlib>
 #include <string_view>
@@ -53,10 +54,11 @@ std::string temporary_template(const std::string& path) {
   return path.substr(0, name_at) + "." + path.substr(name_at) + ".XXXXXX";
 }
 
-// The descriptor that /dev/stdout, /dev/stderr, /dev/fd/N or /proc/self/fd/N
-// names, or -1. Opened anew such a path would be a second opening of what
-// the descriptor holds, at its start (or truncated) instead of after what the
-// program has written there.
+}  // namespace
+
+// Opened anew such a path would be a second opening of what the descriptor
+// holds, at its start (or truncated) instead of after what the program has
+// written there.
 int named_descriptor(std::string_view path) {
   if (path == "/dev/stdout") return STDOUT_FILENO;
   if (path == "/dev/stderr") return STDERR_FILENO;
@@ -66,10 +68,15 @@ int named_descriptor(std::string_view path) {
     if (number.empty() || number.size() > 9 || number.find_first_not_of("0123456789") != std::string_view::npos) {
       return -1;
     }
-    return std::atoi(std::string(number).c_str());
+    // At most nine digits: the value fits an int.
+    int descriptor = -1;
+    if (std::from_chars(number.data(), number.data() + number.size(), descriptor).ec != std::errc()) return -1;
+    return descriptor;
   }
   return -1;
 }
+
+namespace {
 
 // True for a path in /proc, where a link names an open file ("pipe:[...]")
 // rather than a path to follow, and nothing can be renamed.
@@ -117,7 +124,8 @@ std::optional<FileFailure> find_target(const std::string& given, Target& target)
       const ssize_t length = ::readlink(path.c_str(), link.data(), link.size());
       if (length < 0) return failure_of(given, errno);
       link.resize(static_cast<std::size_t>(length));
-      path = link.starts_with('/') ? link : directory_of(path) + "/" + link;
+      if (!link.starts_with('/')) link.insert(0, directory_of(path) + '/');
+      path = std::move(link);
       continue;
     }
     if (S_ISDIR(info.st_mode)) return failure_of(given, EISDIR);

@@ -14,6 +14,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace korvex {
 
@@ -30,6 +31,10 @@ struct FileFailure {
   /// The ending signal that cut the writing short (error is then EINTR).
   int signal = 0;
 };
+
+/// The descriptor that /dev/stdout, /dev/stderr, /dev/fd/N or
+/// /proc/self/fd/N names, or -1 for any other path.
+int named_descriptor(std::string_view path);
 
 /// Writes `files` in that order of steps: every temporary file, flushed to
 /// the disk; then the devices, FIFOs and descriptors; then the renames. A

@@ -1,6 +1,7 @@
 #include "field/field_model.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "field/winding_capacitance.h"
@@ -11,6 +12,15 @@ namespace korvex {
 namespace {
 
 constexpr double kMetresPerInch = 0.0254;
+
+// The bands on the winding the model is solved with. One verdict covers the
+// three, so a refusal does not say which of them it broke.
+constexpr std::string_view kResolution = "resolution";
+constexpr DesignLimit kLeastBands{"resolution-out-of-range", kResolution, LimitSide::AtLeast, 16};
+constexpr DesignLimit kMostBands{"resolution-out-of-range", kResolution, LimitSide::AtMost, 256};
+constexpr DesignLimit kWholeBands{"resolution-out-of-range", kResolution, LimitSide::Rule, 0, {},
+                                  "a whole number of bands"};
+constexpr std::array kLimits{kLeastBands, kMostBands, kWholeBands};
 
 // The panels on a top-load for `bands` on the winding: half as many, and
 // never fewer than 16.
@@ -38,7 +48,7 @@ FieldVerdict check(const FieldInputs& in, const CoilGeometry& coil) {
     const double highest = top.kind == TopLoadKind::None ? coil.top() : std::max(coil.top(), top_load_top(top));
     if (coil.ceiling <= highest) return FieldVerdict::CeilingTooLow;
   }
-  if (!std::isnan(in.resolution) && (in.resolution < kLeastResolution || in.resolution > kMostResolution ||
+  if (!std::isnan(in.resolution) && (!kLeastBands.holds(in.resolution) || !kMostBands.holds(in.resolution) ||
                                      in.resolution != std::floor(in.resolution))) {
     return FieldVerdict::ResolutionOutOfRange;
   }
@@ -119,6 +129,8 @@ FieldModel design_field_model(const FieldInputs& inputs) {
   if (loaded) r.topload_height_in = static_cast<float>((coil.top_load.centre_height - coil.top()) / kMetresPerInch);
   return model;
 }
+
+std::span<const DesignLimit> field_model_limits() { return kLimits; }
 
 std::string_view field_verdict_key(FieldVerdict verdict) {
   switch (verdict) {

@@ -14,6 +14,7 @@
 #include "field/coil_geometry.h"
 #include "rules/arithmetic.h"
 #include "rules/design_fields.h"
+#include "rules/design_limits.h"
 
 namespace korvex {
 
@@ -23,8 +24,6 @@ inline constexpr std::size_t kVoltageSamples = 21;
 
 /// The bands on the winding unless asked otherwise.
 inline constexpr int kDefaultResolution = 48;
-inline constexpr int kLeastResolution = 16;
-inline constexpr int kMostResolution = 256;
 
 /// The base height taken when none is given: a winding on a bench.
 inline constexpr float kDefaultBaseHeightIn = 12;
@@ -73,7 +72,7 @@ enum class FieldVerdict {
   TubeTooWide,           ///< a toroid's tube wider than half its diameter
   TopLoadInWinding,      ///< the top-load reaches below the winding's top
   CeilingTooLow,         ///< the ceiling not above the coil
-  ResolutionOutOfRange,  ///< bands outside 16 to 256
+  ResolutionOutOfRange,  ///< bands outside field_model_limits(), or not a whole number
   Fault,                 ///< a matrix that should be positive definite was not
   NotReached,            ///< not designed: a step before it refused
 };
@@ -92,6 +91,10 @@ CoilGeometry field_geometry(const FieldInputs& inputs);
 /// The checks, then the bare coil, the coil with its top-load, the top-load
 /// alone, and the coil as it stands once more at half the resolution.
 FieldModel design_field_model(const FieldInputs& inputs);
+
+/// The limits the model checks its inputs against, as --help lists them:
+/// the bands on the winding.
+std::span<const DesignLimit> field_model_limits();
 
 /// "accepted", "turns-do-not-fit", ... for data output.
 std::string_view field_verdict_key(FieldVerdict verdict);

@@ -55,10 +55,8 @@ constexpr std::array kOptions{
                 .help = "a grounded ceiling's height above the floor",
                 .zero_refused = true,
                 .optional = true},
-    OptionShape{.name = "resolution",
-                .help = "bands on the winding, 16 to 256 (default 48)",
-                .zero_refused = true,
-                .optional = true},
+    OptionShape{
+        .name = "resolution", .help = "bands on the winding (default 48)", .zero_refused = true, .optional = true},
 };
 
 float value_of(std::span<const OptionShape> options, std::span<const float> values, std::string_view name) {

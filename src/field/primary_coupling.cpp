@@ -22,6 +22,7 @@ Coupling couple_primary(const SpiralTurns& spiral, const FieldInputs& secondary,
   const double conductor = double(spiral.conductor_diameter) * kMetresPerInch;
   const double pitch = conductor + double(spiral.spacing) * kMetresPerInch;
   std::vector<double> radii;
+  radii.reserve(static_cast<std::size_t>(turns));
   for (int i = 0; i < turns; ++i)
     radii.push_back(double(spiral.inner_diameter) / 2 * kMetresPerInch + conductor / 2 + i * pitch);
 

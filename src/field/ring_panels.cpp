@@ -51,6 +51,7 @@ double log_distance_integral(double u, double v, double w) {
 
 std::vector<RingPanel> cylinder_panels(double radius, double bottom, double top, int count) {
   std::vector<RingPanel> panels;
+  panels.reserve(count > 0 ? static_cast<std::size_t>(count) : 0);
   const double w = (top - bottom) / count;
   for (int i = 0; i < count; ++i) panels.push_back({radius, bottom + (i + 0.5) * w, 0, 1, w});
   return panels;

@@ -36,9 +36,14 @@ double e12_at_most(double most) {
 
 std::span<const double> film_capacitances_uf() {
   static const std::vector<double> values = [] {
+    // The four decades from 0.001 to 1 uF, each the one before times ten,
+    // then 10 uF on its own.
+    constexpr int kDecades = 4;
     std::vector<double> made;
-    for (double decade = 0.001; decade < 10; decade *= 10) {
+    double decade = 0.001;
+    for (int i = 0; i < kDecades; ++i) {
       for (const double mantissa : kE6) made.push_back(mantissa * decade);
+      decade *= 10;
     }
     made.push_back(10);
     return made;

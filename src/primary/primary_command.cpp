@@ -21,7 +21,7 @@ constexpr std::array kOptions{
     OptionShape{.name = "capacitance", .unit = "UF", .help = "primary capacitor", .zero_refused = true},
     OptionShape{.name = "secondary-diameter", .unit = "IN", .help = "secondary coil diameter", .zero_refused = true},
     OptionShape{.name = "conductor-diameter", .unit = "IN", .help = "primary conductor diameter", .zero_refused = true},
-    OptionShape{.name = "spacing", .unit = "IN", .help = "turn to turn spacing, 0.25 to 1", .zero_refused = true},
+    OptionShape{.name = "spacing", .unit = "IN", .help = "turn to turn spacing", .zero_refused = true},
     OptionShape{
         .name = "clearance", .unit = "IN", .help = "from the secondary to the inside turn", .zero_refused = true},
 };

@@ -55,7 +55,9 @@ float least_holding(double current, double bound, int decimals, Holds holds) {
   const long long top = static_cast<long long>(std::floor(bound * scale + 1e-9));
   long long failing = static_cast<long long>(std::floor(current * scale + 1e-9));
   long long passing = -1;
-  for (double value = current * 2;; value *= 2) {
+  for (int doublings = 1;; ++doublings) {
+    // current * 2^doublings, exactly as repeated doubling gives it.
+    const double value = std::ldexp(current, doublings);
     const long long k = std::min(top, static_cast<long long>(std::ceil(value * scale - 1e-9)));
     if (k > failing) {
       if (holds(at(k))) {

@@ -25,8 +25,7 @@ const std::vector<OptionShape>& tuned_options() {
     std::vector<OptionShape> made(own.begin(), own.end());
     made.push_back({.name = "tuning-range",
                     .unit = "PCT",
-                    .help = "also the turns to wind and a tap for every frequency within PCT percent either way, "
-                            "0 to 50",
+                    .help = "also the turns to wind and a tap for every frequency within PCT percent either way",
                     .optional = true});
     return made;
   }();

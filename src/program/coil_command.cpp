@@ -42,7 +42,7 @@ const DesignCommand<Coil>& coil_field_design_command() {
       .append_json = append_coil_json,
       .json_schema = coil_field_schema,
       .drawing = coil_drawing,
-      .suggestions = &coil_suggestions(),
+      .suggestions = &coil_field_suggestions(),
   };
   return command;
 }

@@ -22,7 +22,7 @@ bool refuses(Coil& coil, CoilStep step, const char* name, const DesignCommand<De
   if (command.accepted(d)) return false;
   if (coil.refused == CoilStep::None) {
     coil.refused = step;
-    coil.verdict = std::string(name) + ":" + std::string(command.verdict_key(d));
+    coil.verdict.refused_by(name, command.verdict_key(d));
   }
   return true;
 }
@@ -90,7 +90,7 @@ Coil design_coil_as(std::span<const float> v, bool field_model) {
     field_refused = coil.field.verdict != FieldVerdict::Accepted;
     if (field_refused && coil.refused == CoilStep::None) {
       coil.refused = CoilStep::Field;
-      coil.verdict = "field:" + std::string(field_verdict_key(coil.field.verdict));
+      coil.verdict.refused_by("field", field_verdict_key(coil.field.verdict));
     }
   }
 
@@ -193,7 +193,7 @@ Coil design_coil_as(std::span<const float> v, bool field_model) {
                                     {.computed = computed, .measured = measured, .running = running});
   if (coil.tuning.verdict != TuningVerdict::Accepted) {
     coil.refused = CoilStep::Tuning;
-    coil.verdict = "tuning:" + std::string(tuning_verdict_key(coil.tuning.verdict));
+    coil.verdict.refused_by("tuning", tuning_verdict_key(coil.tuning.verdict));
   }
   return coil;
 }

@@ -6,8 +6,10 @@
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <span>
-#include <string>
+#include <stdexcept>
+#include <string_view>
 
 #include "field/field_model.h"
 #include "field/primary_coupling.h"
@@ -27,6 +29,31 @@ namespace korvex::whole_coil {
 enum class CoilStep { None, Secondary, Field, Matching, SeriesGaps, Mmc, Primary, PrimaryRunning, Tuning };
 /// As many as there are steps, the last being the tuning.
 inline constexpr std::size_t kCoilSteps = static_cast<std::size_t>(CoilStep::Tuning) + 1;
+
+/// The coil's verdict: "accepted", or the refusing step's name and its own
+/// verdict key, "primary:spacing-out-of-range". Held in place, as a step's
+/// values are: a sweep makes one for every design.
+class CoilVerdict {
+ public:
+  static constexpr std::size_t kCapacity = 64;
+
+  CoilVerdict() { assign({"accepted"}); }
+  /// Refuses a verdict longer than it holds, rather than cutting it short.
+  void refused_by(std::string_view step, std::string_view key) { assign({step, ":", key}); }
+  operator std::string_view() const { return {text_.data(), size_}; }
+
+ private:
+  void assign(std::initializer_list<std::string_view> parts) {
+    std::size_t size = 0;
+    for (const std::string_view part : parts) size += part.size();
+    if (size > kCapacity) throw std::length_error("korvex coil: a verdict longer than its text holds");
+    size_ = 0;
+    for (const std::string_view part : parts) size_ += part.copy(text_.data() + size_, part.size());
+  }
+
+  std::array<char, kCapacity> text_{};
+  std::size_t size_ = 0;
+};
 
 struct Coil {
   StepValues secondary_values;
@@ -53,7 +80,7 @@ struct Coil {
   Coupling coupling;
   PrimaryTuning tuning;
   CoilStep refused = CoilStep::None;  ///< the first step that refused, in the chain's order
-  std::string verdict = "accepted";
+  CoilVerdict verdict;
   /// The steps designed: after a refusal, those that do not depend on the
   /// refused one are still designed (the spark needs only the transformer).
   std::array<bool, kCoilSteps> designed{};

@@ -87,6 +87,7 @@ void append_coil_json(std::string& out, std::span<const float> values, const Coi
   // given: its object stays the one a coil has always printed.
   static const auto bank_options_of = [](const std::vector<OptionShape>& all) {
     std::vector<bool> made;
+    made.reserve(all.size());
     for (const OptionShape& option : all) made.push_back(is_a_bank_option(option.name));
     return made;
   };

@@ -50,7 +50,7 @@ const std::vector<OptionShape>& coil_options() {
                     .optional = true});
     made.push_back({.name = "tuning-margin",
                     .unit = "PCT",
-                    .help = "the primary's tuning range, percent either way of its frequency, 0 to 50; default 10",
+                    .help = "the primary's tuning range, percent either way of its frequency (default 10)",
                     .optional = true});
     // A bank of film capacitors as the tank capacitor: the unit makes it one
     // (--mmc UF,VDC sets both), the other options of `korvex mmc` go with it.

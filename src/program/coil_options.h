@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -59,10 +60,11 @@ class StepValues {
 };
 
 // A step command's values from the coil's, by option name; `set` gives the
-// values the coil sets itself.
+// values the coil sets itself (a list on the caller's stack: a sweep calls
+// this for every design).
 template <class Design>
 StepValues step_values(const DesignCommand<Design>& step, std::span<const float> coil,
-                       const std::vector<std::pair<std::string_view, float>>& set = {}) {
+                       std::initializer_list<std::pair<std::string_view, float>> set = {}) {
   StepValues values(step.options.size());
   for (std::size_t i = 0; i < values.size(); ++i) {
     values[i] = kNotComputed;

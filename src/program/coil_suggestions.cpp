@@ -1,7 +1,7 @@
 #include "program/coil_suggestions.h"
 
+#include <array>
 #include <deque>
-#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,8 +11,8 @@ namespace {
 
 // The steps' limits under the steps' names, as the coil's verdicts name them:
 // "secondary:too-many-turns".
-std::vector<DesignLimit> named_limits(
-    std::initializer_list<std::pair<const char*, std::span<const DesignLimit>>> steps) {
+using StepLimits = std::pair<const char*, std::span<const DesignLimit>>;
+std::vector<DesignLimit> named_limits(std::span<const StepLimits> steps) {
   static std::deque<std::string> texts;  // the names, kept where they stay put
   std::vector<DesignLimit> made;
   for (const auto& [step, step_limits] : steps) {
@@ -28,21 +28,23 @@ std::vector<DesignLimit> named_limits(
   return made;
 }
 
-std::span<const DesignLimit> coil_limits() {
-  static const std::vector<DesignLimit> limits =
-      named_limits({{"secondary", secondary_design_command().suggestions->limits},
-                    {"matching", matching_design_command().suggestions->limits},
-                    {"series_gaps", series_gaps_design_command().suggestions->limits},
-                    {"mmc", mmc_design_command().suggestions->limits},
-                    {"primary", primary_design_command().suggestions->limits},
-                    {"tuning", primary_tuning_limits()}});
-  return limits;
+// The steps' limits in the chain's order; with the field model, the model's
+// own after the secondary's.
+std::vector<DesignLimit> coil_limits(bool field_model) {
+  std::vector<StepLimits> steps{{"secondary", secondary_design_command().suggestions->limits}};
+  if (field_model) steps.emplace_back("field", field_model_limits());
+  steps.insert(steps.end(), {{"matching", matching_design_command().suggestions->limits},
+                             {"series_gaps", series_gaps_design_command().suggestions->limits},
+                             {"mmc", mmc_design_command().suggestions->limits},
+                             {"primary", primary_design_command().suggestions->limits},
+                             {"tuning", primary_tuning_limits()}});
+  return named_limits(steps);
 }
 
 // The primary tuned for the streamers: the primary's limits again.
 std::span<const DesignLimit> coil_running_limits() {
   static const std::vector<DesignLimit> limits =
-      named_limits({{"primary_running", primary_design_command().suggestions->limits}});
+      named_limits(std::array{StepLimits{"primary_running", primary_design_command().suggestions->limits}});
   return limits;
 }
 
@@ -88,7 +90,18 @@ float coil_in_effect(const Coil& coil, std::size_t option) {
 }  // namespace
 
 const DesignSuggestions<Coil>& coil_suggestions() {
-  static const DesignSuggestions<Coil> suggestions{.limits = coil_limits(),
+  static const std::vector<DesignLimit> limits = coil_limits(false);
+  static const DesignSuggestions<Coil> suggestions{.limits = limits,
+                                                   .options = coil_searches(),
+                                                   .repeated_limits = coil_running_limits(),
+                                                   .passes = coil_passes,
+                                                   .in_effect = coil_in_effect};
+  return suggestions;
+}
+
+const DesignSuggestions<Coil>& coil_field_suggestions() {
+  static const std::vector<DesignLimit> limits = coil_limits(true);
+  static const DesignSuggestions<Coil> suggestions{.limits = limits,
                                                    .options = coil_searches(),
                                                    .repeated_limits = coil_running_limits(),
                                                    .passes = coil_passes,

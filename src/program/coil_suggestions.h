@@ -9,5 +9,8 @@
 namespace korvex::whole_coil {
 
 const DesignSuggestions<Coil>& coil_suggestions();
+/// The same for the coil with the field model, whose limits are the field
+/// model's too.
+const DesignSuggestions<Coil>& coil_field_suggestions();
 
 }  // namespace korvex::whole_coil

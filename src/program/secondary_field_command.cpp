@@ -28,7 +28,7 @@ const std::vector<OptionShape>& options() {
       // The field model takes a wire diameter in place of a gauge.
       if (option.name == "gauge") {
         option.optional = true;
-        option.help = "enameled wire gauge, 10 to 30, even (or --wire-diameter)";
+        option.help = "enameled wire gauge (or --wire-diameter)";
       }
       all.push_back(option);
     }
@@ -178,11 +178,16 @@ int run_formula(std::span<const std::string> args, CommandStreams& streams) {
 }  // namespace
 
 const DesignCommand<SecondaryField>& secondary_field_design_command() {
-  // The formula's limits and searches; the field model's own options are
-  // searched as plain numbers.
+  // The formula's limits, then the field model's; the formula's searches, and
+  // the field model's own options searched as plain numbers.
+  static const std::vector<DesignLimit> limits = [] {
+    const auto formula = secondary_design_command().suggestions->limits;
+    std::vector<DesignLimit> made(formula.begin(), formula.end());
+    for (const DesignLimit& limit : field_model_limits()) made.push_back(limit);
+    return made;
+  }();
   static const DesignSuggestions<SecondaryField> suggestions{
-      .limits = secondary_design_command().suggestions->limits,
-      .options = secondary_design_command().suggestions->options};
+      .limits = limits, .options = secondary_design_command().suggestions->options};
   static const DesignCommand<SecondaryField> command{
       .name = "secondary",
       .summary = "secondary coil design, its resonances by the field model (thousands of designs a second in a sweep)",

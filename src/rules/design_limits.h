@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace korvex {
 
@@ -40,6 +41,16 @@ struct DesignLimit {
 /// The limit in a few words: "turns at most 1000", "frequency at least 16 kHz",
 /// or a rule's own phrase.
 std::string limit_phrase(const DesignLimit& limit);
+
+/// One quantity's limits as a command's --help lists them: "turns" and
+/// "350 to 1000", "wire gauge" and "10 to 30, an even gauge of the wire table".
+struct LimitLine {
+  std::string_view quantity;
+  std::string bounds;
+};
+
+/// The limits a quantity at a time, in the order each quantity first comes.
+std::vector<LimitLine> limit_lines(std::span<const DesignLimit> limits);
 
 /// The limit whose key is `key`, or nullptr; where two share the key (a
 /// range), the one on `side`.

@@ -14,11 +14,13 @@ namespace {
 constexpr std::array kOptions{
     OptionShape{.name = "length", .unit = "IN", .help = "winding length", .zero_refused = true},
     OptionShape{.name = "diameter", .unit = "IN", .help = "winding diameter", .zero_refused = true},
-    OptionShape{.name = "gauge", .unit = "GAUGE", .help = "enameled wire gauge, 10 to 30, even"},
+    OptionShape{.name = "gauge", .unit = "GAUGE", .help = "enameled wire gauge"},
 };
 
 // The gauges of the wire table, ascending; a higher gauge is a finer wire.
-constexpr std::array<float, kWires.size()> kGauges = [] {
+// The lambda's "()" is written out: cppcheck 2.10 takes the "<" in its loop
+// for the start of a template argument list without it, and stops there.
+constexpr std::array<float, kWires.size()> kGauges = []() {
   std::array<float, kWires.size()> gauges{};
   for (std::size_t i = 0; i < kWires.size(); ++i) gauges[i] = kWires[i].gauge;
   return gauges;

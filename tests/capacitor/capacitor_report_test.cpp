@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "rules/line_output.h"
+#include "support/golden.h"
 
 namespace korvex::capacitor {
 namespace {
+
+using testing::GoldenOutput;
+using testing::matches_golden_outputs;
 
 std::string flat_report(const FlatPlateInputs& inputs) {
   TextOutput out;
@@ -21,17 +26,36 @@ std::string rolled_report(const RolledPlateInputs& inputs) {
   return out.text();
 }
 
-const std::string kSheetEnd(67, '*');
+std::string flat_sheet(const FlatPlateInputs& inputs) {
+  TextOutput out;
+  print_flat_plate_sheet(out, design_flat_plate_capacitor(inputs));
+  return out.text();
+}
 
-TEST(FlatPlateReport, WorkedStackAsText) {
-  EXPECT_EQ(flat_report({0.01f, 10, 10, 1, 0.0625f, 13}),
-            "The total capacitance of this unit is 0.009 u.f.d.\n"
-            "\n"
-            "This unit should be good for 12500 volts in Tesla Coil service.\n"
-            "\n"
-            " It is wise not to exceed .0625 inch on the dielectric thickness,\n"
-            "if you need a higher voltage rating, build two or more capacitors at\n"
-            "a higher capacitance level and connect them in series.\n");
+std::string rolled_sheet(const RolledPlateInputs& inputs) {
+  TextOutput out;
+  print_rolled_plate_sheet(out, design_rolled_plate_capacitor(inputs));
+  return out.text();
+}
+
+// The texts and sheets of accepted designs, kept in
+// tests/golden/reports/capacitor_report/. Each sheet line holds the label, the
+// number as the screen shows it and the unit; the plate count is printed as
+// entered.
+TEST(CapacitorReport, WritesWhatWasRecorded) {
+  const std::vector<GoldenOutput> outputs = {
+      {"flat_worked_stack.text", flat_report({0.01f, 10, 10, 1, 0.0625f, 13})},
+      {"flat_worked_stack_sheet.text", flat_sheet({0.01f, 10, 10, 1, 0.0625f, 13})},
+      // Two and a half plates, one and a half gaps.
+      {"flat_two_and_a_half_plates_sheet.text", flat_sheet({1.8f, 100, 100, 5, 0.01f, 2.5f})},
+      // 9.9995 uF rounds to 10 at three decimals and overflows "#.###".
+      {"flat_capacitance_overflows_sheet.text", flat_sheet({10, 10, 10, 1, 0.0625f, 12683})},
+      {"rolled_worked_roll.text", rolled_report({0.0625f, 100, 10, 0.015f})},
+      // 14.4 uF does not fit "#.###" and is shown after "%". The sheet has no
+      // plate count and no rated voltage.
+      {"rolled_large_capacitance_sheet.text", rolled_sheet({0.0625f, 1000, 1000, 14})},
+  };
+  EXPECT_TRUE(matches_golden_outputs("capacitor_report", outputs));
 }
 
 // The report stops where the design did: the refusal line of a stack out of
@@ -53,59 +77,6 @@ TEST(FlatPlateReport, StopsWhereTheDesignStopped) {
   EXPECT_EQ(flat_report({0.01f, 1e19f, 1e19f, 3, 1e-30f, 3}), "");
 }
 
-// Each sheet line holds the label, the number as the screen shows it and the
-// unit; the plate count is printed as entered.
-TEST(FlatPlateReport, SheetsOfEightLines) {
-  struct Case {
-    FlatPlateInputs inputs;
-    std::string sheet;
-  };
-  const Case cases[] = {
-      {{0.01f, 10, 10, 1, 0.0625f, 13},
-       "OIL FILLED FLAT PLATE CAPACITOR SPECIFICATIONS\n"
-       "THE PLATE OVERLAPPING LENGTH IS 10 INCHES\n"
-       "THE PLATE OVERLAPPING WIDTH IS 10 INCHES\n"
-       "THE DIELECTRIC THICKNESS IS .0625 INCH\n"
-       "THE NUMBER OF PLATES IS 13 \n"
-       "THE RATED VOLTAGE WILL BE 12500 VOLTS\n"
-       "The total capacitance of this unit is 0.009 u.f.d.\n" +
-           kSheetEnd + "\n"},
-      // Two and a half plates, one and a half gaps.
-      {{1.8f, 100, 100, 5, 0.01f, 2.5f},
-       "OIL FILLED FLAT PLATE CAPACITOR SPECIFICATIONS\n"
-       "THE PLATE OVERLAPPING LENGTH IS 100 INCHES\n"
-       "THE PLATE OVERLAPPING WIDTH IS 100 INCHES\n"
-       "THE DIELECTRIC THICKNESS IS .01 INCH\n"
-       "THE NUMBER OF PLATES IS 2.5 \n"
-       "THE RATED VOLTAGE WILL BE 14000 VOLTS\n"
-       "The total capacitance of this unit is 1.781 u.f.d.\n" +
-           kSheetEnd + "\n"},
-      // 9.9995 uF rounds to 10 at three decimals and overflows "#.###".
-      {{10, 10, 10, 1, 0.0625f, 12683},
-       "OIL FILLED FLAT PLATE CAPACITOR SPECIFICATIONS\n"
-       "THE PLATE OVERLAPPING LENGTH IS 10 INCHES\n"
-       "THE PLATE OVERLAPPING WIDTH IS 10 INCHES\n"
-       "THE DIELECTRIC THICKNESS IS .0625 INCH\n"
-       "THE NUMBER OF PLATES IS 12683 \n"
-       "THE RATED VOLTAGE WILL BE 12500 VOLTS\n"
-       "The total capacitance of this unit is %10.000 u.f.d.\n" +
-           kSheetEnd + "\n"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.inputs.plate_count);
-    TextOutput out;
-    print_flat_plate_sheet(out, design_flat_plate_capacitor(c.inputs));
-    EXPECT_EQ(out.text(), c.sheet);
-  }
-}
-
-TEST(RolledPlateReport, WorkedRollAsText) {
-  EXPECT_EQ(rolled_report({0.0625f, 100, 10, 0.015f}),
-            "The total capacitance of this unit is 0.014 u.f.d.\n"
-            "\n"
-            "This unit should be good for 12500 volts in Tesla coil service\n");
-}
-
 TEST(RolledPlateReport, StopsWhereTheDesignStopped) {
   EXPECT_EQ(rolled_report({0.0625f, 100, 10, 0.013f}),
             "TOO MUCH CAPACITANCE REDUCE PLATE AREA, PRESENTLY AT 0.014 UFD.\n");
@@ -117,20 +88,6 @@ TEST(RolledPlateReport, StopsWhereTheDesignStopped) {
   EXPECT_EQ(rolled_report({0.0625f, 100, 10, 0.001f}), "");
   EXPECT_EQ(rolled_report({0.0625f, 1e30f, 1e30f, 0.015f}), "");
   EXPECT_EQ(rolled_report({1e-30f, 1e10f, 1e10f, 1}), "");
-}
-
-// 14.4 uF does not fit "#.###" and is shown after "%". The sheet has no plate
-// count and no rated voltage.
-TEST(RolledPlateReport, SheetOfSixLines) {
-  TextOutput out;
-  print_rolled_plate_sheet(out, design_rolled_plate_capacitor({0.0625f, 1000, 1000, 14}));
-  EXPECT_EQ(out.text(),
-            "OIL FILLED ROLLED CAPACITOR SPECIFICATIONS:\n"
-            "THE OVERLAPPING LENGTH OF THE PLATES IS 1000 INCHES\n"
-            "THE OVERLAPPING WIDTH OF THE PLATES IS 1000 INCHES\n"
-            "THE DIELECTRIC THICKNESS IS .0625 INCH\n"
-            "The total capacitance of this unit is %14.400 u.f.d.\n" +
-                kSheetEnd + "\n");
 }
 
 }  // namespace

@@ -5,13 +5,11 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <pthread.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -108,7 +106,7 @@ TEST(WriteFilesWhole, AFailedWriteKeepsTheOldFile) {
 // stay what they are, a descriptor path writes on that descriptor.
 TEST(WriteFilesWhole, EachKindOfPathWrittenAsAShellWouldWriteIt) {
   TemporaryDirectory dir;
-  const std::string d = dir.path();
+  const std::string& d = dir.path();
   std::filesystem::create_directory(d + "/sub");
   write_files_whole(std::vector<OutputFile>{{d + "/sub/target.svg", "old"}});
   std::filesystem::create_symlink("sub/target.svg", d + "/link.svg");
@@ -200,7 +198,9 @@ TEST(WriteFilesWhole, ADirectoryWithoutRoomForATemporaryFileIsNamed) {
 }
 
 // A FIFO nobody reads keeps the open waiting: an ending signal ends the wait,
-// with the signal named, and the pages staged beside it are removed.
+// with the signal named, and the pages staged beside it are removed. The
+// writer is a process of its own, and the signal is sent to that process,
+// as it comes to the program from outside.
 TEST(WriteFilesWhole, ASignalEndsTheWaitForAFifosReaderAndNothingIsReplaced) {
   TemporaryDirectory dir;
   const std::string page = dir.path() + "/plan-1.svg";
@@ -208,33 +208,30 @@ TEST(WriteFilesWhole, ASignalEndsTheWaitForAFifosReaderAndNothingIsReplaced) {
   const std::string fifo = dir.path() + "/plan.svg";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const pid_t child = fork();
+  ASSERT_GE(child, 0);
   if (child == 0) {
     install_signal_handlers();
-    std::atomic<bool> ended{false};
-    const pthread_t writer = pthread_self();
-    // Once the page is staged whole (its temporary file has all of its
-    // text), the writing has gone on to the FIFO: signal until it ends.
-    const auto page_staged = [&] {
-      for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-        if (entry.path().filename().string().starts_with(".plan-1.svg.") && entry.file_size() == 10) return true;
-      }
-      return false;
-    };
-    std::thread terminator([&] {
-      while (!ended && !page_staged()) std::this_thread::yield();
-      while (!ended) {
-        pthread_kill(writer, SIGTERM);
-        std::this_thread::yield();
-      }
-    });
     const auto failure = write_files_whole(std::vector<OutputFile>{{fifo, "drawing"}, {page, "a new page"}});
-    ended = true;
-    terminator.join();
     if (!failure) _exit(10);
     _exit(failure->signal == SIGTERM && failure->error == EINTR && failure->path == fifo ? 0 : 11);
   }
+  // Once the page is staged whole (its temporary file has all of its text),
+  // the writing has gone on to the FIFO: the signal comes while it waits there.
+  const auto page_staged = [&] {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path(), error)) {
+      if (entry.path().filename().string().starts_with(".plan-1.svg.") && entry.file_size(error) == 10) return true;
+    }
+    return false;
+  };
   int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
+  pid_t ended = 0;
+  while ((ended = waitpid(child, &status, WNOHANG)) == 0 && !page_staged()) std::this_thread::yield();
+  if (ended == 0) {
+    ASSERT_EQ(::kill(child, SIGTERM), 0);
+    ended = waitpid(child, &status, 0);
+  }
+  ASSERT_EQ(ended, child);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(read_file(page), "the old page");

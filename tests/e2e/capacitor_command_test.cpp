@@ -367,8 +367,7 @@ TEST(CapacitorRolledCommand, Statuses) {
        "korvex capacitor rolled: --width wants a positive number (IN), not '-10'\n" + try_help},
       {with("--thickness", ".0625uF"), 64,
        "korvex capacitor rolled: --thickness takes a length (in, ft, mm, cm, m): '.0625uF'\n" + try_help},
-      {with("--wanted", ""), 64,
-       "korvex capacitor rolled: missing --wanted UF (wanted capacitance, at least 0.002)\n" + try_help},
+      {with("--wanted", ""), 64, "korvex capacitor rolled: missing --wanted UF (wanted capacitance)\n" + try_help},
   };
   for (const Case& c : cases) {
     std::string words;

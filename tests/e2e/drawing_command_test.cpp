@@ -141,6 +141,7 @@ TEST(DrawingCommand, PagesAreWrittenAllOrNoneOverAnOlderSet) {
   const std::vector<std::string> before = left_in(dir.path());
   ASSERT_EQ(before.size(), 13u);  // the drawing and 12 pages
   std::vector<std::string> old_text;
+  old_text.reserve(before.size());
   for (const std::string& name : before) old_text.push_back(read_file(dir.path() + "/" + name));
 
   const std::vector<std::string> newer = with(kWorked, {"--drawing", "coil.svg", "--tiles", "letter"});

@@ -215,8 +215,7 @@ TEST(PrimaryCommand, Statuses) {
        "korvex primary: --secondary-diameter wants a positive number (IN), not '-6'\n" + try_help},
       {with({"--frequency", "2OO"}), 64,
        "korvex primary: --frequency takes a frequency (Hz, kHz, MHz): '2OO'\n" + try_help},
-      {with({"--spacing", ""}), 64,
-       "korvex primary: missing --spacing IN (turn to turn spacing, 0.25 to 1)\n" + try_help},
+      {with({"--spacing", ""}), 64, "korvex primary: missing --spacing IN (turn to turn spacing)\n" + try_help},
       {unknown, 64, "korvex primary: unknown option '--turns'\n" + try_help},
   };
   for (const Case& c : cases) {

@@ -17,32 +17,16 @@ using testing::chart_transcript;
 using testing::ChartScreen;
 using testing::count_clears;
 using testing::count_of;
-using testing::formulas_menu_screen;
 using testing::help_menu_transcript;
 using testing::kPageTitles;
-using testing::kSolenoidTitle;
 using testing::kSpark;
 using testing::kSphere;
 using testing::kToroid;
 using testing::last_screen_rows;
 using testing::Session;
 
-// The whole way from the main menu and back: choice 10, the solenoid worked
-// example, n at the closing question, the main menu again, 12.
-TEST(FormulasFromMainMenu, FromTheMainMenuAndBack) {
-  Session s("10\n1\n4\n500\n16\nn\n12\n");
-  MainMenu(s.con());
-  const std::string transcript = s.transcript();
-  const std::string main_menu = transcript.substr(0, transcript.find("? 10\n"));
-  ASSERT_NE(main_menu.find("Formulas + wire chart - 10"), std::string::npos);
-  EXPECT_EQ(transcript, main_menu + "? 10\n" + formulas_menu_screen() + "? 1\n" + kSolenoidTitle +
-                            "\nEnter coil diameter in inches\n? 4\n"
-                            "\nEnter the number of turns\n? 500\n"
-                            "\nEnter the length of the coil in inches\n? 16\n"
-                            "\nThe inductance of this coil is 5617.978 U.H.\n"
-                            "\nDo another Y or N\n? n\n" +
-                            main_menu + "? 12\n\f");
-}
+// The whole way from the main menu through the formula sub-menu's solenoid
+// and back is recorded in tests/golden/main_menu/formulas_solenoid_and_back.
 
 TEST(FormulasFromMainMenu, EveryToolEndsInTheMainMenu) {
   // Each tool's way out, reached through main-menu choice 10; the main menu

@@ -124,7 +124,7 @@ TEST(SecondaryCommand, Statuses) {
        "Try 'korvex secondary --help'\n"},
       {{"secondary", "--length", "20", "--diameter", "5"},
        64,
-       "korvex secondary: missing --gauge GAUGE (enameled wire gauge, 10 to 30, even)\n"
+       "korvex secondary: missing --gauge GAUGE (enameled wire gauge)\n"
        "Try 'korvex secondary --help'\n"},
       {{"secondary", "--length", "20", "--diameter", "5", "--gauge", "24", "--colour"},
        64,

@@ -228,6 +228,8 @@ TEST(Suggestions, EveryRefusalOfTheSectionsSaysWhatWouldPass) {
       {{"secondary", "--model", "field", "--length", "20", "--diameter", "5", "--wire-diameter", "0.03", "--turns",
         "900"},
        "turns-do-not-fit"},
+      {with_options(secondary("20", "5", "24"), {"--model", "field", "--resolution", "300"}),
+       "resolution-out-of-range"},
   };
   for (const Refusal& refusal : refusals) expect_suggestions_pass(refusal);
 }
@@ -285,6 +287,27 @@ TEST(Suggestions, TheTextFollowsTheSectionsOwnMessage) {
             std::string::npos);
 }
 
+// The field model's bands share one verdict between their range and being a
+// whole number: a value found next to a refused one names no bound, since the
+// verdict does not say which of the three the value beyond it broke.
+TEST(Suggestions, AVerdictARuleSharesWithABoundNamesNeither) {
+  struct Case {
+    const char* resolution;
+    const char* err;
+  };
+  const Case cases[] = {
+      {"300", "  try --resolution 256 (the largest that fits)\n"},
+      {"20.5", "  try --resolution 20 (the largest that fits)\n  try --resolution 21 (the smallest that fits)\n"},
+  };
+  TemporaryDirectory dir;
+  for (const Case& c : cases) {
+    const ProcessRun run = run_korvex_in_process(
+        with_options(secondary("20", "5", "24"), {"--model", "field", "--resolution", c.resolution}), dir.path());
+    EXPECT_EQ(run.err, std::string("THE RESOLUTION MUST BE A WHOLE NUMBER OF BANDS FROM 16 TO 256.\n") + c.err)
+        << c.resolution;
+  }
+}
+
 TEST(Suggestions, ADesignNoOneOptionMendsSaysSo) {
   TemporaryDirectory dir;
   const ProcessRun run = run_korvex_in_process(secondary("1E38", "3E37", "10"), dir.path());
@@ -315,6 +338,16 @@ TEST(Suggestions, HelpEndsWithTheLimitsTheDesignChecks) {
             "  wire gauge                        10 to 30, an even gauge of the wire table\n"
             "  turns                             350 to 1000\n"
             "  inductance                        at least 5 mH\n");
+  // The field model's forms list its own limits after the formula's.
+  const std::string field = run_korvex_in_process({"secondary", "--model", "field", "--help"}, dir.path()).out;
+  EXPECT_EQ(
+      field.substr(field.rfind("\nLimits")),
+      block.substr(0, block.size() - 1) + "\n  resolution                        16 to 256, a whole number of bands\n");
+  const std::string coil = run_korvex_in_process({"coil", "--model", "field", "--help"}, dir.path()).out;
+  EXPECT_NE(coil.find("  secondary inductance                                 at least 5 mH\n"
+                      "  field resolution                                     16 to 256, a whole number of bands\n"),
+            std::string::npos)
+      << coil;
   // A calculator that refuses nothing but a numeric fault lists no limits.
   EXPECT_EQ(run_korvex_in_process({"ohms-law", "voltage", "--help"}, dir.path()).out.find("Limits"), std::string::npos);
 }

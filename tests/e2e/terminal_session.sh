@@ -359,8 +359,10 @@ main() {
 
   start_program tmux-256color
   check_banner 0
-  check_resizing
+  # Before any resize: tmux may pass a resize on to the program after keys
+  # sent later, and that redraw would be counted as the key's.
   check_redraw_is_incremental
+  check_resizing
   check_editing
 
   # Eight colours: the bright forms are bold.

@@ -21,7 +21,7 @@ namespace {
 
 using testing::ProcessRun;
 
-ProcessRun run(std::vector<std::string> args) {
+ProcessRun run(const std::vector<std::string>& args) {
   const testing::TemporaryDirectory dir;
   return testing::run_korvex_command(args, dir.path());
 }

@@ -31,11 +31,11 @@ TEST(UsageMessages, EveryMissingOptionInOneMessage) {
        "korvex coil: missing 8 options:\n"
        "  --length IN (winding length)\n"
        "  --diameter IN (winding diameter)\n"
-       "  --gauge GAUGE (enameled wire gauge, 10 to 30, even)\n"
+       "  --gauge GAUGE (enameled wire gauge)\n"
        "  --voltage V (transformer secondary R.M.S. voltage)\n"
        "  --current MA (maximum secondary current)\n"
        "  --conductor-diameter IN (primary conductor diameter)\n"
-       "  --spacing IN (turn to turn spacing, 0.25 to 1)\n"
+       "  --spacing IN (turn to turn spacing)\n"
        "  --clearance IN (from the secondary to the inside turn)\n"
        "Try 'korvex coil --help'\n"},
       // Without the word, the options that hang on it are not named; a wrong

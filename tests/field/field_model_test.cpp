@@ -128,6 +128,11 @@ TEST(FieldModel, Refusals) {
   coarse.resolution = 8;
   FieldInputs fractional = example();
   fractional.resolution = 40.5f;
+  const auto bands = [](float count) {
+    FieldInputs in = example();
+    in.resolution = count;
+    return in;
+  };
   const Case cases[] = {
       {"turns that do not fit", crowded, FieldVerdict::TurnsDoNotFit},
       {"a spindle torus", spindle, FieldVerdict::TubeTooWide},
@@ -136,6 +141,10 @@ TEST(FieldModel, Refusals) {
       {"a ceiling through the toroid", lower_ceiling, FieldVerdict::CeilingTooLow},
       {"too few bands", coarse, FieldVerdict::ResolutionOutOfRange},
       {"a fraction of a band", fractional, FieldVerdict::ResolutionOutOfRange},
+      {"the fewest bands", bands(16), FieldVerdict::Accepted},
+      {"a band fewer", bands(15), FieldVerdict::ResolutionOutOfRange},
+      {"the most bands", bands(256), FieldVerdict::Accepted},
+      {"a band more", bands(257), FieldVerdict::ResolutionOutOfRange},
   };
   for (const Case& c : cases) {
     const FieldModel model = design_field_model(c.in);

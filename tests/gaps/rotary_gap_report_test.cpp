@@ -3,26 +3,37 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "rules/line_output.h"
+#include "support/golden.h"
 
 namespace korvex {
 namespace {
 
-TEST(RotaryGapReport, BreakRateAsText) {
+using testing::GoldenOutput;
+using testing::matches_golden_outputs;
+
+std::string break_rate_text(const BreakRateInputs& inputs) {
   TextOutput out;
-  write_break_rate_report(out, design_break_rate({3600, 8}));
-  EXPECT_EQ(out.text(),
-            "\n"
-            "With a rotor speed of  3600 R.P.M. and 8 rotating electrodes\n"
-            "the break rate of this rotary gap is 480 Breaks Per Second.\n"
-            "\n");
+  write_break_rate_report(out, design_break_rate(inputs));
+  return out.text();
 }
 
-TEST(RotaryGapReport, ElectrodeSpeedAsText) {
+std::string electrode_speed_text(const ElectrodeSpeedInputs& inputs) {
   TextOutput out;
-  write_electrode_speed_report(out, design_electrode_speed({-12, 3600}));
-  EXPECT_EQ(out.text(), "\n\nThe electrodes are moving at-188.4 feet per second or-128.513 M.P.H.\n");
+  write_electrode_speed_report(out, design_electrode_speed(inputs));
+  return out.text();
+}
+
+// The reports of accepted designs, kept in tests/golden/reports/rotary_gap_report/.
+TEST(RotaryGapReport, WritesWhatWasRecorded) {
+  const std::vector<GoldenOutput> outputs = {
+      {"break_rate_worked_example.text", break_rate_text({3600, 8})},
+      // A negative diameter gives negative speeds, each in its field.
+      {"electrode_speed_negative_diameter.text", electrode_speed_text({-12, 3600})},
+  };
+  EXPECT_TRUE(matches_golden_outputs("rotary_gap_report", outputs));
 }
 
 // Only an accepted design has a report; the dialogue shows the refusal.

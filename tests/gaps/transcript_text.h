@@ -19,12 +19,4 @@ inline std::string at_column(int column, std::string_view text) {
   return std::string(static_cast<std::size_t>(column - 1), ' ') + std::string(text);
 }
 
-/// True when the transcript shows an infinity or a NaN anywhere.
-inline bool shows_non_finite(std::string_view transcript) {
-  for (std::string_view word : {"inf", "INF", "nan", "NAN", "NaN", "Inf"}) {
-    if (transcript.find(word) != std::string_view::npos) return true;
-  }
-  return false;
-}
-
 }  // namespace korvex::testing

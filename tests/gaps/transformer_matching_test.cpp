@@ -2,47 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <ostream>
 #include <string>
-#include <vector>
 
 #include "frame/program_stop.h"
 #include "gaps/transcript_text.h"
-#include "rules/number_format.h"
-#include "rules/number_input.h"
-#include "support/case_name.h"
 #include "support/session.h"
 
 namespace korvex {
 namespace {
 
-using testing::after;
 using testing::at_column;
 using testing::Session;
 
-/// The title block: a blank line, the title at column 23, a blank line.
-const std::string kTitle = "\n" + at_column(23, "TRANSFORMER/CAPACITOR MATCHING") + "\n\n";
-const std::string kVoltsQuestion = "What is your transformer secondary R.M.S. voltage\n";
-const std::string kGapQuestion = "Is the spark gap a (1) rotary or (2) fixed\n";
-const std::string kBreakRateQuestion = "Will the break rate exceed 360 bps?  Y OR N\n";
-const std::string kTypeQuestion = "\nWhat type transformer? 1=neon (shunted), 2=pole & potential (nonshunted)\n";
-const std::string kCurrentQuestion = "What is your transformer(s) maximum secondary current in m.a.\n";
-const std::string kVoltAmpereQuestion = "\nWhat is the continuous V.A. rating of your transformer?\n";
-const std::string kMore = "DO YOU WANT TO DO MORE Y OR N\n";
-
-std::string capacitor_report(const std::string& field, const std::string& rating) {
-  return "\nThe maximum primary capacitance you can use is " + field + " u.f.d.\n\n" +
-         "It should have a voltage rating (sinewave) of at least" + rating + "volts A.C.\n" +
-         "to insure reliability!\n\n";
-}
-
-std::string power_advice(const std::string& watts) {
-  return "\n This transformer should be capable of" + watts + "watts for short periods\n" +
-         "at a duty cycle of about 10% (I.E. 10 seconds on - 90 seconds off)\n" +
-         "assuming a reasonable value of percent impedance.\n" +
-         "Any amount of current limiting will reduce this level.\n";
-}
+// The section's whole sessions (the worked examples, each limit and choice,
+// the faults) are recorded in tests/golden/transformer_matching/; these tests
+// check colours, single fields, the printer and the end of input.
 
 std::string run(const std::string& input) {
   Session s(input);
@@ -63,137 +38,14 @@ TEST(TransformerMatching, TitleIsYellowAndTheRestLightCyanOnBlue) {
   EXPECT_EQ(screen.row_trimmed(6), "ABORTED");
 }
 
-TEST(TransformerMatching, PoleScreenAfterTheClear) {
+// The screen cleared for the results keeps the colours of the dialogue.
+TEST(TransformerMatching, ResultsScreenKeepsTheColours) {
   Session s("10000\n2\n2\n1000\nn\nn\n");
   TransformerMatching(s.con());
-  const std::vector<std::string> rows = testing::last_screen_rows(s.transcript());
-  const std::vector<std::string> expected = {
-      "",
-      " This transformer should be capable of 3250 watts for short periods",
-      "at a duty cycle of about 10% (I.E. 10 seconds on - 90 seconds off)",
-      "assuming a reasonable value of percent impedance.",
-      "Any amount of current limiting will reduce this level.",
-      "",
-      "The maximum primary capacitance you can use is 0.0431 u.f.d.",
-      "",
-      "It should have a voltage rating (sinewave) of at least 25000 volts A.C.",
-      "to insure reliability!",
-      "",
-      "DO YOU WANT A HARD COPY Y OR N",
-      "? n",
-      "DO YOU WANT TO DO MORE Y OR N",
-      "? n",
-  };
-  EXPECT_EQ(rows, expected);
-  // The clear keeps the colours of the dialogue.
+  EXPECT_EQ(s.screen().row_trimmed(2), " This transformer should be capable of 3250 watts for short periods");
   EXPECT_EQ(s.screen().at(2, 2).foreground, 11);
   EXPECT_EQ(s.screen().at(2, 2).background, 1);
 }
-
-struct VoltageCase {
-  const char* typed;
-  /// What follows the voltage's input line.
-  std::string next;
-  friend void PrintTo(const VoltageCase& c, std::ostream* os) { *os << c.typed; }
-};
-
-class TransformerVoltageLimits : public ::testing::TestWithParam<VoltageCase> {};
-
-TEST_P(TransformerVoltageLimits, AcceptOrRefuse) {
-  const std::string typed = GetParam().typed;
-  // An accepted voltage is followed by the gap question; a refused one by its
-  // message and the title printed again below (no clear), then the voltage
-  // question, where 0 aborts.
-  const std::string transcript = run(typed + "\n2\n1\n0\nn\n0\nn\n");
-  EXPECT_EQ(after(transcript, "? " + typed + "\n").substr(0, GetParam().next.size()), GetParam().next);
-  EXPECT_EQ(std::count(transcript.begin(), transcript.end(), '\f'), 1);
-}
-
-const std::string kRefusedLow = "\nVOLTAGE MUST BE 5000 OR GREATER\n\a\n" + kTitle + kVoltsQuestion;
-const std::string kRefusedHigh = "\nMUST BE LESS THAN 50000 VOLTS !!!\n\a" + kTitle + kVoltsQuestion;
-
-INSTANTIATE_TEST_SUITE_P(EachEnd, TransformerVoltageLimits,
-                         ::testing::Values(VoltageCase{"5000", "\n" + kGapQuestion},
-                                           VoltageCase{"50000", "\n" + kGapQuestion}, VoltageCase{"4999", kRefusedLow},
-                                           VoltageCase{"4999.99", kRefusedLow}, VoltageCase{"-10000", kRefusedLow},
-                                           VoltageCase{"50001", kRefusedHigh}, VoltageCase{"50000.01", kRefusedHigh},
-                                           VoltageCase{"1E30", kRefusedHigh}),
-                         [](const auto& test_case) { return testing::typed_case_name(test_case.param.typed); });
-
-TEST(TransformerMatching, ZeroVoltsAbortsToTheClosingQuestion) {
-  EXPECT_EQ(run("0\ny\n0\nn\n"), "\f" + kTitle + kVoltsQuestion + "? 0\nABORTED\n" + kMore + "? y\n" + "\f" + kTitle +
-                                     kVoltsQuestion + "? 0\nABORTED\n" + kMore + "? n\n");
-}
-
-struct CurrentCase {
-  const char* typed;
-  std::string next;
-  friend void PrintTo(const CurrentCase& c, std::ostream* os) { *os << c.typed; }
-};
-
-class NeonCurrentLimit : public ::testing::TestWithParam<CurrentCase> {};
-
-TEST_P(NeonCurrentLimit, FifteenMilliamperesIsTheLeast) {
-  const std::string typed = GetParam().typed;
-  const std::string transcript = run("10000\n2\n1\n" + typed + "\n0\nn\n");
-  EXPECT_EQ(after(transcript, "? " + typed + "\n").substr(0, GetParam().next.size()), GetParam().next);
-}
-
-// A refused current asks only the current again: not the voltage, gap or type.
-const std::string kRefusedCurrent =
-    "NOT ENOUGH CURRENT FOR TESLA COIL WORK, THIS PROGRAM REQUIRES AT LEAST 15 MA.\n\a\n" + kCurrentQuestion +
-    "? 0\nABORTED\n" + kMore;
-
-INSTANTIATE_TEST_SUITE_P(
-    EachEnd, NeonCurrentLimit,
-    ::testing::Values(CurrentCase{"15", "\nThe maximum primary capacitance you can use is 0.0028 u.f.d."},
-                      CurrentCase{"14.9", kRefusedCurrent}, CurrentCase{"-30", kRefusedCurrent},
-                      CurrentCase{"0", "ABORTED\n" + kMore}),
-    [](const auto& test_case) { return testing::typed_case_name(test_case.param.typed); });
-
-struct TypeCase {
-  const char* typed;
-  bool neon;
-  friend void PrintTo(const TypeCase& c, std::ostream* os) { *os << c.typed; }
-};
-
-class TransformerTypeChoice : public ::testing::TestWithParam<TypeCase> {};
-
-TEST_P(TransformerTypeChoice, OnlyExactlyOneIsNeon) {
-  const std::string typed = GetParam().typed;
-  const std::string next = after(run("10000\n2\n" + typed + "\n0\nn\n"), kTypeQuestion + "? " + typed + "\n");
-  const std::string& question = GetParam().neon ? kCurrentQuestion : kVoltAmpereQuestion;
-  EXPECT_EQ(next.substr(0, question.size()), question);
-}
-
-// The type is compared with 1 as typed, never rounded.
-INSTANTIATE_TEST_SUITE_P(NotRounded, TransformerTypeChoice,
-                         ::testing::Values(TypeCase{"1", true}, TypeCase{"1.0", true}, TypeCase{"0", false},
-                                           TypeCase{"2", false}, TypeCase{"3", false}, TypeCase{"0.9", false},
-                                           TypeCase{"1.1", false}, TypeCase{"1.5", false}, TypeCase{"-1", false}),
-                         [](const auto& test_case) { return testing::typed_case_name(test_case.param.typed); });
-
-struct GapCase {
-  const char* typed;
-  bool asks_break_rate;
-  friend void PrintTo(const GapCase& c, std::ostream* os) { *os << c.typed; }
-};
-
-class GapTypeChoice : public ::testing::TestWithParam<GapCase> {};
-
-TEST_P(GapTypeChoice, OnlyExactlyOneIsRotary) {
-  const std::string typed = GetParam().typed;
-  const std::string answer = GetParam().asks_break_rate ? "y\n" : "";
-  const std::string next = after(run("10000\n" + typed + "\n" + answer + "1\n0\nn\n"), "? " + typed + "\n");
-  const std::string expected =
-      GetParam().asks_break_rate ? kBreakRateQuestion + "? y\n" + kTypeQuestion : kTypeQuestion;
-  EXPECT_EQ(next.substr(0, expected.size()), expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(NotRounded, GapTypeChoice,
-                         ::testing::Values(GapCase{"1", true}, GapCase{"2", false}, GapCase{"0", false},
-                                           GapCase{"1.4", false}, GapCase{"0.6", false}, GapCase{"3", false}),
-                         [](const auto& test_case) { return testing::typed_case_name(test_case.param.typed); });
 
 /// The capacitance field of the last round of a session.
 std::string last_capacitance(const std::string& input) {
@@ -264,51 +116,6 @@ TEST(TransformerMatching, FarTooWideCapacitanceUsesTheExponentForm) {
   // integer digit (the one position goes to the sign), four fraction digits
   // and the exponent.
   EXPECT_EQ(last_capacitance("10000\n2\n2\n-1E9\nn\nn\n"), "%-.4314E+05");
-}
-
-TEST(TransformerMatching, NegativeVoltAmperesOnScreenAndPaper) {
-  Session s("10000\n2\n2\n-1000\ny\nn\n");
-  TransformerMatching(s.con());
-  EXPECT_EQ(after(s.transcript(), "? -1000\n"), "\f" + power_advice("-3250 ") + capacitor_report("-.0431", " 25000 ") +
-                                                    "DO YOU WANT A HARD COPY Y OR N\n? y\n" + kMore + "? n\n");
-  EXPECT_EQ(s.printed_lines().at(2), "The maximum primary capacitance you can use is -.0431 u.f.d.");
-}
-
-struct FaultCase {
-  const char* what;
-  const char* volt_amperes;
-  const char* message;
-  friend void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.what; }
-};
-
-class UnboundedVoltAmperes : public ::testing::TestWithParam<FaultCase> {};
-
-TEST_P(UnboundedVoltAmperes, ShowTheFaultThenTheClosingQuestion) {
-  Session s(std::string("10000\n2\n2\n") + GetParam().volt_amperes + "\nn\n");
-  TransformerMatching(s.con());
-  const std::string transcript = s.transcript();
-  EXPECT_EQ(after(transcript, std::string("? ") + GetParam().volt_amperes + "\n"),
-            std::string("\f") + GetParam().message + "\n" + kMore + "? n\n");
-  EXPECT_FALSE(testing::shows_non_finite(transcript));
-  EXPECT_TRUE(s.printed().empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(Faults, UnboundedVoltAmperes,
-                         ::testing::Values(FaultCase{"huge", "3E38", "Overflow"},
-                                           FaultCase{"huge_negative", "-3E38", "Overflow"}),
-                         [](const auto& test_case) { return std::string(test_case.param.what); });
-
-TEST(TransformerMatching, TinyVoltAmperesShowTheirWattsBeforeTheImpedanceFails) {
-  // The watts and the advice come before the impedance is computed: a current
-  // too small to divide by leaves them on the screen, then the fault.
-  for (const auto& [volt_amperes, message] : {std::pair{"1E-40", "Overflow"}, std::pair{"1E-45", "Division by zero"}}) {
-    Session s(std::string("10000\n2\n2\n") + volt_amperes + "\nn\n");
-    TransformerMatching(s.con());
-    const float watts = static_cast<float>(double(parse_number(volt_amperes).value()) * 3.25f);
-    EXPECT_EQ(after(s.transcript(), std::string("? ") + volt_amperes + "\n"),
-              "\f" + power_advice(format_free(watts)) + message + "\n" + kMore + "? n\n")
-        << volt_amperes;
-  }
 }
 
 TEST(TransformerMatching, HardCopyOnlyOnAYes) {

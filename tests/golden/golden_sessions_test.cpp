@@ -2,9 +2,12 @@
 // CASE.input holds the typed lines (after "# " lines on what the case
 // shows), CASE.screen the stream-mode text the
 // section writes for them (a clear is "\f", a beep "\a"), and CASE.printed
-// the hard copy when the session prints one. Each case runs the section
-// in-process; a difference is shown as a line diff. KORVEX_RECORD_GOLDEN=1
-// rewrites the expected files from the output (see docs/developing.md).
+// the hard copy when the session prints one. A case may answer yes at the
+// section's closing question to show a table of answers in one file. Each
+// case runs the section in-process; a difference is shown as a line diff.
+// KORVEX_RECORD_GOLDEN=1 rewrites the expected files from the output (see
+// docs/developing.md). The report writers' outputs are kept beside them in
+// tests/golden/reports/WRITER/, compared by each writer's own test.
 
 #include <gtest/gtest.h>
 
@@ -32,6 +35,7 @@
 #include "reference/solenoid_inductance.h"
 #include "reference/spiral_inductance.h"
 #include "reference/wire_chart.h"
+#include "secondary/secondary_coil_design.h"
 #include "support/golden.h"
 #include "support/session.h"
 
@@ -47,6 +51,7 @@ struct GoldenSection {
 
 const GoldenSection kSections[] = {
     {"main_menu", MainMenu},
+    {"secondary_coil_design", SecondaryCoilDesign},
     {"transformer_matching", TransformerMatching},
     {"series_gaps", SeriesGaps},
     {"rotary_gap", RotaryGap},
@@ -119,6 +124,7 @@ TEST(GoldenSessions, EveryFolderIsASectionWithCases) {
   for (const auto& entry : std::filesystem::directory_iterator(golden_root())) {
     if (!entry.is_directory()) continue;
     const std::string folder = entry.path().filename().string();
+    if (folder == "reports") continue;
     EXPECT_TRUE(known.count(folder)) << "tests/golden/" << folder << " is no section's folder";
     EXPECT_FALSE(cases_in(entry.path()).empty()) << "tests/golden/" << folder << " holds no case";
     // Every expected file belongs to a case.
@@ -128,6 +134,20 @@ TEST(GoldenSessions, EveryFolderIsASectionWithCases) {
       EXPECT_TRUE(extension == ".screen" || extension == ".printed") << file.path();
       EXPECT_TRUE(std::filesystem::exists(file.path().parent_path() / (file.path().stem().string() + ".input")))
           << file.path() << " has no input";
+    }
+  }
+}
+
+// The report writers' folders hold only their outputs; each writer's test
+// fails for a file it does not list.
+TEST(GoldenReports, EveryFolderHoldsOutputsOnly) {
+  for (const auto& entry : std::filesystem::directory_iterator(golden_root() / "reports")) {
+    EXPECT_TRUE(entry.is_directory()) << entry.path() << " is no writer's folder";
+    if (!entry.is_directory()) continue;
+    EXPECT_FALSE(std::filesystem::is_empty(entry.path())) << entry.path() << " holds no output";
+    for (const auto& file : std::filesystem::directory_iterator(entry.path())) {
+      const auto extension = file.path().extension();
+      EXPECT_TRUE(extension == ".text" || extension == ".printed") << file.path();
     }
   }
 }

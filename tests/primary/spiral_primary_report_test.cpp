@@ -5,43 +5,52 @@
 #include <string>
 #include <vector>
 
-#include "primary/primary_transcript.h"
 #include "primary/spiral_values.h"
 #include "rules/line_output.h"
 #include "rules/number_format.h"
+#include "support/golden.h"
 #include "support/session.h"
 
 namespace korvex::testing {
 namespace {
 
+using Rows = std::vector<std::string>;
+
 SpiralPrimary design(float frequency, float capacitance, SpiralGeometry geometry = kWorkedGeometry) {
   return design_spiral_primary({frequency, capacitance, geometry});
 }
 
-Rows report_rows(const SpiralPrimary& primary) {
+std::string report_text(const SpiralPrimary& primary) {
   TextOutput out;
   write_spiral_primary_report(out, primary);
-  return rows_of(out.text());
+  return out.text();
 }
 
-TEST(SpiralPrimaryReport, WorkedExample) {
-  EXPECT_EQ(
-      report_rows(design(200, 0.01f)),
-      (Rows{"With a primary capacitance of .01  u.f.d.", "you will need  63.3 uh. to resonate at 200 Khz.", "",
-            "The inductance at turn  3 is approximately   3.5 uh.",
-            "The inductance at turn  4 is approximately   6.1 uh.",
-            "The inductance at turn  5 is approximately   9.3 uh.",
-            "The inductance at turn  6 is approximately  13.3 uh.",
-            "The inductance at turn  7 is approximately  18.0 uh.",
-            "The inductance at turn  8 is approximately  23.5 uh.",
-            "The inductance at turn  9 is approximately  29.8 uh.",
-            "The inductance at turn 10 is approximately  37.1 uh.",
-            "The inductance at turn 11 is approximately  45.2 uh.",
-            "The inductance at turn 12 is approximately  54.4 uh.",
-            "The inductance at turn 13 is approximately  64.5 uh.", "",
-            "The primary o.d. is 20 inches, the primary i.d. is 7.5 inches.",
-            "It will have 13 turns of .25 inch diameter conductor", "The turn to turn spacing will be .25 inch(s)",
-            "The approximate primary tap point will be between turns 12 and 13 "}));
+Rows report_rows(const SpiralPrimary& primary) { return rows_of(report_text(primary)); }
+
+std::string sheet_text(const SpiralPrimary& primary) {
+  TextOutput out;
+  print_spiral_primary_sheet(out, primary);
+  return out.text();
+}
+
+// The report and the sheet of the worked example, kept in
+// tests/golden/reports/spiral_primary_report/.
+TEST(SpiralPrimaryReport, WritesWhatWasRecorded) {
+  const std::vector<GoldenOutput> outputs = {
+      {"worked_example.text", report_text(design(200, 0.01f))},
+      {"worked_example_sheet.text", sheet_text(design(200, 0.01f))},
+  };
+  EXPECT_TRUE(matches_golden_outputs("spiral_primary_report", outputs));
+}
+
+// The printer receives the sheet's lines and the screen nothing.
+TEST(SpiralPrimarySheet, PrintedAsWrittenAsText) {
+  const SpiralPrimary primary = design(200, 0.01f);
+  Session s("");
+  print_spiral_primary_sheet(s.con().printer(), primary);
+  EXPECT_EQ(s.printed_lines(), rows_of(sheet_text(primary)));
+  EXPECT_EQ(s.transcript(), "");
 }
 
 TEST(SpiralPrimaryReport, TurnLinesFillTheirMask) {
@@ -103,32 +112,6 @@ TEST(SpiralPrimaryReport, StopsWhereTheDesignStopped) {
       EXPECT_EQ(rows.front().rfind("With a primary capacitance of", 0), 0u);
     }
   }
-}
-
-const std::vector<std::string> kWorkedSheet = {
-    "PRIMARY COIL/CIRCUIT SPECIFICATIONS:",
-    "THE SPIRAL PRIMARY INDUCTOR I.D. IS 7.5 INCHES",
-    "THE SPIRAL PRIMARY INDUCTOR O.D. IS 20 INCHES",
-    "THE TOTAL PRIMARY INDUCTOR INDUCTANCE IS 64.54861 UH.",
-    "THE TOTAL NUMBER OF PRIMARY INDUCTOR TURNS IS 13 ",
-    "THE TURN TO TURN SPACING WILL BE .25 INCH",
-    "THE RESONANT FREQUENCY WITH A PRIMARY CAPACITANCE OF .01 UFD. WILL BE 200 KHZ.",
-    "THE NEEDED INDUCTANCE ( AT THE PROPER TAP POINT) IS 63.33925 UH.",
-    "THE PRIMARY CONDUCTOR OUTSIDE DIAMETER IS .25 INCH",
-    "THE APPROXIMATE TAP POINT WILL BE BETWEEN TURNS 12 AND 13 ",
-    std::string(kSheetEnd),
-};
-
-TEST(SpiralPrimarySheet, ElevenLinesAsTextAndOnThePrinter) {
-  const SpiralPrimary primary = design(200, 0.01f);
-  TextOutput out;
-  print_spiral_primary_sheet(out, primary);
-  EXPECT_EQ(rows_of(out.text()), kWorkedSheet);
-
-  Session s("");
-  print_spiral_primary_sheet(s.con().printer(), primary);
-  EXPECT_EQ(s.printed_lines(), kWorkedSheet);
-  EXPECT_EQ(s.transcript(), "");
 }
 
 }  // namespace

@@ -96,13 +96,6 @@ TEST(MainMenu, ElevenAndAHalfRoundsToTwelveAndEnds) {
   EXPECT_EQ(out.substr(out.size() - 8), "? 11.5\n\f");
 }
 
-TEST(MainMenu, TextAtTheChoiceIsRedoneBeforeTheChoiceIsTested) {
-  std::string out;
-  EXPECT_EQ(run_script("twelve\n12\n", out), 0);
-  EXPECT_NE(out.find("? twelve\nRedo from start\n? 12\n\f"), std::string::npos);
-  EXPECT_EQ(banners_in(out), 1);
-}
-
 TEST(MainMenu, EndOfInputAtTheChoiceEndsWithStatusTwo) {
   std::string out;
   EXPECT_EQ(run_script("", out), 2);

@@ -52,7 +52,8 @@ std::vector<std::string> described_options(const Json& form) {
     if (option["kind"] == "word") {
       line += " WORD";
     } else if (option["kind"] == "number") {
-      line += " " + (option["unit"] == "" ? std::string("N") : option["unit"].get<std::string>());
+      const std::string unit = option["unit"];
+      line += " " + (unit.empty() ? std::string("N") : unit);
     }
     options.push_back(line);
   }

@@ -11,10 +11,9 @@ namespace {
 
 using korvex::testing::Session;
 
-const std::string kTitle = "\f\n" + std::string(24, ' ') + "RESONATE FREQUENCY CALCULATION\n\n\n";
-const std::string kCapacitance = " Enter the capacitance in ufd.:\n";
-const std::string kInductance = " Enter the inductance in uh.:\n";
-const std::string kClosing = "\nDO MORE? Y OR N\n";
+// The section's whole sessions (the worked examples, the aborts, the open
+// cases) are recorded in tests/golden/lc_resonance/; this test checks rows and
+// colours.
 
 TEST(LcResonanceDialogue, ScreenRows) {
   Session s(".01\n10000\nn\n");
@@ -27,36 +26,6 @@ TEST(LcResonanceDialogue, ScreenRows) {
   EXPECT_EQ(screen.row_trimmed(7), " Enter the inductance in uh.:");
   EXPECT_EQ(screen.row_trimmed(12), "The resonate frequency of this L-C combination is   15.9 khz.");
   EXPECT_EQ(screen.row_trimmed(14), "DO MORE? Y OR N");
-}
-
-TEST(LcResonanceDialogue, AbortsAskNothingMore) {
-  Session first("0\nn\n");
-  LcResonance(first.con());
-  EXPECT_EQ(first.transcript(), kTitle + kCapacitance + "? 0\nABORTED\n" + kClosing + "? n\n");
-  Session second(".01\n0\nno\n");
-  LcResonance(second.con());
-  EXPECT_EQ(second.transcript(),
-            kTitle + kCapacitance + "? .01\n" + kInductance + "? 0\nABORTED\n" + kClosing + "? no\n");
-}
-
-TEST(LcResonanceDialogue, OpenCasesShowOneMessageThenTheClosingQuestion) {
-  struct Case {
-    const char* capacitance;
-    const char* inductance;
-    const char* message;
-  };
-  const Case cases[] = {
-      {"-.01", "10000", "Illegal function call"},
-      {"1e-30", "1e-30", "Division by zero"},
-      {"1e38", "1e38", "Overflow"},
-  };
-  for (const Case& c : cases) {
-    Session s(std::string(c.capacitance) + "\n" + c.inductance + "\nn\n");
-    LcResonance(s.con());
-    EXPECT_EQ(s.transcript(), kTitle + kCapacitance + "? " + c.capacitance + "\n" + kInductance + "? " + c.inductance +
-                                  "\n" + c.message + "\n" + kClosing + "? n\n")
-        << c.message;
-  }
 }
 
 }  // namespace

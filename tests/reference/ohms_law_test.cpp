@@ -11,18 +11,9 @@ namespace {
 
 using korvex::testing::Session;
 
-const std::string kMenu = "\f\n" + std::string(31, ' ') +
-                          "BASIC OHMS LAW\n"
-                          "\nEnter the value to be solved for:\n"
-                          "\nVoltage - 1\n"
-                          "\nCurrent - 2\n"
-                          "\nResistance - 3\n";
-const std::string kClosing = "\nDo another Y or N\n";
-
-// The three cases as far as their first question.
-const std::string kVoltageCase = "\f\nEnter the current level in amp(s)\n";
-const std::string kCurrentCase = "\fEnter voltage level in volt(s)\n";
-const std::string kResistanceCase = "\f\nEnter the voltage level in volt(s)\n";
+// The section's whole sessions (the menu's choices and their rounding, the
+// aborts, the closing question, the overflows) are recorded in
+// tests/golden/ohms_law/; these tests check rows and colours.
 
 TEST(OhmsLawDialogue, MenuScreenAndColours) {
   Session s("0\nn\n");
@@ -63,81 +54,10 @@ TEST(OhmsLawDialogue, FirstQuestionRowOfEachCase) {
   }
 }
 
-TEST(OhmsLawDialogue, MenuRoundingTiesToEven) {
-  struct Case {
-    const char* choice;
-    const std::string* first_screen;
-  };
-  const Case cases[] = {
-      {"1", &kVoltageCase},
-      {"4", &kVoltageCase},
-      {"0.2", &kVoltageCase},
-      {"3.5", &kVoltageCase},  // rounded to 4
-      {"1.5", &kCurrentCase},
-      {"2.5", &kCurrentCase},
-      {"2", &kCurrentCase},
-      {"3", &kResistanceCase},
-      {"2.6", &kResistanceCase},
-      // Chosen for the results no menu line names at all: the first case.
-      {"-2", &kVoltageCase},
-      {"256", &kVoltageCase},
-      {"1e30", &kVoltageCase},
-  };
-  for (const Case& c : cases) {
-    Session s(std::string(c.choice) + "\n0\nn\n");
-    OhmsLaw(s.con());
-    EXPECT_EQ(s.transcript(), kMenu + "? " + c.choice + "\n" + *c.first_screen + "? 0\nABORTED\n" + kClosing + "? n\n")
-        << c.choice;
-  }
-}
-
-TEST(OhmsLawDialogue, ChoiceZeroAbortsToTheClosingQuestion) {
-  Session s("0\nn\n");
-  OhmsLaw(s.con());
-  EXPECT_EQ(s.transcript(), kMenu + "? 0\nABORTED\n" + kClosing + "? n\n");
-}
-
-TEST(OhmsLawDialogue, SecondValueZeroAborts) {
-  Session s("2\n120\n0\nn\n");
-  OhmsLaw(s.con());
-  EXPECT_EQ(s.transcript(), kMenu + "? 2\n" + kCurrentCase + "? 120\n\nEnter resistance in ohm(s)\n? 0\nABORTED\n" +
-                                kClosing + "? n\n");
-}
-
-TEST(OhmsLawDialogue, YesShowsItsOwnMenuAgainAndAnythingElseLeaves) {
-  Session yes("0\ny\n0\nyes\n");
-  OhmsLaw(yes.con());
-  EXPECT_EQ(yes.transcript(),
-            kMenu + "? 0\nABORTED\n" + kClosing + "? y\n" + kMenu + "? 0\nABORTED\n" + kClosing + "? yes\n");
-  Session empty("0\n\n");
-  OhmsLaw(empty.con());
-  EXPECT_EQ(empty.transcript(), kMenu + "? 0\nABORTED\n" + kClosing + "? \n");
-}
-
 TEST(OhmsLawDialogue, NegativeValuesAreTakenAsEntered) {
   Session s("1\n-2\n50\nn\n");
   OhmsLaw(s.con());
   EXPECT_EQ(s.screen().row_trimmed(8), "The voltage is-100 volt(s)");
-}
-
-TEST(OhmsLawDialogue, OverflowEndsTheCaseWithOneMessage) {
-  struct Case {
-    const char* input;
-    std::string expected;
-  };
-  const Case cases[] = {
-      {"1\n1e30\n1e30\nn\n", kMenu + "? 1\n" + kVoltageCase + "? 1e30\n\nEnter the resistance in ohms\n" +
-                                 "? 1e30\nOverflow\n" + kClosing + "? n\n"},
-      {"2\n1e30\n1e-30\nn\n", kMenu + "? 2\n" + kCurrentCase + "? 1e30\n\nEnter resistance in ohm(s)\n" +
-                                  "? 1e-30\nOverflow\n" + kClosing + "? n\n"},
-      {"3\n1e30\n1e-30\nn\n", kMenu + "? 3\n" + kResistanceCase + "? 1e30\n" +
-                                  "\nEnter the current level in amp(s)\n? 1e-30\nOverflow\n" + kClosing + "? n\n"},
-  };
-  for (const Case& c : cases) {
-    Session s(c.input);
-    OhmsLaw(s.con());
-    EXPECT_EQ(s.transcript(), c.expected) << c.input;
-  }
 }
 
 }  // namespace

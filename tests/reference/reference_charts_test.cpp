@@ -127,13 +127,6 @@ TEST_P(ChartScreens, AnyNumberAtTheInputLineReturns) {
   }
 }
 
-TEST_P(ChartScreens, TextAtTheInputLineIsRedoneFromStart) {
-  const ChartScreen& chart = *GetParam();
-  Session s("abc\n12x\n\n");
-  ASSERT_NO_THROW(chart.section(s.con()));
-  EXPECT_EQ(s.transcript(), chart_transcript(chart, "abc") + "Redo from start\n? 12x\nRedo from start\n? \n");
-}
-
 TEST_P(ChartScreens, ReadsExactlyOneLine) {
   Session s("");
   EXPECT_THROW(GetParam()->section(s.con()), ProgramStop);

@@ -11,18 +11,9 @@ namespace {
 
 using korvex::testing::Session;
 
-const std::string kTitle = "\f\n" + std::string(27, ' ') + "Spiral coil inductance\n\n";
-const std::string kRadius =
-    "Side view  -->     ||||||     ||||||\n"
-    "                           | -R- |\n"
-    "\nEnter measurement R in inches\n";
-const std::string kWidth =
-    "\n"
-    "            |||||||     |||||||\n"
-    "                        | -W- |\n"
-    "\nEnter measurement W in inches\n";
-const std::string kTurns = "Enter number of turns\n";
-const std::string kClosing = "\nDo another Y or N\n";
+// The section's whole sessions (the worked example, the aborts, the faults)
+// are recorded in tests/golden/spiral_inductance/; this test checks where the
+// sketches stand.
 
 TEST(SpiralInductanceDialogue, SketchesStandAtTheirColumns) {
   Session s("5\n3\n10\nn\n");
@@ -53,43 +44,6 @@ TEST(SpiralInductanceDialogue, SketchesStandAtTheirColumns) {
   EXPECT_EQ(screen.row_trimmed(15), "Enter number of turns");  // no blank line before it
   EXPECT_EQ(screen.row_trimmed(18), "The inductance of this coil is 34.24657 U.H.");
   EXPECT_EQ(screen.row_trimmed(20), "Do another Y or N");
-}
-
-TEST(SpiralInductanceDialogue, EachAbortAsksNothingMore) {
-  struct Case {
-    const char* input;
-    std::string expected;
-  };
-  const Case cases[] = {
-      {"0\nN\n", kTitle + kRadius + "? 0\nABORTED\n" + kClosing + "? N\n"},
-      {"5\n0\nN\n", kTitle + kRadius + "? 5\n" + kWidth + "? 0\nABORTED\n" + kClosing + "? N\n"},
-      {"5\n3\n0\nN\n", kTitle + kRadius + "? 5\n" + kWidth + "? 3\n" + kTurns + "? 0\nABORTED\n" + kClosing + "? N\n"},
-  };
-  for (const Case& c : cases) {
-    Session s(c.input);
-    SpiralInductance(s.con());
-    EXPECT_EQ(s.transcript(), c.expected) << c.input;
-  }
-}
-
-TEST(SpiralInductanceDialogue, ZeroDenominatorAndOverflowEndThePassWithOneMessage) {
-  struct Case {
-    const char* input;
-    std::string expected;
-  };
-  const Case cases[] = {
-      // 8 x (-11) + 11 x 8 = 0.
-      {"-11\n8\n5\nn\n",
-       kTitle + kRadius + "? -11\n" + kWidth + "? 8\n" + kTurns + "? 5\n" + "Division by zero\n" + kClosing + "? n\n"},
-      // The turns squared does not fit a single.
-      {"1\n1\n1e20\nn\n",
-       kTitle + kRadius + "? 1\n" + kWidth + "? 1\n" + kTurns + "? 1e20\n" + "Overflow\n" + kClosing + "? n\n"},
-  };
-  for (const Case& c : cases) {
-    Session s(c.input);
-    SpiralInductance(s.con());
-    EXPECT_EQ(s.transcript(), c.expected) << c.input;
-  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "frame/console.h"
 #include "rules/line_output.h"
+#include "support/golden.h"
 #include "support/session.h"
 
 namespace korvex {
@@ -34,22 +35,13 @@ TEST(SecondaryCoilReport, SheetIsSeventeenLines) {
   EXPECT_EQ(s.transcript(), "");
 }
 
-TEST(SecondaryCoilReport, WorkedExampleAsText) {
+// The worked example's report, kept in
+// tests/golden/reports/secondary_coil_report/. The LOADed Q line is broken
+// where its text no longer fits, after the number's own blank.
+TEST(SecondaryCoilReport, WritesWhatWasRecorded) {
   TextOutput out;
   write_secondary_report(out, design_secondary_coil({20.f, 5.f, 24.f}));
-  const std::string& text = out.text();
-  EXPECT_EQ(text.substr(0, text.find('\n')), "The number of turns is: 930.2325 closewound with 24 gauge wire");
-  // The LOADed Q line is broken where its text no longer fits, after the
-  // number's own blank.
-  EXPECT_NE(text.find("\nThe estimated LOADed Q will be approx. 50.94894 \n"
-                      "depending on the coupling and coil form losses,\n"),
-            std::string::npos);
-  const std::string tail =
-      "This will require a terminal capacity of at least 9.389954 p.f.\n"
-      "The power to the coil must be considered in choosing the size of the terminal.\n"
-      "See the toroid chart for guidelines.\n";
-  ASSERT_GE(text.size(), tail.size());
-  EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+  EXPECT_TRUE(testing::matches_golden_outputs("secondary_coil_report", {{"worked_example.text", out.text()}}));
 }
 
 // The report stops where the design did: at the turn line for a refused turn

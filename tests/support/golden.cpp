@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -163,6 +164,31 @@ std::string line_diff(std::string_view expected, std::string_view actual) {
   return ::testing::AssertionFailure() << "the output differs from " << file
                                        << " (- the file, + the output; KORVEX_RECORD_GOLDEN=1 rewrites it):\n"
                                        << line_diff(wanted, actual);
+}
+
+std::filesystem::path golden_report_folder(std::string_view writer) { return golden_root() / "reports" / writer; }
+
+::testing::AssertionResult matches_golden_outputs(std::string_view writer, const std::vector<GoldenOutput>& outputs) {
+  const std::filesystem::path folder = golden_report_folder(writer);
+  std::set<std::string> named;
+  std::string failures;
+  for (const GoldenOutput& output : outputs) {
+    if (!named.insert(output.file).second) failures += output.file + " is named by two outputs\n";
+    const ::testing::AssertionResult same = matches_golden(folder / output.file, output.text);
+    if (!same) failures += std::string(same.message()) + "\n";
+  }
+  if (std::filesystem::is_directory(folder)) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      if (named.count(entry.path().filename().string()) != 0) continue;
+      if (recording_golden()) {
+        std::filesystem::remove(entry.path());
+      } else {
+        failures += entry.path().string() + " is no output's file (KORVEX_RECORD_GOLDEN=1 removes it)\n";
+      }
+    }
+  }
+  if (failures.empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << failures;
 }
 
 }  // namespace korvex::testing

@@ -4,6 +4,8 @@
 // KORVEX_RECORD_GOLDEN=1 in the environment the files are written from the
 // output instead (after a reviewed change of the program's text), and the
 // comparison passes; `git diff tests/golden` then shows what changed.
+// Dialogue sessions are kept per section (tests/golden/SECTION/), what a
+// report writer returns per writer (tests/golden/reports/WRITER/).
 
 #include <gtest/gtest.h>
 
@@ -43,5 +45,23 @@ std::vector<std::string> rows_after_clear(std::string_view screen);
 /// missing when recording empty output. When recording, writes it.
 ::testing::AssertionResult matches_golden(const std::filesystem::path& path, std::string_view actual,
                                           bool absent_is_empty = false);
+
+/// What one call of a report writer gave, and the name of the file that
+/// holds it: NAME.text for the text written through a TextOutput, NAME.printed
+/// for the bytes a printer received (CR LF line ends).
+struct GoldenOutput {
+  std::string file;
+  std::string text;
+};
+
+/// The folder of a report writer's files, tests/golden/reports/WRITER/ (or
+/// `writer` itself when it is an absolute path).
+std::filesystem::path golden_report_folder(std::string_view writer);
+
+/// Compares every output with its file in the writer's folder, as
+/// matches_golden does, and fails for a file there that no output names, so
+/// the folder holds exactly the cases the test lists. When recording, the
+/// files are written and the files no output names are removed.
+::testing::AssertionResult matches_golden_outputs(std::string_view writer, const std::vector<GoldenOutput>& outputs);
 
 }  // namespace korvex::testing

@@ -59,5 +59,30 @@ TEST(GoldenFiles, ComparedOrRecorded) {
   if (recording != nullptr) ::setenv("KORVEX_RECORD_GOLDEN", was_recording.c_str(), 1);
 }
 
+// A report writer's folder holds exactly the outputs its test lists: a file
+// no output names fails until a recording removes it.
+TEST(GoldenFiles, ReportFolderHoldsTheListedOutputs) {
+  TemporaryDirectory dir;
+  const std::string folder = (std::filesystem::path(dir.path()) / "writer").string();
+  const char* const recording = std::getenv("KORVEX_RECORD_GOLDEN");
+  const std::string was_recording = recording != nullptr ? recording : "";
+  ASSERT_EQ(::setenv("KORVEX_RECORD_GOLDEN", "1", 1), 0);
+  EXPECT_TRUE(matches_golden_outputs(folder, {{"kept.text", "kept\n"}, {"dropped.text", "dropped\n"}}));
+  ASSERT_EQ(::unsetenv("KORVEX_RECORD_GOLDEN"), 0);
+  EXPECT_TRUE(matches_golden_outputs(folder, {{"kept.text", "kept\n"}, {"dropped.text", "dropped\n"}}));
+  const ::testing::AssertionResult stray = matches_golden_outputs(folder, {{"kept.text", "kept\n"}});
+  EXPECT_FALSE(stray);
+  EXPECT_NE(std::string(stray.message()).find("dropped.text is no output's file"), std::string::npos)
+      << stray.message();
+  EXPECT_FALSE(matches_golden_outputs(folder, {{"kept.text", "changed\n"}, {"dropped.text", "dropped\n"}}));
+  EXPECT_FALSE(matches_golden_outputs(folder, {{"kept.text", "kept\n"}, {"kept.text", "kept\n"}}));
+  ASSERT_EQ(::setenv("KORVEX_RECORD_GOLDEN", "1", 1), 0);
+  EXPECT_TRUE(matches_golden_outputs(folder, {{"kept.text", "kept\n"}}));
+  ASSERT_EQ(::unsetenv("KORVEX_RECORD_GOLDEN"), 0);
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(folder) / "dropped.text"));
+  EXPECT_TRUE(matches_golden_outputs(folder, {{"kept.text", "kept\n"}}));
+  if (recording != nullptr) ::setenv("KORVEX_RECORD_GOLDEN", was_recording.c_str(), 1);
+}
+
 }  // namespace
 }  // namespace korvex::testing
