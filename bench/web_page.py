@@ -138,9 +138,9 @@ def designer_times():
         with browser.chromium(1280, 800) as driver:
             driver.get(url)
             cold.append(driver.execute_async_script(
-                "const done = arguments[0]; const wait = () => korvex.designer && korvex.designer.firstDrawingShown() > 0"
-                " ? done([korvex.designer.firstShown(), korvex.designer.firstDrawingShown()]) : setTimeout(wait, 2);"
-                " wait();"))
+                "const done = arguments[0]; const designer = () => window.korvex && korvex.designer;"
+                " const wait = () => designer() && designer().firstDrawingShown() > 0"
+                " ? done([designer().firstShown(), designer().firstDrawingShown()]) : setTimeout(wait, 2); wait();"))
     designs = [design for design, _ in cold]
     drawings = [drawing for _, drawing in cold]
     print(f"load to the designer's first design drawn, ms: new browser, median {statistics.median(designs):.0f} "

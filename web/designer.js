@@ -33,8 +33,9 @@ class Designer {
     // The verdict in the bar too, which stays in sight on a narrow screen.
     const shortVerdict = document.getElementById('designer-verdict');
     this.results.onVerdict = (text, accepted) => {
-      shortVerdict.textContent = text;
-      shortVerdict.className = `verdict ${accepted ? 'accepted' : 'refused'}`;
+      if (shortVerdict.textContent !== text) shortVerdict.textContent = text;
+      const className = `verdict ${accepted ? 'accepted' : 'refused'}`;
+      if (shortVerdict.className !== className) shortVerdict.className = className;
     };
     this.results.suggestion = suggestion => {
       const key = String(suggestion.option || '').replace(/^-+/, '').replace(/-/g, '_');

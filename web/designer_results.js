@@ -113,7 +113,7 @@ class DesignerResults {
     const report = text || stderr || '';
     if (this.report.textContent !== report) this.report.textContent = report;
     const summary = {verdict: '', accepted: false, status: '', lines: [], message: null};
-    let cards = [];
+    const cards = [];
     if (problem) {
       summary.verdict = problem;
     } else if (json === null) {
@@ -139,7 +139,8 @@ class DesignerResults {
   }
 
   placeSummary(plan) {
-    const values = [plan.verdict, ...plan.lines, ...(plan.message === null ? [] : [plan.message])].map(text => ({text}));
+    const values = [plan.verdict, ...plan.lines, ...(plan.message === null ? [] : [plan.message])]
+      .map(text => ({text}));
     const shape = JSON.stringify([plan.accepted, plan.status, plan.lines.length, plan.message === null]);
     const shown = this.shownSummary;
     if (shown && shown.shape === shape) {
@@ -153,12 +154,16 @@ class DesignerResults {
     const parts = [verdict];
     if (plan.lines.length > 0) {
       const list = element('ul', 'summary-lines');
-      for (const line of plan.lines) slots.push(list.appendChild(element('li', '', line)));
+      for (let i = 0; i < plan.lines.length; ++i) slots.push(list.appendChild(element('li')));
       parts.push(list);
     } else if (plan.accepted) {
       parts.push(element('ul', 'summary-lines'));
     }
-    if (plan.message !== null) slots.push(parts[parts.push(element('pre', 'message')) - 1]);
+    if (plan.message !== null) {
+      const message = element('pre', 'message');
+      parts.push(message);
+      slots.push(message);
+    }
     fillSlots(slots, [], values);
     this.summary.replaceChildren(...parts);
     this.shownSummary = {shape, slots, values};
@@ -303,8 +308,11 @@ function fillSlots(slots, before, values) {
     if (!was || was.text !== value.text) {
       // A text of its own changed in place, rather than a new one for the old.
       const only = slots[i].firstChild;
-      if (only && only === slots[i].lastChild && only.nodeType === Node.TEXT_NODE && value.text !== '') only.data = value.text;
-      else slots[i].textContent = value.text;
+      if (only && only === slots[i].lastChild && only.nodeType === Node.TEXT_NODE && value.text !== '') {
+        only.data = value.text;
+      } else {
+        slots[i].textContent = value.text;
+      }
     }
     if ((was ? was.title || '' : '') !== (value.title || '')) {
       if (value.title) slots[i].title = value.title;

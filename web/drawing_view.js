@@ -6,17 +6,17 @@
 // The drawing is held in the page as elements, in a shadow tree of its own
 // (so that its ids and styles are its own), and a new file changes only the
 // attributes and texts that differ from the one on display: a change of the
-// winding length moves a few taps and labels, and the browser lays out and
-// paints those alone, where a new image would be a new document to parse,
-// lay out and paint whole at every change.
+// winding length moves the taps, the labels and the winding's outline, and
+// the browser lays out and paints those alone, where a new image would be a
+// new document to parse, lay out and paint whole at every change.
 'use strict';
 
 class DrawingView {
   constructor(viewport, buttons) {
     this.viewport = viewport;
-    this.image = null;  // the box that holds the drawing, scaled and moved
-    this.svg = null;    // the drawing's root element
-    this.markup = null; // the file on display as markup, each part with its node
+    this.box = null;     // the box that holds the drawing, scaled and moved
+    this.svg = null;     // the drawing's root element
+    this.markup = null;  // the file on display as markup, each part with its node
     this.shownTransform = '';
     this.text = null;
     this.sheet = null;  // the file's own viewBox, as text
@@ -32,12 +32,12 @@ class DrawingView {
       });
     }
     viewport.addEventListener('wheel', event => {
-      if (!this.image) return;
+      if (!this.box) return;
       event.preventDefault();
       this.zoom(Math.exp(-event.deltaY * 0.0015), this.pointAt(event));
     }, {passive: false});
     viewport.addEventListener('pointerdown', event => {
-      if (!this.image) return;
+      if (!this.box) return;
       viewport.setPointerCapture(event.pointerId);
       this.pointers.set(event.pointerId, {x: event.clientX, y: event.clientY});
     });
@@ -46,7 +46,7 @@ class DrawingView {
       viewport.addEventListener(end, event => this.pointers.delete(event.pointerId));
     }
     viewport.addEventListener('keydown', event => {
-      if (!this.image) return;
+      if (!this.box) return;
       const step = this.viewport.clientWidth / 10;
       const steps = {ArrowLeft: [step, 0], ArrowRight: [-step, 0], ArrowUp: [0, step], ArrowDown: [0, -step]};
       if (event.key === '+' || event.key === '=') this.zoom(1.5);
@@ -67,8 +67,8 @@ class DrawingView {
     if (text === this.text) return;
     this.text = text;
     if (text === null) {
-      if (this.image) this.image.remove();
-      [this.image, this.svg, this.markup] = [null, null, null];
+      if (this.box) this.box.remove();
+      [this.box, this.svg, this.markup] = [null, null, null];
       this.viewport.classList.add('empty');
       return;
     }
@@ -84,7 +84,7 @@ class DrawingView {
     } else {
       this.showParsed(text);
     }
-    this.viewport.classList.remove('empty');
+    if (this.viewport.classList.contains('empty')) this.viewport.classList.remove('empty');
     const title = /<title>([^<]*)<\/title>/.exec(text);
     const label = title ? `Drawing: ${title[1]}` : 'The coil\'s drawing';
     if (this.viewport.getAttribute('aria-label') !== label) this.viewport.setAttribute('aria-label', label);
@@ -97,29 +97,29 @@ class DrawingView {
     if (this.svg && svg && sameElement(this.svg, svg)) {
       patchElement(this.svg, svg);
     } else {
-      if (!this.image) {
+      if (!this.box) {
         // The drawing's own box, which the view's transform moves and scales.
-        this.image = document.createElement('div');
-        this.image.className = 'sheet';
-        this.image.setAttribute('aria-hidden', 'true');
-        const root = this.image.attachShadow({mode: 'open'});
+        this.box = document.createElement('div');
+        this.box.className = 'sheet';
+        this.box.setAttribute('aria-hidden', 'true');
+        const root = this.box.attachShadow({mode: 'open'});
         const style = document.createElement('style');
         style.textContent = DRAWING_STYLE;
         root.appendChild(style);
-        this.viewport.appendChild(this.image);
+        this.viewport.appendChild(this.box);
         this.shownTransform = '';
       }
       if (this.svg) this.svg.remove();
       this.svg = svg;
-      if (svg) this.image.shadowRoot.appendChild(svg);
+      if (svg) this.box.shadowRoot.appendChild(svg);
     }
     this.markup = this.svg ? DrawingMarkup.of(text, this.svg) : null;
   }
 
   apply() {
-    if (!this.image) return;
+    if (!this.box) return;
     const transform = `translate(${this.x.toFixed(1)}px, ${this.y.toFixed(1)}px) scale(${+this.scale.toFixed(4)})`;
-    if (transform !== this.shownTransform) this.image.style.transform = transform;
+    if (transform !== this.shownTransform) this.box.style.transform = transform;
     this.shownTransform = transform;
   }
 
@@ -136,7 +136,7 @@ class DrawingView {
 
   /** Zooms by `factor` (above 1: closer) about a point of the viewport (its centre by default). */
   zoom(factor, about) {
-    if (!this.image) return;
+    if (!this.box) return;
     const [px, py] = about || [this.viewport.clientWidth / 2, this.viewport.clientHeight / 2];
     // From half the sheet up to 200 times.
     const scale = Math.min(Math.max(this.scale * factor, 0.5), 200);
@@ -153,7 +153,7 @@ class DrawingView {
 
   moved(event) {
     const before = this.pointers.get(event.pointerId);
-    if (!before || !this.image) return;
+    if (!before || !this.box) return;
     if (this.pointers.size === 1) {
       this.pan(event.clientX - before.x, event.clientY - before.y);
     } else if (this.pointers.size === 2) {
@@ -263,7 +263,8 @@ function markupAttributes(tag) {
 
 function sameAttributes(element, attributes) {
   const names = element.getAttributeNames();
-  return sameNames(names, [...attributes.keys()]) && names.every(name => element.getAttribute(name) === attributes.get(name));
+  return sameNames(names, [...attributes.keys()])
+    && names.every(name => element.getAttribute(name) === attributes.get(name));
 }
 
 function markupName(tag) {
@@ -295,7 +296,8 @@ class DrawingMarkup {
   static of(text, svg) {
     const parts = DrawingMarkup.parts(text);
     if (!parts) return null;
-    const walker = document.createTreeWalker(svg, NodeFilter.SHOW_ELEMENT | NodeFilter.SHOW_TEXT | NodeFilter.SHOW_COMMENT);
+    const walker = document.createTreeWalker(svg,
+                                             NodeFilter.SHOW_ELEMENT | NodeFilter.SHOW_TEXT | NodeFilter.SHOW_COMMENT);
     const nodes = [];
     let node = walker.currentNode;
     for (const part of parts) {
@@ -304,10 +306,11 @@ class DrawingMarkup {
         nodes.push(null);
         continue;
       }
-      const matches = node !== null && (kind === '#text' ? node.nodeType === Node.TEXT_NODE && node.data === markupText(part)
-        : kind === '#comment' ? node.nodeType === Node.COMMENT_NODE
-          : node.nodeType === Node.ELEMENT_NODE && node.localName === kind.replace(/\/$/, '')
-            && sameAttributes(node, markupAttributes(part)));
+      const matches = node !== null && (
+        kind === '#text' ? node.nodeType === Node.TEXT_NODE && node.data === markupText(part)
+          : kind === '#comment' ? node.nodeType === Node.COMMENT_NODE
+            : node.nodeType === Node.ELEMENT_NODE && node.localName === kind.replace(/\/$/, '')
+              && sameAttributes(node, markupAttributes(part)));
       if (!matches) return null;
       nodes.push(node);
       node = walker.nextNode();
