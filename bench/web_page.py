@@ -6,10 +6,11 @@ chromium-driver and python3-selenium), each beside its aim or its baseline:
     new browser each time and for a reload in a warm one;
   - a form's design, from the click to the result in place (aim: under
     50 ms), the secondary coil form;
-  - the designer: from the page's load to its first design on display (aim:
+  - the designer: from the page's load to its first design drawn (aim:
     under 300 ms), and one change of a field to the whole coil's results and
-    drawing redrawn (aim: within a frame, 16 ms, with the formulas; 50 ms
-    with the field model);
+    drawing redrawn in the next frame (aim: within a frame, 16 ms, with the
+    formulas; 50 ms with the field model), with the time that frame is
+    drawn and, from the browser's trace, presented on screen;
   - a sweep of 100,000 secondary coil designs through korvex.run in the page,
     against the same sweep of the native program (the ratio; both outputs
     are checked to be the same bytes).
@@ -18,6 +19,7 @@ Prints met or MISSED for each aim; exits 1 when one is missed.
 Usage: bench/web_page.py [PAGE [NATIVE]]   (default build-web/korvex.html, build/korvex)
 """
 import gzip
+import json
 import os
 import pathlib
 import re
@@ -132,27 +134,69 @@ def design_times():
 def designer_times():
     url = browser.page_url(support.PAGE)
     cold = []
-    for _ in range(3):
+    for _ in range(LOADS):
         with browser.chromium(1280, 800) as driver:
             driver.get(url)
             cold.append(driver.execute_async_script(
-                "const done = arguments[0]; const wait = () => korvex.designer && korvex.designer.firstShown() > 0"
-                " ? done(korvex.designer.firstShown()) : setTimeout(wait, 2); wait();"))
-    print(f"load to the designer's first design on display, ms: new browser {', '.join(f'{t:.0f}' for t in cold)}")
-    verdict("load to the first design, new browser (median)", statistics.median(cold), 300, "ms")
+                "const done = arguments[0]; const designer = () => window.korvex && korvex.designer;"
+                " const wait = () => designer() && designer().firstDrawingShown() > 0"
+                " ? done([designer().firstShown(), designer().firstDrawingShown()]) : setTimeout(wait, 2); wait();"))
+    designs = [design for design, _ in cold]
+    drawings = [drawing for _, drawing in cold]
+    print(f"load to the designer's first design drawn, ms: new browser, median {statistics.median(designs):.0f} "
+          f"(least {min(designs):.0f}, most {max(designs):.0f}, of {len(designs)}); its drawing drawn the frame after, "
+          f"median {statistics.median(drawings):.0f}")
+    verdict("load to the first design, new browser (median)", statistics.median(designs), 300, "ms")
     for model, aim in (("formula", 16.7), ("field", 50)):
         changes(url, model, aim)
 
 
+# The trace of the frames, each from its start to its presentation on screen,
+# and the marks the page makes: enough to tell when a change is on display.
+FRAME_TRACE = "benchmark,disabled-by-default-devtools.timeline.frame,blink.user_timing"
+
+
+def presented(events, changes):
+    """For each change (the mark of its input and the mark of its results in
+    place, trace clock), the milliseconds from its input to the presentation
+    of the first frame that holds it: the first frame presented whose main
+    thread's work was handed to the compositor after the results were in place."""
+    frames = []
+    open_frames = {}
+    for event in sorted(events, key=lambda e: e["ts"]):
+        if "id2" not in event or not event.get("cat", "").startswith("cc,benchmark"):
+            continue
+        key = (event["pid"], event["id2"].get("local"))
+        if event["name"] == "PipelineReporter" and event["ph"] == "b":
+            open_frames[key] = {"state": event["args"]["frame_reporter"]["state"], "commit": None}
+        elif event["name"] == "PipelineReporter" and event["ph"] == "e" and key in open_frames:
+            frame = open_frames.pop(key)
+            frame["presented"] = event["ts"]
+            frames.append(frame)
+        elif event["name"] == "SendBeginMainFrameToCommit" and event["ph"] == "e" and key in open_frames:
+            open_frames[key]["commit"] = event["ts"]
+    shown = [frame for frame in frames if frame["state"].startswith("STATE_PRESENTED") and frame["commit"] is not None]
+    times = []
+    for started, in_place in changes:
+        after = [frame for frame in shown if frame["commit"] >= in_place]
+        if after:
+            times.append((min(after, key=lambda frame: frame["commit"])["presented"] - started) / 1000)
+    return times
+
+
 def changes(url, model, aim):
-    with browser.chromium(1280, 800) as driver:
+    with browser.chromium(1280, 800, trace=FRAME_TRACE) as driver:
         browser.open_page(driver, url, view="designer")
         if model != "formula":
             driver.execute_async_script(
                 "const [model, done] = arguments; korvex.designer.set(Object.assign(korvex.designer.inputs(),"
                 " {model})).then(done);", model)
-        # A change typed into the winding length, to the summary, each step's
-        # figures and the drawing in place and drawn (the next animation frame).
+        driver.get_log("performance")
+        # A change typed into the winding length at the start of a frame (as
+        # the browser hands on a key), to the summary, each step's figures
+        # and the drawing in place; then to that frame drawn (a message
+        # posted then is taken once the browser has laid out and painted it
+        # and handed it to the compositor), and to the next frame's start.
         times = driver.execute_async_script("""
             const [changes, done] = arguments;
             const form = document.getElementById('designer-form');
@@ -160,12 +204,21 @@ def changes(url, model, aim):
             const times = [];
             const once = i => new Promise(resolve => {
               const before = form.dataset.designs;
+              const time = {};
+              const watch = new MutationObserver(() => {
+                if (form.dataset.designs === before) return;
+                watch.disconnect();
+                performance.mark(`korvex-shown-${i}`);
+                const channel = new MessageChannel();
+                channel.port1.onmessage = () => { time.drawn = performance.now() - started; };
+                channel.port2.postMessage(null);
+                requestAnimationFrame(() => { time.frame = performance.now() - started; resolve(time); });
+              });
+              watch.observe(form, {attributes: true, attributeFilter: ['data-designs']});
+              performance.mark(`korvex-change-${i}`);
               const started = performance.now();
               input.value = i % 2 ? '23.5' : '24';
               input.dispatchEvent(new Event('input', {bubbles: true}));
-              const wait = () => form.dataset.designs !== before
-                ? requestAnimationFrame(() => resolve(performance.now() - started)) : setTimeout(wait, 0);
-              wait();
             });
             (async () => { for (let i = 0; i < changes; ++i) times.push(await once(i)); done(times); })();
             """, CLICKS)
@@ -173,10 +226,25 @@ def changes(url, model, aim):
         result = driver.execute_script("return korvex.designer.result();")
         assert result["verdict"] == "accepted", result["verdict"]
         assert (result["inputs"].get("model") or "formula") == model, result["inputs"]
-    times = times[5:]
-    print(f"a designer change ({model} model) to its results and drawing drawn, ms: median {statistics.median(times):.1f}, "
-          f"most {max(times):.1f} over {len(times)} changes (the command runs and the redraw alone: {inner:.1f})")
-    verdict(f"designer change, {model} model, to its redrawn results (median)", statistics.median(times), aim, "ms")
+        # The browser hands on what it traced when the page goes.
+        driver.get("about:blank")
+        events = [json.loads(entry["message"])["message"]["params"] for entry in driver.get_log("performance")]
+    events = [event for event in events if "ph" in event]
+    marks = {event["name"]: event["ts"] for event in events if event.get("cat") == "blink.user_timing"}
+    on_screen = presented(events, [(marks[f"korvex-change-{i}"], marks[f"korvex-shown-{i}"])
+                                   for i in range(5, CLICKS)
+                                   if f"korvex-change-{i}" in marks and f"korvex-shown-{i}" in marks])
+    times = times[5:]  # the first changes compile the code paths
+    frame = [time["frame"] for time in times]
+    drawn = [time["drawn"] for time in times]
+    print(f"a designer change ({model} model) to its results and drawing in the next frame, ms: median "
+          f"{statistics.median(frame):.1f}, most {max(frame):.1f} over {len(frame)} changes; the frame that holds them "
+          f"drawn (laid out, painted, handed to the compositor) at a median {statistics.median(drawn):.1f} "
+          f"(most {max(drawn):.1f}), of which the command runs and the redraw's script {inner:.1f}")
+    if on_screen:
+        print(f"  that frame presented on screen (the browser's trace): median {statistics.median(on_screen):.1f} ms "
+              f"after the input, least {min(on_screen):.1f}, most {max(on_screen):.1f}, over {len(on_screen)} changes")
+    verdict(f"designer change, {model} model, to its redrawn results (median)", statistics.median(frame), aim, "ms")
 
 
 def sweep_times():

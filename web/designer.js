@@ -33,8 +33,9 @@ class Designer {
     // The verdict in the bar too, which stays in sight on a narrow screen.
     const shortVerdict = document.getElementById('designer-verdict');
     this.results.onVerdict = (text, accepted) => {
-      shortVerdict.textContent = text;
-      shortVerdict.className = `verdict ${accepted ? 'accepted' : 'refused'}`;
+      if (shortVerdict.textContent !== text) shortVerdict.textContent = text;
+      const className = `verdict ${accepted ? 'accepted' : 'refused'}`;
+      if (shortVerdict.className !== className) shortVerdict.className = className;
     };
     this.results.suggestion = suggestion => {
       const key = String(suggestion.option || '').replace(/^-+/, '').replace(/-/g, '_');
@@ -183,10 +184,14 @@ class Designer {
   }
 
   showFieldsInUse() {
-    for (const field of this.fields.values()) field.row.hidden = !this.inUse(field);
+    for (const field of this.fields.values()) {
+      const hidden = !this.inUse(field);
+      if (field.row.hidden !== hidden) field.row.hidden = hidden;
+    }
     // A group with no field in use (the top-load, with the formulas) is not shown.
     for (const {fieldset} of this.groups.values()) {
-      fieldset.hidden = !fieldset.querySelector('.field:not([hidden])');
+      const hidden = !fieldset.querySelector('.field:not([hidden])');
+      if (fieldset.hidden !== hidden) fieldset.hidden = hidden;
     }
   }
 
@@ -253,22 +258,39 @@ class Designer {
     this.current = shown;
     this.results.show(shown);
     this.markRefusals(shown);
-    this.drawing.show(shown.files[DRAWING_NAME] || null);
-    document.getElementById('drawing-download').disabled = !shown.files[DRAWING_NAME];
-    document.getElementById('drawing-print').disabled = !shown.files[DRAWING_NAME];
-    const sheets = shown.files[SHEETS_NAME] || '';
-    document.getElementById('sheets-text').textContent = sheets.replace(/\r\n/g, '\n');
-    for (const id of ['sheets-print', 'sheets-download']) document.getElementById(id).disabled = sheets === '';
+    // The first drawing is put in place once the first design is drawn
+    // (below): its first layout, the fonts of its texts among it, takes
+    // longer than the rest of the page's, which it would hold back.
+    if (this.firstShown !== undefined) this.drawing.show(shown.files[DRAWING_NAME] || null);
+    // What is the same as before is not written again, so that the browser
+    // has only what changed to restyle and lay out.
+    for (const id of ['drawing-download', 'drawing-print']) setDisabled(id, !shown.files[DRAWING_NAME]);
+    const sheets = (shown.files[SHEETS_NAME] || '').replace(/\r\n/g, '\n');
+    const sheetsText = document.getElementById('sheets-text');
+    if (sheetsText.textContent !== sheets) sheetsText.textContent = sheets;
+    for (const id of ['sheets-print', 'sheets-download']) setDisabled(id, sheets === '');
     this.form.dataset.designMs = String(performance.now() - started);
-    if (this.firstShown === undefined) {
-      this.firstShown = 0;
-      requestAnimationFrame(() => { this.firstShown = performance.now(); });
-    }
     this.form.dataset.designs = String(++this.designs);
-    this.shownTicket = ticket;
+    if (this.firstShown === undefined) {
+      // What waits for the first design waits for its drawing too.
+      this.firstShown = 0;
+      afterNextFrame(() => {
+        this.firstShown = performance.now();
+        this.drawing.show(this.current.files[DRAWING_NAME] || null);
+        this.settle(ticket, shown.json);
+        afterNextFrame(() => { this.firstDrawingShown = performance.now(); });
+      });
+    } else {
+      this.settle(ticket, shown.json);
+    }
+  }
+
+  /** Resolves what waits for the change `ticket` (and those before it). */
+  settle(ticket, json) {
+    this.shownTicket = Math.max(this.shownTicket, ticket);
     const waiting = this.waiters.filter(waiter => waiter.ticket <= ticket);
     this.waiters = this.waiters.filter(waiter => waiter.ticket > ticket);
-    for (const waiter of waiting) waiter.resolve(shown.json);
+    for (const waiter of waiting) waiter.resolve(json);
   }
 
   /**
@@ -316,7 +338,10 @@ class Designer {
       const marked = marks.get(key);
       field.mark(marked ? marked.message : '', marked ? marked.suggestions : []);
     }
-    for (const [id, group] of this.groups) group.message.textContent = groupMarks.get(id) || '';
+    for (const [id, group] of this.groups) {
+      const message = groupMarks.get(id) || '';
+      if (group.message.textContent !== message) group.message.textContent = message;
+    }
   }
 
   suggestionButton(key, suggestion) {
@@ -445,16 +470,36 @@ class Designer {
       settled: () => (this.shownTicket === this.ticket ? Promise.resolve(this.current && this.current.json)
         : new Promise(resolve => this.waiters.push({ticket: this.ticket, resolve}))),
       /** The drawing's SVG file as the command wrote it, or null. */
-      drawing: () => this.drawing.text,
+      drawing: () => (this.current && this.current.files[DRAWING_NAME]) || null,
       /** What Save writes, and the address Share makes. */
       savedText: () => this.savedText(),
       shareUrl: () => this.shareUrl(),
       open: (name, text) => this.open(name, text),
       setUnits: unit => this.setMetric(unit === 'mm'),
-      /** Milliseconds from the page's navigation to its first design on display (0 until then). */
+      /** Milliseconds from the page's navigation to its first design drawn on display (0 until then). */
       firstShown: () => this.firstShown || 0,
+      /** The same to its drawing drawn, which follows the first design by a frame (0 until then). */
+      firstDrawingShown: () => this.firstDrawingShown || 0,
     });
   }
+}
+
+/**
+ * Calls `then` once the next frame has been drawn: an animation frame's
+ * callback runs before the browser lays out and paints that frame, and a
+ * message posted from it is taken only after.
+ */
+function afterNextFrame(then) {
+  requestAnimationFrame(() => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => then();
+    channel.port2.postMessage(null);
+  });
+}
+
+function setDisabled(id, disabled) {
+  const button = document.getElementById(id);
+  if (button.disabled !== disabled) button.disabled = disabled;
 }
 
 /** Prints `fill`'s content alone (the page's other parts hidden), then takes it away. */

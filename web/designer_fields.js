@@ -194,6 +194,8 @@ class DesignerField {
   }
 
   mark(message, suggestions) {
+    // A field that was not marked and is not now is left alone.
+    if (message === '' && suggestions.length === 0 && this.input.getAttribute('aria-invalid') === 'false') return;
     this.row.classList.toggle('refused', message !== '' || suggestions.length > 0);
     this.input.setAttribute('aria-invalid', message !== '' || suggestions.length > 0 ? 'true' : 'false');
     this.refusal.textContent = message;

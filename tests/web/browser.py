@@ -35,8 +35,10 @@ def find_driver():
 
 
 @contextlib.contextmanager
-def chromium(width=1400, height=1000, downloads=None):
-    """A headless Chromium with its performance log on (the network events)."""
+def chromium(width=1400, height=1000, downloads=None, trace=None):
+    """A headless Chromium with its performance log on (the network events;
+    with `trace`, a comma-separated list of trace categories, the browser's
+    trace events of those too)."""
     profile = tempfile.mkdtemp(prefix="korvex-chromium-")
     options = webdriver.ChromeOptions()
     options.binary_location = find_chromium()
@@ -49,6 +51,8 @@ def chromium(width=1400, height=1000, downloads=None):
     if hasattr(os, "geteuid") and os.geteuid() == 0:
         options.add_argument("--no-sandbox")
     options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
+    if trace:
+        options.add_experimental_option("perfLoggingPrefs", {"traceCategories": trace})
     if downloads is not None:
         # A user asked once whether the page may save several files; the tests answer yes.
         options.add_experimental_option("prefs", {"download.default_directory": str(downloads),

@@ -200,25 +200,56 @@ class DesignerPage:
             self.assertNotIn("--", label)
 
 
+# In the page: the drawing on display and the drawing file the designer was
+# given, each as the browser reads them back (null for none).
+SHOWN_DRAWING = """
+    const host = document.querySelector('#drawing-viewport .sheet');
+    const svg = host && host.shadowRoot.querySelector('svg');
+    const file = korvex.designer.drawing();
+    const read = node => new XMLSerializer().serializeToString(node);
+    return [svg ? read(svg) : null, file === null ? null
+            : read(new DOMParser().parseFromString(file, 'image/svg+xml').documentElement)];"""
+
+
 class DesignerTest(DesignerPage, unittest.TestCase):
     def test_results_are_the_commands_for_a_table_and_random_coils(self):
         rng = random.Random(29)
         coils = COILS + [random_coil(rng) for _ in range(100)]
+        # Each design shown after another: the summary, the cards and the
+        # drawing are changed in place where they can be, so each is shown
+        # once after the coil before it and once after the coil after it,
+        # and must be the same both times, its drawing the file's.
         page = self.driver.execute_async_script("""
-            const [coils, done] = arguments;
+            const [coils, shownDrawing, done] = arguments;
+            const shown = new Function(shownDrawing);
+            const html = () => ['designer-summary', 'designer-steps'].map(id => document.getElementById(id).outerHTML);
             (async () => {
               const results = [];
               for (const coil of coils) {
                 const inputs = Object.fromEntries(Object.entries(coil).filter(([, v]) => v !== null));
-                results.push(await korvex.designer.set(inputs));
+                const result = await korvex.designer.set(inputs);
+                results.push({result, drawing: shown(), html: html()});
+              }
+              for (let i = coils.length - 2; i >= 0; --i) {
+                await korvex.designer.set(Object.fromEntries(Object.entries(coils[i]).filter(([, v]) => v !== null)));
+                results[i].again = {drawing: shown(), html: html()};
               }
               done(results);
-            })().catch(e => done(String(e)));""", coils)
+            })().catch(e => done(String(e)));""", coils, SHOWN_DRAWING)
+        self.assertIsInstance(page, list, page)
         accepted = 0
-        for coil, result in zip(coils, page):
+        drawn = 0
+        for coil, shown in zip(coils, page):
             want, done = native_coil(coil)
-            self.assertEqual(result, want, (coil, done["stderr"]))
+            self.assertEqual(shown["result"], want, (coil, done["stderr"]))
             accepted += want is not None and want["verdict"] == "accepted"
+            on_display, file = shown["drawing"]
+            self.assertEqual(on_display, file, coil)
+            drawn += file is not None
+            if "again" in shown:
+                self.assertEqual(shown["again"]["html"], shown["html"], coil)
+                self.assertEqual(shown["again"]["drawing"], shown["drawing"], coil)
+        self.assertGreater(drawn, 10)
         # The table and the random coils hold both kinds.
         self.assertGreater(accepted, 10)
         self.assertLess(accepted, len(coils) - 10)
@@ -374,11 +405,25 @@ class DesignerTest(DesignerPage, unittest.TestCase):
         self.driver.find_element("id", "sheets-download").click()
         self.assertEqual(browser.wait_for_download(self.downloads.name, "KORVEX.PRN").decode(),
                          done["files"]["KORVEX.PRN"])
-        # The drawing shown is the file; zoom and pan move it; Fit shows the whole sheet again.
+        # The drawing shown is the file, and a new length changes the elements
+        # on display into the new file's; zoom and pan move it; Fit shows the
+        # whole sheet again.
         self.assertEqual(self.driver.execute_script("return korvex.designer.drawing();"), done["files"]["coil.svg"])
+        on_display, file = self.driver.execute_script(SHOWN_DRAWING)
+        self.assertEqual(on_display, file)
+        self.driver.execute_script(
+            "window.shownSvg = document.querySelector('#drawing-viewport .sheet').shadowRoot.querySelector('svg');")
+        self.driver.execute_script(
+            "const input = document.querySelector('#designer-form [name=length]'); input.value = '23.5';"
+            "input.dispatchEvent(new Event('input', {bubbles: true}));")
+        self.settled()
+        _, longer = native_coil(dict(START, length=23.5), "--drawing", "coil.svg")
+        self.assertEqual(self.driver.execute_script("return korvex.designer.drawing();"), longer["files"]["coil.svg"])
+        on_display, file = self.driver.execute_script(SHOWN_DRAWING)
+        self.assertEqual(on_display, file)
         self.assertTrue(self.driver.execute_script(
-            "return document.querySelector('#drawing-viewport img').src.startsWith('blob:');"))
-        view = "return document.querySelector('#drawing-viewport img').style.transform;"
+            "return document.querySelector('#drawing-viewport .sheet').shadowRoot.querySelector('svg') === shownSvg;"))
+        view = "return document.querySelector('#drawing-viewport .sheet').style.transform;"
         whole = self.driver.execute_script(view)
         self.driver.find_element("css selector", "[data-zoom=in]").click()
         self.assertIn("scale(1.5)", self.driver.execute_script(view))
