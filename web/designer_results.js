@@ -329,7 +329,10 @@ function summaryLines(text) {
   const out = [];
   for (const line of lines.slice(start + 1)) {
     if (line.startsWith('== ')) break;
-    if (line.trim() !== '') out.push(line.trim());
+    if (line.trim() === '') continue;
+    // An indented line goes on with the line above it (the tuning's range).
+    if (/^\s/.test(line) && out.length > 0) out[out.length - 1] += ` ${line.trim()}`;
+    else out.push(line.trim());
   }
   return out;
 }

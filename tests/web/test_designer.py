@@ -267,6 +267,23 @@ class DesignerTest(DesignerPage, unittest.TestCase):
                                    fast_breaks=True))
         self.assertEqual(self.settled(), want)
 
+    def test_the_summary_holds_the_commands_summary_lines(self):
+        self.set(START)
+        given = {"coil.json": json.dumps({"inputs": START})}
+        text = support.run_native(["coil", "--inputs", "coil.json"], given=given)["stdout"]
+        section = text.split("== SUMMARY ==\n", 1)[1].split("\n== ", 1)[0]
+        # An indented line goes on with the one above it: one item each.
+        want = []
+        for line in section.splitlines():
+            if line.startswith(" ") and want:
+                want[-1] += " " + line.strip()
+            elif line.strip():
+                want.append(line.strip())
+        self.assertTrue(any(line.startswith("Tuning:") and "reaching down" in line for line in want), want)
+        shown = self.driver.execute_script(
+            "return [...document.querySelectorAll('#designer-summary .summary-lines li')].map(li => li.textContent);")
+        self.assertEqual(shown, want)
+
     def refusal(self, key):
         return self.driver.execute_script("""
             const row = document.querySelector(`#designer-form [name='${arguments[0]}']`).closest('.field');
