@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The relative links and pictures of README.md, docs/*.md and
+"""The relative links and pictures (Markdown or an HTML <img>) of README.md, docs/*.md and
 docs/commands/*.md lead somewhere: each target file or folder exists, and a
 link to a heading (`page.md#heading`, `#heading`) names a heading of that page
 as the repository's web view makes its anchors (lower case, punctuation
@@ -14,6 +14,7 @@ import sys
 
 LINK = re.compile(r"!?\[(?:[^\]\\]|\\.)*\]\(([^)\s]+)(?:\s+\"[^\"]*\")?\)")
 HEADING = re.compile(r"^(#{1,6})\s+(.*?)\s*#*\s*$")
+IMAGE_TAG = re.compile(r"<img\s[^>]*?src=\"([^\"]+)\"")  # a picture sized in HTML
 EXPLICIT_ANCHOR = re.compile(r"<a\s+(?:id|name)=\"([^\"]+)\"")
 CODE_SPAN = re.compile(r"(`+).*?\1")
 
@@ -61,7 +62,7 @@ def main():
     links = 0
     for page in pages:
         for number, line in prose_lines(page.read_text(encoding="utf-8")):
-            for target in LINK.findall(line):
+            for target in LINK.findall(line) + IMAGE_TAG.findall(line):
                 if re.match(r"^[a-z][a-z0-9+.-]*:", target):  # http:, mailto:, ...
                     continue
                 links += 1
