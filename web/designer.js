@@ -97,7 +97,7 @@ class Designer {
       choice.words.push(word);
     }
     if (choice.words.length > 1) all.push(choice);
-    return all;
+    return withTankChoice(all);
   }
 
   wire() {
@@ -163,8 +163,9 @@ class Designer {
   // ---- The inputs -------------------------------------------------------------
 
   inUse(field) {
-    const owner = field.option.only_with && this.fields.get(field.option.only_with.option.replace(/-/g, '_'));
-    return !owner || owner.input.value === field.option.only_with.word;
+    const shownWith = field.option.only_with;
+    const owner = shownWith && this.fields.get(shownWith.option.replace(/-/g, '_'));
+    return !owner || (shownWith.words || [shownWith.word]).includes(owner.input.value);
   }
 
   /** The fields from an --inputs object; a key the coil does not take is refused. */
@@ -173,11 +174,12 @@ class Designer {
       throw new TypeError('korvex.designer.set wants an object of korvex coil\'s inputs');
     }
     for (const key of Object.keys(inputs)) {
-      if (!this.fields.has(key)) throw new TypeError(`korvex coil takes no input ${JSON.stringify(key)}`);
+      const field = this.fields.get(key);
+      if (!field || field.option.choiceOnly) throw new TypeError(`korvex coil takes no input ${JSON.stringify(key)}`);
     }
     for (const [key, field] of this.fields) {
       field.metric = this.metric;
-      field.set(inputs[key]);
+      field.set(key === 'tank' && field.option.choiceOnly ? tankChoiceOf(inputs) : inputs[key]);
       field.showIn(this.metric);
     }
     this.showFieldsInUse();
@@ -427,7 +429,7 @@ class Designer {
     const inputs = {};
     for (const [key, text] of new URLSearchParams(fragment)) {
       const field = this.fields.get(key);
-      if (!field) continue;
+      if (!field || field.option.choiceOnly) continue;
       const kind = field.option.kind;
       inputs[key] = kind === 'flag' ? text === 'true' : kind === 'number' && Number.isFinite(Number(text))
         && text.trim() !== '' ? Number(text) : text;
@@ -515,4 +517,27 @@ function printAlone(kind, fill) {
   };
   window.addEventListener('afterprint', done);
   window.print();
+}
+
+/**
+ * The options with the tank capacitor's choice before them: the matching's
+ * capacitor (nothing to give), a value of your own, or a bank of MMC units,
+ * each showing only its own fields. The choice is the form's alone and never
+ * reaches the command; set() and Open take it from the inputs given.
+ */
+function withTankChoice(options) {
+  const keys = new Set(options.map(option => option.key));
+  if (!keys.has('capacitance')) return options;
+  const words = ['matching', 'own'].concat(keys.has('unit_capacitance') ? ['mmc'] : []);
+  const shownWith = {};
+  for (const word of words) {
+    for (const key of TANK_CHOICE_KEYS[word] || []) (shownWith[key] = shownWith[key] || []).push(word);
+  }
+  const all = options.map(option => (shownWith[option.key] && !option.only_with
+    ? Object.assign({}, option, {only_with: {option: 'tank', word: shownWith[option.key][0], words: shownWith[option.key]}})
+    : option));
+  all.push({name: 'tank', key: 'tank', kind: 'word', unit: '', words, default_word: 0, only_with: null, optional: false,
+            choiceOnly: true, help: 'the tank capacitor: the largest the transformer can charge, a value of your own, '
+              + 'or a bank of film capacitors (MMC) made up to it'});
+  return all;
 }

@@ -10,8 +10,10 @@ const DESIGNER_GROUPS = [
   {id: 'secondary', title: 'Secondary', keys: ['diameter', 'length', 'gauge']},
   {id: 'topload', title: 'Top-load', keys: ['toroid_major', 'toroid_minor', 'sphere', 'topload_height']},
   {id: 'supply', title: 'Supply', keys: ['transformer', 'voltage', 'current', 'va', 'gap', 'fast_breaks']},
-  {id: 'tank', title: 'Tank capacitor', keys: ['capacitance', 'unit_capacitance', 'unit_voltage', 'unit_peak_current',
-                                              'unit_rms_current', 'unit_dvdt', 'safety', 'unit_length', 'unit_width']},
+  {id: 'tank', title: 'Tank capacitor', keys: ['tank', 'capacitance', 'unit_capacitance', 'unit_voltage',
+                                              'unit_peak_current', 'unit_rms_current', 'unit_dvdt', 'safety',
+                                              'break_rate', 'bleed_time', 'safe_volts', 'price', 'unit_length',
+                                              'unit_width']},
   {id: 'primary', title: 'Primary', keys: ['conductor_diameter', 'spacing', 'clearance', 'height', 'primary_height',
                                           'tuning_margin', 'measured_frequency', 'streamers', 'spark_length']},
   {id: 'model', title: 'Model', keys: ['model', 'base_height', 'ceiling', 'turns', 'wire_diameter', 'resolution']},
@@ -29,6 +31,8 @@ const DESIGNER_LABELS = {
   capacitance: 'Capacitance of your own', unit_capacitance: 'MMC unit capacitance', unit_voltage: 'MMC unit DC rating',
   unit_peak_current: 'MMC unit peak current', unit_rms_current: 'MMC unit RMS current', unit_dvdt: 'MMC unit dv/dt',
   safety: 'MMC safety factor', unit_length: 'MMC unit body length', unit_width: 'MMC unit body width',
+  break_rate: 'Breaks a second', bleed_time: 'Bleeders drain the bank within', safe_volts: 'Bleeders drain it to',
+  price: 'MMC unit price', tank: 'Capacitor from',
   conductor_diameter: 'Conductor diameter', spacing: 'Turn spacing', clearance: 'Clearance to the secondary',
   tuning_margin: 'Tuning margin', measured_frequency: 'Measured frequency', streamers: 'Tune for streamers',
   spark_length: 'Spark length', model: 'Model', base_height: 'Base height',
@@ -39,7 +43,24 @@ const DESIGNER_WORDS = {
   transformer: {neon: 'neon (shunted)', pole: 'pole, potential'},
   gap: {fixed: 'static', rotary: 'rotary'},
   model: {formula: 'the formulas', field: 'field model'},
+  tank: {matching: 'the matching', own: 'your own value', mmc: 'an MMC bank'},
 };
+
+// The tank capacitor's fields by the choice that shows them: a bank of
+// film capacitors is made up to the capacitance of your own when one is
+// given, else to the matching's.
+const TANK_CHOICE_KEYS = {
+  own: ['capacitance'],
+  mmc: ['capacitance', 'unit_capacitance', 'unit_voltage', 'unit_peak_current', 'unit_rms_current', 'unit_dvdt',
+        'price', 'safety', 'break_rate', 'bleed_time', 'safe_volts', 'unit_length', 'unit_width'],
+};
+
+/** The tank capacitor's choice for a set of inputs: the bank when a unit is named, your own value when one is given. */
+function tankChoiceOf(inputs) {
+  const given = key => inputs[key] !== undefined && inputs[key] !== null && inputs[key] !== '';
+  if (TANK_CHOICE_KEYS.mmc.some(key => key !== 'capacitance' && given(key))) return 'mmc';
+  return given('capacitance') ? 'own' : 'matching';
+}
 
 // The options' units as builders write them.
 const DESIGNER_UNITS = {IN: 'in', MA: 'mA', UF: 'µF', NF: 'nF', PF: 'pF', KHZ: 'kHz', HZ: 'Hz', V: 'V', KV: 'kV',
@@ -110,7 +131,8 @@ class DesignerField {
     help.className = 'about';
     help.id = `${id}-about`;
     help.hidden = true;
-    help.textContent = `--${option.name}: ${option.help}${option.optional ? ' (may be left empty)' : ''}`;
+    help.textContent = option.choiceOnly ? capitalised(option.help)
+      : `--${option.name}: ${option.help}${option.optional ? ' (may be left empty)' : ''}`;
     helpButton.setAttribute('aria-controls', help.id);
     helpButton.addEventListener('click', () => {
       help.hidden = !help.hidden;
@@ -174,6 +196,7 @@ class DesignerField {
   /** The value as --inputs holds it: a number, a word or a flag; undefined when empty. */
   value() {
     const {option, input} = this;
+    if (option.choiceOnly) return undefined;
     if (option.kind === 'word') return input.value === '' || input.value === option.implicit ? undefined : input.value;
     if (option.kind === 'flag') return input.checked;
     const text = this.text.trim();
@@ -185,6 +208,7 @@ class DesignerField {
   /** The words of the command line for this field. */
   args() {
     const {option, input} = this;
+    if (option.choiceOnly) return [];
     if (option.kind === 'word') {
       return input.value === '' || input.value === option.implicit ? [] : [`--${option.name}`, input.value];
     }

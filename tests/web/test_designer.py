@@ -284,6 +284,29 @@ class DesignerTest(DesignerPage, unittest.TestCase):
             "return [...document.querySelectorAll('#designer-summary .summary-lines li')].map(li => li.textContent);")
         self.assertEqual(shown, want)
 
+    def test_the_tank_choice_shows_its_own_fields_and_designs_as_the_command(self):
+        from selenium.webdriver.support.ui import Select
+        shown = lambda key: self.field(key).is_displayed()
+        # Each way of giving the tank capacitor, as set() and Open take it from the inputs.
+        for inputs, choice in ((START, "matching"), (dict(START, capacitance=0.01), "own"),
+                               (dict(START, unit_capacitance=0.15, unit_voltage=2000), "mmc")):
+            self.set(inputs)
+            self.assertEqual(self.field("tank").get_attribute("value"), choice)
+            self.assertEqual(shown("capacitance"), choice != "matching", choice)
+            self.assertEqual(shown("unit_capacitance"), choice == "mmc", choice)
+            self.assertEqual(self.settled(), native_coil(inputs)[0], choice)
+        # Chosen as a user does: the bank's fields leave the design with it,
+        # and the capacitance of your own stays only while it is shown.
+        self.set(dict(START, capacitance=0.01, unit_capacitance=0.15, unit_voltage=2000))
+        Select(self.field("tank")).select_by_value("own")
+        self.assertEqual(self.settled(), native_coil(dict(START, capacitance=0.01))[0])
+        Select(self.field("tank")).select_by_value("matching")
+        self.assertEqual(self.settled(), native_coil(START)[0])
+        self.assertFalse(shown("capacitance"))
+        # The choice is the form's own: no input of the command.
+        with self.assertRaisesRegex(Exception, 'takes no input "tank"'):
+            self.set({"tank": "own"})
+
     def refusal(self, key):
         return self.driver.execute_script("""
             const row = document.querySelector(`#designer-form [name='${arguments[0]}']`).closest('.field');
