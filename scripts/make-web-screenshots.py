@@ -31,7 +31,7 @@ def designer_pictures(docs):
             "width": 1280, "height": 800, "deviceScaleFactor": 1, "mobile": False})
         browser.open_page(driver, browser.page_url(support.PAGE), view="designer")
         driver.execute_async_script("korvex.designer.settled().then(arguments[0]);")
-        time.sleep(0.3)  # the drawing's image decoded
+        time.sleep(0.3)  # the drawing drawn
         driver.save_screenshot(str(docs / "browser-designer.png"))
     with browser.chromium(390, 844) as driver:
         browser.phone(driver, scale=2)
