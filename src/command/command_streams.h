@@ -46,23 +46,32 @@ class DescriptorStreams final : public CommandStreams {
   int finish(int status) override;
 };
 
-/// Everything kept in memory: standard output, standard error, and each
-/// file by the name it was written under (the last text written to it).
-class MemoryStreams final : public CommandStreams {
+/// Standard output and standard error kept in memory; what becomes of the
+/// files is the kind's own.
+class KeptStreams : public CommandStreams {
  public:
   void write_out(std::string_view text) override { out_ += text; }
   void write_err(std::string_view text) override { err_ += text; }
-  std::optional<FileFailure> write_files(std::span<const OutputFile> files) override;
   bool progress_shown() const override { return false; }
   int finish(int status) override { return status; }
 
   const std::string& out() const { return out_; }
   const std::string& err() const { return err_; }
+
+ protected:
+  std::string out_;
+  std::string err_;
+};
+
+/// Everything kept in memory: standard output, standard error, and each
+/// file by the name it was written under (the last text written to it).
+class MemoryStreams final : public KeptStreams {
+ public:
+  std::optional<FileFailure> write_files(std::span<const OutputFile> files) override;
+
   const std::map<std::string, std::string>& files() const { return files_; }
 
  private:
-  std::string out_;
-  std::string err_;
   std::map<std::string, std::string> files_;
 };
 
@@ -71,22 +80,11 @@ class MemoryStreams final : public CommandStreams {
 /// device written through). A file that names standard output or error
 /// (/dev/stdout, /dev/fd/2, ...) joins what is kept there, where the program
 /// would write it on its descriptor.
-class CapturedStreams final : public CommandStreams {
+class CapturedStreams final : public KeptStreams {
  public:
-  void write_out(std::string_view text) override { out_ += text; }
-  void write_err(std::string_view text) override { err_ += text; }
   /// The named descriptors' texts are kept once every other file is written;
   /// on a failure none is.
   std::optional<FileFailure> write_files(std::span<const OutputFile> files) override;
-  bool progress_shown() const override { return false; }
-  int finish(int status) override { return status; }
-
-  const std::string& out() const { return out_; }
-  const std::string& err() const { return err_; }
-
- private:
-  std::string out_;
-  std::string err_;
 };
 
 }  // namespace korvex
